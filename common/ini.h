@@ -1,0 +1,27 @@
+// INI (private-profile) access shared by the courseware and the installer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quenlory::platform {
+class FileSystem;
+}
+
+namespace quenlory::common {
+
+// The text up to, not including, its first NUL; the whole text when it has none.
+std::string StripTerminator(std::string_view text);
+
+// `key` in `section` of `file` (a full Windows path); empty when the file,
+// section or key is missing. At most 255 characters, trailing blanks removed.
+std::string ReadIni(platform::FileSystem& fs, const std::string& file, const std::string& section,
+                    const std::string& key);
+
+// Writes `key`=`value` into `section` of `file`, creating what is missing.
+// The rest of the file is kept; the file is replaced whole, never left half
+// written. Failures are not reported (the programs ignore them).
+void WriteIni(platform::FileSystem& fs, const std::string& file, const std::string& section,
+              const std::string& key, const std::string& value);
+
+}  // namespace quenlory::common

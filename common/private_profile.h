@@ -1,0 +1,60 @@
+// The Windows private-profile functions, over the platform's file system, and
+// the pure text rules they follow:
+//  - section and key names are compared without regard to case, blanks
+//    around them ignored;
+//  - the first section of a name counts, and in it the first matching key;
+//  - the value is what follows the first "=", surrounding blanks removed;
+//  - lines end in CR LF or LF; the last line may have no line end;
+//  - lines before the first section belong to no section;
+//  - a header is a line whose first non-blank character is "[", naming what
+//    follows up to the first "]" (the rest of the line when there is none);
+//  - in a section, a line without "=" is no key.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quenlory::platform {
+class FileSystem;
+}
+
+namespace quenlory::common {
+
+// Profile files larger than this are treated as unreadable.
+inline constexpr std::uint64_t kMaxProfileBytes = 4u * 1024u * 1024u;
+
+// The value of `key` in `section` of profile text; std::nullopt when absent
+// or when a name is empty. A NUL in the value is kept.
+std::optional<std::string> ProfileLookup(std::string_view text, std::string_view section, std::string_view key);
+
+// The profile text with `key` in `section` set to `value`: an existing key's
+// line is rewritten in place as its key as spelt there, "=" and the value;
+// a new key goes after the last key line of the section (before any blank
+// lines that end it), a new section at the end. Names are written without
+// surrounding blanks, the value as given. Every other byte is kept. New lines
+// end in CR LF, even in a file whose lines end in LF: readers accept both.
+// std::nullopt when the names or the value cannot be written as a profile
+// line (an empty name, CR, LF or NUL in any of them, "=" in the key or a key
+// starting with "[", "]" in the section), so a caller cannot smuggle lines
+// into the file.
+std::optional<std::string> ProfileUpdate(std::string_view text, std::string_view section, std::string_view key,
+                                          std::string_view value);
+
+// GetPrivateProfileStringA: copies the value (or `defaultValue` when there is
+// none) into `buffer`, cut to bufferSize - 1 characters and NUL-terminated,
+// the rest of the buffer NUL; returns the number of characters copied.
+std::size_t GetPrivateProfileString(platform::FileSystem& fs, std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, std::string& buffer, std::size_t bufferSize,
+                                    const std::string& file);
+
+// WritePrivateProfileStringA: false when nothing was written. A missing file
+// is created; a file that is there but cannot be read whole (unreadable, or
+// larger than kMaxProfileBytes) is left alone, as is one that the change
+// would grow past that size. The file is replaced whole (FileSystem::replaceFile).
+bool WritePrivateProfileString(platform::FileSystem& fs, std::string_view section, std::string_view key,
+                               std::string_view value, const std::string& file);
+
+}  // namespace quenlory::common

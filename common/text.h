@@ -1,0 +1,22 @@
+// Byte-string helpers. Texts are single-byte strings; letter case is folded
+// for ASCII letters only, as the course's files and names need.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quenlory::common {
+
+char ToLowerAscii(char c);
+std::string ToLowerAscii(std::string_view s);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+// Position of the first `needle` in `haystack` without regard to case, or npos.
+std::size_t FindNoCase(std::string_view haystack, std::string_view needle, std::size_t from = 0);
+bool ContainsNoCase(std::string_view haystack, std::string_view needle);
+bool IsBlank(char c);  // space or tab
+std::string_view TrimBlanks(std::string_view s);
+std::string_view TrimTrailingBlanks(std::string_view s);
+// Every occurrence of `from`, searched without regard to case, replaced by `to`.
+std::string ReplaceAllNoCase(std::string_view s, std::string_view from, std::string_view to);
+
+}  // namespace quenlory::common

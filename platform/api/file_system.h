@@ -1,0 +1,83 @@
+// The file system as the programs see it: Windows paths ("C:\Quenlory\Data\ZuQ.ini",
+// "Z:\media\cd\Setup.exe"), matched without regard to letter case, with the DOS
+// attributes read-only, hidden and system. Backends translate to the host.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quenlory::platform {
+
+struct FileAttributes {
+  bool readOnly = false;
+  bool hidden = false;
+  bool system = false;
+  bool directory = false;
+};
+
+// An open file for reading at offsets: the pack reader walks archives with it
+// without loading them whole.
+class ReadableFile {
+ public:
+  virtual ~ReadableFile() = default;
+  virtual std::uint64_t size() const = 0;
+  // Reads up to `count` bytes at `offset`; fewer at the end of the file.
+  // std::nullopt on a read error.
+  virtual std::optional<std::string> readAt(std::uint64_t offset, std::size_t count) = 0;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // An ordinary file: exists, is not a folder and is neither hidden nor system.
+  // This is what "a file exists" means throughout the programs.
+  virtual bool fileExists(const std::string& path) = 0;
+  virtual bool folderExists(const std::string& path) = 0;
+  // Attributes of a file or folder; std::nullopt when nothing is there.
+  virtual std::optional<FileAttributes> attributes(const std::string& path) = 0;
+  // Sets read-only, hidden and system (directory is ignored). Normal = all false.
+  virtual bool setAttributes(const std::string& path, const FileAttributes& attrs) = 0;
+
+  // Creates one folder; fails when it exists or its parent does not.
+  virtual bool createFolder(const std::string& path) = 0;
+  // Removes an empty folder.
+  virtual bool removeFolder(const std::string& path) = 0;
+  // Deletes a file; fails on a read-only file, as Windows does.
+  virtual bool deleteFile(const std::string& path) = 0;
+  // Copies a file, replacing the destination unless it is read-only. The copy
+  // is written beside the destination and renamed over it, so the destination
+  // is never left half-written.
+  virtual bool copyFile(const std::string& from, const std::string& to) = 0;
+  // Renames a file or folder; fails when the destination exists.
+  virtual bool rename(const std::string& from, const std::string& to) = 0;
+
+  // The whole file, when it is no larger than maxBytes; std::nullopt when it is
+  // missing, unreadable or larger.
+  virtual std::optional<std::string> readFile(const std::string& path, std::uint64_t maxBytes) = 0;
+  // Creates or truncates the file and writes the bytes, in place.
+  virtual bool writeFile(const std::string& path, const std::string& bytes) = 0;
+  // Writes a new copy beside the file and renames it over the old one, so a
+  // crash or a full disk leaves either the old or the new content. Fails on a
+  // read-only file. Keeps the old file's attributes.
+  virtual bool replaceFile(const std::string& path, const std::string& bytes) = 0;
+  virtual std::unique_ptr<ReadableFile> openForReading(const std::string& path) = 0;
+  virtual std::optional<std::uint64_t> fileSize(const std::string& path) = 0;
+
+  // Names of the files (not folders) directly in a folder, hidden and system
+  // ones included, sorted without regard to case. Empty when there is no folder.
+  virtual std::vector<std::string> listFiles(const std::string& folder) = 0;
+  virtual std::vector<std::string> listFolders(const std::string& folder) = 0;
+
+  // The host path a Windows path names (existing components in their real
+  // letter case, a missing last one as given); std::nullopt when the path lies
+  // on no mapped drive or cannot be resolved.
+  virtual std::optional<std::string> hostPath(const std::string& path) = 0;
+  // The Windows path of a host path ("C:\..." inside drive C, otherwise "Z:\...").
+  virtual std::string windowsPath(const std::string& hostPath) = 0;
+};
+
+}  // namespace quenlory::platform

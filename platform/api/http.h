@@ -1,0 +1,34 @@
+// Whole-resource HTTP downloads into memory.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace quenlory::platform {
+
+struct HttpLimits {
+  std::chrono::milliseconds connectTimeout{10'000};
+  std::chrono::milliseconds totalTimeout{120'000};
+  std::uint64_t maxBytes = 64u * 1024u * 1024u;
+};
+
+struct HttpResult {
+  bool ok = false;          // transferred completely with a 2xx status
+  long status = 0;          // HTTP status, 0 when none was received
+  std::string body;         // the bytes, when ok
+  std::string error;        // why not, when not ok
+};
+
+class HttpClient {
+ public:
+  virtual ~HttpClient() = default;
+  // Fetches an http or https address; other schemes fail. `whileWaiting` is
+  // called now and then during the transfer, on the calling thread, so that
+  // the caller can let pending window messages run.
+  virtual HttpResult get(const std::string& url, const HttpLimits& limits,
+                         const std::function<void()>& whileWaiting) = 0;
+};
+
+}  // namespace quenlory::platform

@@ -1,0 +1,37 @@
+// HTTP downloads answered from canned responses.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/api/http.h"
+
+namespace quenlory::fake {
+
+struct HttpRequest {
+  std::string url;
+  platform::HttpLimits limits;
+};
+
+class FakeHttpClient final : public platform::HttpClient {
+ public:
+  // Answers with the canned response of the URL; an unknown URL gets a 404.
+  // Schemes other than http and https fail, and so does a body over the
+  // limit. whileWaiting runs once a request, before the answer.
+  platform::HttpResult get(const std::string& url, const platform::HttpLimits& limits,
+                           const std::function<void()>& whileWaiting) override;
+
+  void respond(const std::string& url, platform::HttpResult result) { responses_[url] = std::move(result); }
+  // A 200 with that body.
+  void respondBody(const std::string& url, std::string body);
+  const std::vector<HttpRequest>& requests() const { return requests_; }
+
+ private:
+  std::map<std::string, platform::HttpResult> responses_;
+  std::vector<HttpRequest> requests_;
+};
+
+}  // namespace quenlory::fake

@@ -1,0 +1,131 @@
+// The peers the fake toolkit gives windows and controls. They keep what tests
+// ask the toolkit about; tests reach them through FakeToolkit only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/api/ui/controls.h"
+#include "platform/api/ui/window.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_toolkit.h"
+
+namespace quenlory::fake {
+
+// Counters every control peer has, whatever its interface.
+class PeerCounters {
+ public:
+  int refreshes = 0;
+
+ protected:
+  ~PeerCounters() = default;
+};
+
+// What every fake control peer does: log writes, count repaints, take focus.
+template <class Base>
+class FakeControlPeerBase : public Base, public PeerCounters {
+ public:
+  FakeControlPeerBase(FakeToolkit& toolkit, ui::Control& control) : toolkit_(toolkit), control_(control) {}
+
+  void propertyWritten(ui::Prop p) override { toolkit_.writes_.push_back({windowName(), control_.displayName(), p}); }
+  void refreshNow() override { ++refreshes; }
+  void setFocus() override { toolkit_.focus_ = ControlName{windowName(), control_.displayName()}; }
+
+ protected:
+  std::string windowName() const { return control_.window().name(); }
+
+  FakeToolkit& toolkit_;
+  ui::Control& control_;
+};
+
+using FakeControlPeer = FakeControlPeerBase<ui::ControlPeer>;
+
+// Runs its timer on the toolkit's clock. The Timer is gone by the time this
+// peer is destroyed, so the destructor touches the clock only.
+class FakeTimerPeer final : public FakeControlPeer {
+ public:
+  FakeTimerPeer(FakeToolkit& toolkit, ui::Timer& timer);
+  ~FakeTimerPeer() override;
+  void propertyWritten(ui::Prop p) override;
+  std::optional<std::int64_t> nextTick() const;
+
+ private:
+  void rearm();
+
+  ui::Timer& timer_;
+  FakeClock::TimerId id_;
+};
+
+class FakeBrowserPeer final : public FakeControlPeerBase<ui::BrowserPeer> {
+ public:
+  FakeBrowserPeer(FakeToolkit& toolkit, ui::Browser& browser);
+  ~FakeBrowserPeer() override;
+  // Queues the navigation until the toolkit delivers it.
+  void navigate(const std::string& url) override;
+  // BeforeNavigate2, then, unless cancelled, DownloadComplete and
+  // DocumentComplete. Returns the cancel flag.
+  bool load(const std::string& url);
+
+  std::vector<std::string> navigations;
+  std::vector<std::string> documents;
+
+ private:
+  ui::Browser& browser_;
+  // Handlers may destroy the browser's window while a load is under way.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+class FakeMoviePeer final : public FakeControlPeerBase<ui::MoviePeer> {
+ public:
+  FakeMoviePeer(FakeToolkit& toolkit, ui::Movie& movie) : FakeControlPeerBase(toolkit, movie), movie_(movie) {}
+  void play() override { ++plays; }
+  std::optional<int> readyState() override;
+
+  int plays = 0;
+  std::optional<std::optional<int>> readyStateOverride;
+
+ private:
+  ui::Movie& movie_;
+};
+
+class FakeSoundPeer final : public FakeControlPeerBase<ui::SoundPeer> {
+ public:
+  using FakeControlPeerBase::FakeControlPeerBase;
+  void open(const std::string& path) override;
+  void stop() override;
+};
+
+class FakeWindowPeer final : public ui::WindowPeer {
+ public:
+  FakeWindowPeer(FakeToolkit& toolkit, ui::Window& window) : toolkit_(toolkit), window_(window) {}
+  ~FakeWindowPeer() override;
+  ui::Window& window() const { return window_; }
+
+  void propertyWritten(ui::Prop p) override;
+  void show() override;
+  void showModal() override;
+  void hide() override;
+  void setFocus() override;
+  void refreshNow() override { ++refreshes; }
+  void clear() override { ++clears; }
+
+  std::unique_ptr<ui::ControlPeer> attachControl(ui::Control& c) override;
+  std::unique_ptr<ui::BrowserPeer> attachBrowser(ui::Browser& b) override;
+  std::unique_ptr<ui::MoviePeer> attachMovie(ui::Movie& m) override;
+  std::unique_ptr<ui::SoundPeer> attachSound(ui::SoundPlayer& s) override;
+  void detachControl(ui::Control& c) override;
+
+  int shows = 0;
+  int modalShows = 0;
+  int refreshes = 0;
+  int clears = 0;
+
+ private:
+  FakeToolkit& toolkit_;
+  ui::Window& window_;
+};
+
+}  // namespace quenlory::fake

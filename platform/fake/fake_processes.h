@@ -1,0 +1,53 @@
+// Starting programs, documents and folders, written down instead of done.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/api/processes.h"
+#include "platform/fake/no_case.h"
+
+namespace quenlory::fake {
+
+enum class LaunchKind : std::uint8_t { Program, Document, Folder };
+
+struct Launch {
+  LaunchKind kind;
+  std::string path;
+  platform::WindowStyle style;
+  bool operator==(const Launch&) const = default;
+};
+
+class FakeProcessLauncher final : public platform::ProcessLauncher {
+ public:
+  explicit FakeProcessLauncher(std::string programFolder = "C:\\Quenlory") : programFolder_(std::move(programFolder)) {}
+
+  std::string programFolder() override { return programFolder_; }
+  bool startProgram(const std::string& path, platform::WindowStyle style) override;
+  bool openDocument(const std::string& path, platform::WindowStyle style) override;
+  bool openFolder(const std::string& path, platform::WindowStyle style) override;
+
+  void setProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
+  // Every launch succeeds, or every launch fails.
+  void setResult(bool ok) { result_ = ok; existing_.reset(); }
+  // Only launches of these paths succeed (compared without regard to case).
+  void setExisting(const std::vector<std::string>& paths) { existing_.emplace(paths.begin(), paths.end()); }
+  const std::vector<Launch>& launches() const { return launches_; }
+
+ private:
+  bool launch(LaunchKind kind, const std::string& path, platform::WindowStyle style);
+
+  std::string programFolder_;
+  bool result_ = true;
+  std::optional<std::set<std::string, NoCaseLess>> existing_;
+  std::vector<Launch> launches_;
+};
+
+std::ostream& operator<<(std::ostream& out, const Launch& l);
+
+}  // namespace quenlory::fake

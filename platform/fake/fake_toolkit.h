@@ -1,0 +1,158 @@
+// The window toolkit for tests: windows and controls that record what the
+// program does to them, a virtual clock for their timers, a browser whose
+// navigations the test delivers or clicks, movies that send commands on
+// request, recorded message boxes and sounds, and a fixed-width text measure.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/api/ui/toolkit.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_ui_records.h"
+
+namespace quenlory::fake {
+
+class FakeWindowPeer;
+class FakeBrowserPeer;
+template <class Base>
+class FakeControlPeerBase;
+
+class FakeToolkit final : public ui::Toolkit {
+ public:
+  explicit FakeToolkit(platform::FileSystem& files);
+  FakeToolkit(const FakeToolkit&) = delete;
+  FakeToolkit& operator=(const FakeToolkit&) = delete;
+  ~FakeToolkit() override;
+
+  // --- ui::Toolkit ---
+  std::unique_ptr<ui::WindowPeer> attachWindow(ui::Window& w) override;
+  // Counted; then as runPending.
+  void processPendingMessages() override;
+  // Recorded; onMessageBox runs while the box is open.
+  void messageBox(const std::string& text, const std::string& title) override;
+  void setMousePointer(ui::MousePointer pointer) override;
+  // charWidth pixels a byte, whatever the font.
+  int textWidthPixels(const ui::FontSpec& font, const std::string& text) override;
+  int textHeightPixels(const ui::FontSpec& font) override;
+  void endProgram() override { endRequested_ = true; }
+  platform::FileSystem& fileSystem() override { return files_; }
+
+  // --- Time ---
+  FakeClock& clock() { return clock_; }
+  std::int64_t now() const { return clock_.now(); }
+  void advance(std::int64_t ms) { clock_.advance(ms); }
+  // When the timer fires next; std::nullopt when it is off.
+  std::optional<std::int64_t> nextTick(const ui::Timer& timer) const;
+
+  // --- Pending events ---
+  // Something to happen during the program's next processPendingMessages.
+  void post(std::function<void()> event);
+  // Runs the events (posted ones and browser navigations) that are waiting
+  // now, in the order they arrived; those they queue wait for the next call.
+  void runPending();
+  int processPendingMessagesCalls() const { return processPendingCalls_; }
+  std::size_t pendingEvents() const { return pending_.size(); }
+
+  // --- Windows ---
+  // The live window of that name (the newest, should two share it).
+  ui::Window* window(const std::string& name) const;
+  ui::Control* control(const std::string& windowName, const std::string& displayName) const;
+  // Visible windows, bottom first: the last shown is on top.
+  std::vector<std::string> zOrder() const;
+  int showCount(const ui::Window& w) const;
+  int modalShowCount(const ui::Window& w) const;
+  int refreshCount(const ui::Window& w) const;
+  int clearCount(const ui::Window& w) const;
+  int refreshCount(const ui::Control& c) const;
+  // Where the last setFocus went.
+  std::optional<ControlName> focus() const { return focus_; }
+  // Controls whose peers were told they go, in that order.
+  const std::vector<ControlName>& detachedControls() const { return detached_; }
+  // Runs while a window is shown modally; it may drive the window and hide
+  // it. When it returns the modal showing ends. Unset: the user closes it at once.
+  std::function<void(ui::Window&)> onModal;
+
+  // --- Property writes of every window and control ---
+  const std::vector<PropertyWrite>& writes() const { return writes_; }
+  bool wasWritten(const std::string& windowName, const std::string& control, ui::Prop p) const;
+  void clearLog() { writes_.clear(); }
+
+  // --- Message boxes, mouse pointer, end ---
+  const std::vector<MessageBoxRecord>& messageBoxes() const { return messageBoxes_; }
+  std::function<void(const MessageBoxRecord&)> onMessageBox;
+  ui::MousePointer mousePointer() const;
+  const std::vector<ui::MousePointer>& pointerHistory() const { return pointers_; }
+  bool endRequested() const { return endRequested_; }
+
+  // --- Text measure ---
+  void setCharWidth(int pixels) { charWidth_ = pixels; }
+  void setTextHeight(int pixels) { textHeight_ = pixels; }
+
+  // --- Browsers ---
+  // Delivers the navigations that are waiting now: BeforeNavigate2, then,
+  // unless cancelled, DownloadComplete and DocumentComplete.
+  void deliverNavigations();
+  // A user's click on a link: BeforeNavigate2 at once and, unless cancelled,
+  // the page loads at once. Returns the cancel flag.
+  bool clickLink(ui::Browser& browser, const std::string& url);
+  // What the program asked the browser to show, and what it has loaded.
+  const std::vector<std::string>& navigations(const ui::Browser& browser) const;
+  const std::vector<std::string>& documents(const ui::Browser& browser) const;
+
+  // --- Movies ---
+  int playCount(const ui::Movie& movie) const;
+  // Overrides the ready state; std::nullopt makes it unreadable.
+  void setReadyState(const ui::Movie& movie, std::optional<int> state);
+  // Back to 4 for an existing movie file and 3 otherwise.
+  void clearReadyState(const ui::Movie& movie);
+  // The movie's button sends a command.
+  void sendCommand(ui::Movie& movie, const std::string& command, const std::string& args);
+
+  // --- Sound players, all of them in call order ---
+  const std::vector<SoundCall>& soundCalls() const { return soundCalls_; }
+
+ private:
+  friend class FakeWindowPeer;
+  friend class FakeBrowserPeer;
+  friend class FakeMoviePeer;
+  friend class FakeSoundPeer;
+  template <class Base>
+  friend class FakeControlPeerBase;
+
+  struct PendingEvent {
+    std::uint64_t order;
+    bool navigation;
+    std::function<void()> run;
+  };
+
+  void windowShown(const ui::Window& w);
+  void windowHidden(const ui::Window& w);
+  void windowGone(FakeWindowPeer& peer);
+  void queueNavigation(std::function<void()> load);
+  FakeWindowPeer& windowPeer(const ui::Window& w) const;
+
+  platform::FileSystem& files_;
+  FakeClock clock_;
+  std::deque<PendingEvent> pending_;
+  std::uint64_t eventCount_ = 0;
+  int processPendingCalls_ = 0;
+  std::vector<FakeWindowPeer*> windows_;
+  std::vector<const ui::Window*> zOrder_;
+  std::optional<ControlName> focus_;
+  std::vector<ControlName> detached_;
+  std::vector<PropertyWrite> writes_;
+  std::vector<MessageBoxRecord> messageBoxes_;
+  std::vector<ui::MousePointer> pointers_;
+  std::vector<SoundCall> soundCalls_;
+  bool endRequested_ = false;
+  int charWidth_ = 8;
+  int textHeight_ = 16;
+};
+
+}  // namespace quenlory::fake

@@ -1,0 +1,163 @@
+#include "platform/posix/curl_http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "common/text.h"
+
+namespace quenlory::platform::posix {
+
+namespace {
+
+// How long one wait for the network lasts before whileWaiting runs again.
+constexpr int kPollMilliseconds = 20;
+constexpr long kMaxRedirects = 5;
+
+struct EasyDeleter {
+  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct MultiDeleter {
+  void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+
+// Removes the easy handle from the multi handle before either is cleaned up.
+class Attachment {
+ public:
+  Attachment(CURLM* multi, CURL* easy) : multi_(multi), easy_(easy), ok_(curl_multi_add_handle(multi, easy) == CURLM_OK) {}
+  ~Attachment() {
+    if (ok_) curl_multi_remove_handle(multi_, easy_);
+  }
+  Attachment(const Attachment&) = delete;
+  Attachment& operator=(const Attachment&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  CURLM* multi_;
+  CURL* easy_;
+  bool ok_;
+};
+
+struct Transfer {
+  CURL* easy = nullptr;
+  std::uint64_t maxBytes = 0;
+  bool lengthChecked = false;
+  bool tooLarge = false;
+  std::string body;
+};
+
+std::size_t ReceiveBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  const std::size_t bytes = size * count;
+  if (!transfer.lengthChecked) {
+    transfer.lengthChecked = true;
+    curl_off_t announced = -1;
+    if (curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
+        announced > 0 && static_cast<std::uint64_t>(announced) > transfer.maxBytes) {
+      transfer.tooLarge = true;
+      return 0;
+    }
+  }
+  if (bytes > transfer.maxBytes - transfer.body.size()) {
+    transfer.tooLarge = true;
+    return 0;  // anything but `bytes` aborts the transfer
+  }
+  transfer.body.append(data, bytes);
+  return bytes;
+}
+
+bool IsHttpUrl(std::string_view url) {
+  const auto startsWith = [&](std::string_view prefix) {
+    return url.size() > prefix.size() && common::EqualsNoCase(url.substr(0, prefix.size()), prefix);
+  };
+  return (startsWith("http://") || startsWith("https://")) && url.find('\0') == std::string_view::npos;
+}
+
+long Milliseconds(std::chrono::milliseconds duration) {
+  return duration.count() > 0 ? static_cast<long>(duration.count()) : 0L;
+}
+
+}  // namespace
+
+CurlHttpClient::CurlHttpClient() {
+  static std::once_flag initialised;
+  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+HttpResult CurlHttpClient::get(const std::string& url, const HttpLimits& limits,
+                               const std::function<void()>& whileWaiting) {
+  HttpResult result;
+  if (!IsHttpUrl(url)) {
+    result.error = "only http and https addresses can be fetched";
+    return result;
+  }
+  const std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+  const std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+  if (!easy || !multi) {
+    result.error = "cannot start a transfer";
+    return result;
+  }
+  Transfer transfer;
+  transfer.easy = easy.get();
+  transfer.maxBytes = limits.maxBytes;
+  char errorText[CURL_ERROR_SIZE] = {};
+
+  CURL* e = easy.get();
+  curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeout));
+  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalTimeout));
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::uint64_t>(
+                                                     limits.maxBytes, std::numeric_limits<curl_off_t>::max())));
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &ReceiveBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorText);
+
+  CURLcode outcome = CURLE_FAILED_INIT;
+  {
+    const Attachment attached(multi.get(), e);
+    if (!attached.ok()) {
+      result.error = "cannot start a transfer";
+      return result;
+    }
+    // The transfer runs here on the calling thread, a short wait at a time,
+    // so that the caller's window messages keep running in between.
+    for (;;) {
+      int running = 0;
+      if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
+      if (running == 0) {
+        int queued = 0;
+        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &queued))
+          if (message->msg == CURLMSG_DONE && message->easy_handle == e) outcome = message->data.result;
+        break;
+      }
+      if (curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr) != CURLM_OK) break;
+      if (whileWaiting) whileWaiting();
+    }
+  }
+
+  curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &result.status);
+  if (transfer.tooLarge || outcome == CURLE_FILESIZE_EXCEEDED) {
+    result.error = "the response is larger than " + std::to_string(limits.maxBytes) + " bytes";
+  } else if (outcome != CURLE_OK) {
+    result.error = errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(outcome));
+  } else if (result.status < 200 || result.status > 299) {
+    result.error = "HTTP status " + std::to_string(result.status);
+  } else {
+    result.ok = true;
+    result.body = std::move(transfer.body);
+  }
+  return result;
+}
+
+}  // namespace quenlory::platform::posix

@@ -1,0 +1,20 @@
+// HTTP and HTTPS downloads into memory with libcurl.
+#pragma once
+
+#include "platform/api/http.h"
+
+namespace quenlory::platform::posix {
+
+class CurlHttpClient final : public HttpClient {
+ public:
+  CurlHttpClient();
+
+  // Follows up to five redirects, to http and https addresses only. A body
+  // larger than limits.maxBytes (announced or arriving) ends the transfer.
+  // Non-positive time-outs mean none. `whileWaiting` runs about every 20 ms;
+  // what it throws ends the transfer and reaches the caller.
+  HttpResult get(const std::string& url, const HttpLimits& limits,
+                 const std::function<void()>& whileWaiting) override;
+};
+
+}  // namespace quenlory::platform::posix

@@ -1,0 +1,80 @@
+#include "platform/posix/detached_spawn.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace quenlory::platform::posix {
+
+namespace {
+
+// Between fork and exec only async-signal-safe calls are allowed: the parent
+// may have other threads holding locks.
+[[noreturn]] void ReportAndExit(int pipeFd, int error) {
+  [[maybe_unused]] const ssize_t written = write(pipeFd, &error, sizeof error);
+  _exit(127);
+}
+
+void ResetSignals() {
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  for (int sig = 1; sig < NSIG; ++sig)
+    if (sig != SIGKILL && sig != SIGSTOP) sigaction(sig, &standard, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+}  // namespace
+
+bool SpawnDetached(const std::vector<std::string>& argv, const std::string& workingFolder) {
+  if (argv.empty() || argv.front().empty()) return false;
+  std::vector<char*> args;
+  args.reserve(argv.size() + 1);
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  const char* folder = workingFolder.c_str();
+
+  // The child writes errno here when it cannot exec; a successful exec closes
+  // the pipe unwritten.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return false;
+  const pid_t child = fork();
+  if (child < 0) {
+    close(report[0]);
+    close(report[1]);
+    return false;
+  }
+  if (child == 0) {
+    close(report[0]);
+    setsid();
+    const pid_t grandchild = fork();
+    if (grandchild < 0) ReportAndExit(report[1], errno);
+    if (grandchild > 0) _exit(0);
+    ResetSignals();
+    if (chdir(folder) != 0) ReportAndExit(report[1], errno);
+    execv(args[0], args.data());
+    ReportAndExit(report[1], errno);
+  }
+  close(report[1]);
+  int status = 0;
+  pid_t waited;
+  do waited = waitpid(child, &status, 0);
+  while (waited < 0 && errno == EINTR);
+  const int waitError = waited < 0 ? errno : 0;
+  int error = 0;
+  ssize_t n;
+  do n = read(report[0], &error, sizeof error);
+  while (n < 0 && errno == EINTR);
+  close(report[0]);
+  // ECHILD: a parent that ignores SIGCHLD has no child to wait for; the pipe
+  // alone then tells.
+  const bool childEnded = waited == child ? (WIFEXITED(status) && WEXITSTATUS(status) == 0) : waitError == ECHILD;
+  return n == 0 && childEnded;
+}
+
+}  // namespace quenlory::platform::posix

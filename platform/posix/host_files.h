@@ -1,0 +1,77 @@
+// Whole-file reads and writes on host paths: bounded reads, and replacing
+// writes that go to a temporary file beside the target and are renamed over it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quenlory::platform::posix {
+
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  ~UniqueFd() { reset(); }
+  UniqueFd(UniqueFd&& other) noexcept : fd_(other.release()) {}
+  UniqueFd& operator=(UniqueFd&& other) noexcept;
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  int release();
+  void reset();
+
+ private:
+  int fd_ = -1;
+};
+
+bool WriteAll(int fd, std::string_view bytes);
+
+// Opens an existing regular file for reading (never blocking on a FIFO or a
+// device: anything but a regular file is refused). Invalid when it cannot.
+UniqueFd OpenRegularForReading(const std::string& path);
+
+// The rest of an open file, when it holds no more than maxBytes; the size is
+// checked before anything is allocated, and a file that grows meanwhile is
+// refused too.
+std::optional<std::string> ReadBounded(int fd, std::uint64_t maxBytes);
+
+struct HostFileRead {
+  enum Status { Ok, Missing, Failed } status = Failed;
+  std::string bytes;
+};
+// A whole regular file of at most maxBytes; Missing when nothing is there.
+HostFileRead ReadHostFile(const std::string& path, std::uint64_t maxBytes);
+
+// A new, empty file with a reserved name in a folder, removed again unless it
+// is committed.
+class TempFile {
+ public:
+  // Invalid (see valid()) when the folder takes no new file.
+  explicit TempFile(const std::string& folder);
+  ~TempFile();
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  bool valid() const { return fd_.valid(); }
+  int fd() const { return fd_.get(); }
+  // Flushes the content to disk and renames the file to `target` (in the same
+  // folder), replacing what is there.
+  bool commit(const std::string& target);
+
+ private:
+  std::string folder_;
+  std::string path_;
+  UniqueFd fd_;
+};
+
+// Replaces `target` (or creates it) with `bytes` through a TempFile; an
+// existing target keeps its permission bits.
+bool WriteFileAtomically(const std::string& target, std::string_view bytes);
+
+}  // namespace quenlory::platform::posix

@@ -1,0 +1,37 @@
+// Starting programs, documents and folders on the Linux desktop. The window
+// style is a hint the desktop's window manager decides on, so it is ignored.
+#pragma once
+
+#include <string>
+
+#include "platform/api/file_system.h"
+#include "platform/api/processes.h"
+
+namespace quenlory::platform::posix {
+
+struct LauncherSetup {
+  std::string hostProgramFolder;  // the running program's folder on the host
+  std::string opener;             // opens documents and folders: xdg-open; empty when none
+};
+
+// The folder of /proc/self/exe and xdg-open found on $PATH.
+LauncherSetup LauncherSetupFromProcess();
+
+class PosixProcessLauncher final : public ProcessLauncher {
+ public:
+  // Paths are translated by `files`, which must outlive the launcher.
+  PosixProcessLauncher(FileSystem& files, LauncherSetup setup);
+
+  std::string programFolder() override;
+  // An executable file runs directly (no shell, no arguments); a ".bat" file
+  // (any letter case) is run by /bin/sh. The program starts in its own folder.
+  bool startProgram(const std::string& path, WindowStyle style) override;
+  bool openDocument(const std::string& path, WindowStyle style) override;
+  bool openFolder(const std::string& path, WindowStyle style) override;
+
+ private:
+  FileSystem& files_;
+  LauncherSetup setup_;
+};
+
+}  // namespace quenlory::platform::posix

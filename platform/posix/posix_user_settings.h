@@ -1,0 +1,35 @@
+// The per-user settings store as INI files under the XDG config folder: the
+// application "zuq\Orlendis" is the file <config>/zuq/Orlendis.ini, with the
+// sections and keys inside it. Application levels are matched without regard
+// to letter case, as registry keys are.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/api/user_settings.h"
+
+namespace quenlory::platform::posix {
+
+class PosixUserSettingsStore final : public UserSettingsStore {
+ public:
+  // `configHome`: the host folder of the files ($XDG_CONFIG_HOME or ~/.config).
+  explicit PosixUserSettingsStore(std::string configHome);
+
+  // Creates the folders and the file as needed; the file is replaced whole.
+  // False for an application name with an empty, "." or ".." level or a "/",
+  // and for names or values that cannot be an INI line.
+  bool saveSetting(const std::string& app, const std::string& section, const std::string& key,
+                   const std::string& value) override;
+  std::optional<std::string> getSetting(const std::string& app, const std::string& section,
+                                        const std::string& key) override;
+
+ private:
+  // The host path of the application's file; std::nullopt for a bad name, or
+  // when `create` is false and a folder level is missing.
+  std::optional<std::string> settingsFile(const std::string& app, bool create) const;
+
+  std::string configHome_;
+};
+
+}  // namespace quenlory::platform::posix

@@ -1,0 +1,127 @@
+// zuq as a course author runs it: its words, its output, its exit status.
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/temp_folder.h"
+
+namespace quenlory::testing {
+namespace {
+
+struct Run {
+  int status;
+  std::string out;
+};
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+class ZuqTest : public ::testing::Test {
+ protected:
+  ZuqTest() { setenv("QUENLORY_DRIVE_C", drive.path().c_str(), 1); }
+
+  Run zuq(const std::vector<std::string>& args) const {
+    std::string command = Quote(ZUQ_PATH);
+    for (const auto& a : args) command += " " + Quote(a);
+    command += " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  }
+
+  static std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  TempFolder drive;
+  TempFolder work;
+};
+
+TEST_F(ZuqTest, SettingsOfTheDemoCoursePrintsEveryFieldInOrder) {
+  const Run r = zuq({"settings", DEMO_CD});
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto lines = Lines(r.out);
+
+  std::vector<std::string> expectedNames = {"AlwaysUpdate", "Nodownload", "SetResolution", "Level", "ShowLink",
+                                            "RealMode", "MediaRoot", "MediaSeparator", "MediaIsUrl"};
+  for (int i = 1; i <= 8; ++i) expectedNames.push_back("LangFiles" + std::to_string(i));
+  for (const char* n : {"LangIndex", "LangFile", "LanguageFont", "FontSize", "FontSmallSize", "ProgName",
+                        "LangCaption", "Meaning"})
+    expectedNames.push_back(n);
+  for (int i = 1; i <= 40; ++i) expectedNames.push_back("LessonTitles" + std::to_string(i));
+  for (const char* n : {"LabelsApplied", "MediaRootLength", "MediaImagesFolder", "MediaSoundsFolder",
+                        "MediaExpFolder", "MediaLangFolder", "CacheRoot", "CacheImagesFolder", "CacheSoundsFolder",
+                        "CacheExpFolder", "CacheM1Folder", "CacheLangFolder", "PictureExt", "SoundExt", "ExpExt"})
+    expectedNames.push_back(n);
+  ASSERT_EQ(lines.size(), expectedNames.size());
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].substr(0, lines[i].find('=')), expectedNames[i]) << "line " << i + 1;
+
+  for (const char* line : {"RealMode=true", "MediaRoot=C:\\Dovra\\", "MediaSeparator=\\", "MediaIsUrl=false",
+                           "LangFiles1=Eng", "LangFiles8=Tur", "LangIndex=1", "LangFile=Eng", "FontSize=18",
+                           "LessonTitles1=Greetings and Introductions", "LessonTitles40=", "LabelsApplied=true",
+                           "ShowLink=false", "MediaRootLength=9", "MediaImagesFolder=C:\\Dovra\\\\Images",
+                           "PictureExt=.jpg", "ExpExt="})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+}
+
+TEST_F(ZuqTest, SettingsOfAFolderWithoutSettingsShowsTheDefaults) {
+  const Run r = zuq({"settings", work.path()});
+  ASSERT_EQ(r.status, 0);
+  const auto lines = Lines(r.out);
+  for (const char* line : {"MediaRoot=c:\\Dovra", "RealMode=true", "Level=1", "ShowLink=false", "LangFile=",
+                           "LabelsApplied=false", "FontSize=0"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  // A program lying outside drive C sees its folder on drive Z.
+  const std::string cacheRoot = "CacheRoot=Z:" + [&] {
+    std::string p = work.path();
+    for (char& c : p)
+      if (c == '/') c = '\\';
+    return p;
+  }();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), cacheRoot), lines.end()) << r.out;
+}
+
+TEST_F(ZuqTest, IniWriteThenReadKeepsTheRestOfTheFile) {
+  work.write("s.ini", "; course settings\r\n[ZuQSetting]\r\nLang=1\r\nLevel=2\r\n");
+  const std::string file = work / "s.ini";
+
+  EXPECT_EQ(zuq({"ini", "write", file, "zuqsetting", "LANG", "8"}).status, 0);
+  EXPECT_EQ(zuq({"ini", "write", file, "Other", "Key", "value"}).status, 0);
+
+  EXPECT_EQ(work.read("s.ini"), "; course settings\r\n[ZuQSetting]\r\nLang=8\r\nLevel=2\r\n[Other]\r\nKey=value\r\n");
+  EXPECT_EQ(zuq({"ini", "read", file, "ZuQSetting", "lang"}).out, "8\n");
+  EXPECT_EQ(zuq({"ini", "read", file, "ZuQSetting", "Missing"}).out, "\n");
+  EXPECT_EQ(zuq({"ini", "read", work / "none.ini", "A", "B"}).out, "\n");
+}
+
+TEST_F(ZuqTest, RefusedWritesAndWrongWordsSayWhy) {
+  work.write("s.ini", "[A]\r\nB=1\r\n");
+  EXPECT_EQ(zuq({"ini", "write", work / "s.ini", "A", "B", "two\r\nC=3"}).status, 1);
+  EXPECT_EQ(work.read("s.ini"), "[A]\r\nB=1\r\n");
+  EXPECT_EQ(zuq({"ini", "read", work / "s.ini", "A"}).status, 2);
+  EXPECT_EQ(zuq({"frobnicate"}).status, 2);
+  EXPECT_EQ(zuq({}).status, 2);
+  EXPECT_EQ(zuq({"settings", work / "missing"}).status, 1);
+  EXPECT_EQ(zuq({"--help"}).status, 0);
+}
+
+}  // namespace
+}  // namespace quenlory::testing

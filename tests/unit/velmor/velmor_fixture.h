@@ -1,0 +1,37 @@
+// A courseware run for one test: a temporary drive C on the real file
+// system, the fake window layer, and a Program lying in "C:\Quenlory".
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/fake_platform.h"
+#include "platform/posix/posix_file_system.h"
+#include "tests/support/temp_folder.h"
+#include "velmor/shell/program.h"
+#include "velmor/shell/program_paths.h"
+
+namespace quenlory::testing {
+
+class VelmorTest : public ::testing::Test {
+ protected:
+  VelmorTest() : files(platform::posix::DriveMap{drive.path()}), fakes(files), program(fakes.platform) {
+    fakes.processes.setProgramFolder("C:\\Quenlory");
+    velmor::InitPaths(program);
+    velmor::InitTempPagePaths(program);
+  }
+
+  // Writes a file of the program folder ("Data/ZuQ.ini") on the host side.
+  void writeProgramFile(const std::string& relative, const std::string& bytes) {
+    drive.write("Quenlory/" + relative, bytes);
+  }
+  std::string readProgramFile(const std::string& relative) const { return drive.read("Quenlory/" + relative); }
+
+  TempFolder drive;
+  platform::posix::PosixFileSystem files;
+  fake::FakeServices fakes;
+  velmor::Program program;
+};
+
+}  // namespace quenlory::testing

@@ -1,0 +1,96 @@
+// zuq settings APPDIR: the settings a program lying in APPDIR starts with.
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "tools/zuq/command.h"
+#include "tools/zuq/tool_platform.h"
+#include "velmor/content/temp_cache.h"
+#include "velmor/shell/program.h"
+#include "velmor/shell/program_paths.h"
+#include "velmor/shell/settings.h"
+
+namespace quenlory::zuq {
+
+namespace {
+
+class FieldPrinter {
+ public:
+  explicit FieldPrinter(std::ostream& out) : out_(out) {}
+  void operator()(const std::string& name, const std::string& value) { out_ << name << "=" << value << "\n"; }
+  void operator()(const std::string& name, const char* value) { (*this)(name, std::string(value)); }
+  void operator()(const std::string& name, bool value) { (*this)(name, value ? "true" : "false"); }
+  void operator()(const std::string& name, std::int32_t value) { (*this)(name, std::to_string(value)); }
+
+ private:
+  std::ostream& out_;
+};
+
+int Settings(CommandContext& c) {
+  const std::filesystem::path folder = c.args[0];
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    c.err << "zuq: " << c.args[0] << " is not a folder\n";
+    return kFailed;
+  }
+  ToolPlatform tool;
+  tool.setProgramFolder(tool.windowsPathOf(c.args[0]));
+  velmor::Program program(tool.platform());
+  velmor::ProgramState& s = program.state;
+  velmor::InitPaths(program);
+  velmor::InitTempPagePaths(program);
+  velmor::LoadSettings(program);
+  const bool labelsApplied = tool.wasWritten("Form4", "Label8", "Caption");
+  const bool showLink = program.Form1->Label9.visible;
+  velmor::DeriveCachePaths(s);
+
+  FieldPrinter field(c.out);
+  field("AlwaysUpdate", s.AlwaysUpdate);
+  field("Nodownload", s.Nodownload);
+  field("SetResolution", s.SetResolution);
+  field("Level", s.Level);
+  field("ShowLink", showLink);
+  field("RealMode", s.RealMode);
+  field("MediaRoot", s.MediaRoot);
+  field("MediaSeparator", s.MediaSeparator);
+  field("MediaIsUrl", s.MediaIsUrl);
+  for (int i = 1; i <= 8; ++i) field("LangFiles" + std::to_string(i), s.LangFiles[i]);
+  field("LangIndex", s.LangIndex);
+  field("LangFile", s.LangFile);
+  field("LanguageFont", s.LanguageFont);
+  field("FontSize", s.FontSize);
+  field("FontSmallSize", s.FontSmallSize);
+  field("ProgName", s.ProgName);
+  field("LangCaption", s.LangCaption);
+  field("Meaning", s.Meaning);
+  for (int i = 1; i <= 40; ++i) field("LessonTitles" + std::to_string(i), s.LessonTitles[i]);
+  field("LabelsApplied", labelsApplied);
+  field("MediaRootLength", s.MediaRootLength);
+  field("MediaImagesFolder", s.MediaImagesFolder);
+  field("MediaSoundsFolder", s.MediaSoundsFolder);
+  field("MediaExpFolder", s.MediaExpFolder);
+  field("MediaLangFolder", s.MediaLangFolder);
+  field("CacheRoot", s.CacheRoot);
+  field("CacheImagesFolder", s.CacheImagesFolder);
+  field("CacheSoundsFolder", s.CacheSoundsFolder);
+  field("CacheExpFolder", s.CacheExpFolder);
+  field("CacheM1Folder", s.CacheM1Folder);
+  field("CacheLangFolder", s.CacheLangFolder);
+  field("PictureExt", s.PictureExt);
+  field("SoundExt", s.SoundExt);
+  field("ExpExt", s.ExpExt);
+  return kOk;
+}
+
+}  // namespace
+
+std::vector<Command> SettingsCommands() {
+  return {{{"settings"},
+           "APPDIR",
+           "print the settings, language texts and cache paths a program in APPDIR starts with",
+           Settings,
+           1,
+           1}};
+}
+
+}  // namespace quenlory::zuq

@@ -1,0 +1,44 @@
+#include "tools/zuq/tool_platform.h"
+
+#include <filesystem>
+
+#include "platform/fake/fake_platform.h"
+#include "platform/posix/drive_map.h"
+#include "platform/posix/posix_file_system.h"
+
+namespace quenlory::zuq {
+
+struct ToolPlatform::Parts {
+  platform::posix::PosixFileSystem files{platform::posix::DriveMapFromEnvironment()};
+  fake::FakeServices fakes{files};
+};
+
+ToolPlatform::ToolPlatform() : parts_(std::make_unique<Parts>()) {}
+ToolPlatform::~ToolPlatform() = default;
+
+void ToolPlatform::setProgramFolder(const std::string& windowsFolder) {
+  std::string folder = windowsFolder;
+  // A program folder ends in a backslash only at a drive root ("Z:\").
+  while (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+  parts_->fakes.processes.setProgramFolder(folder);
+}
+
+platform::Platform& ToolPlatform::platform() { return parts_->fakes.platform; }
+platform::FileSystem& ToolPlatform::files() { return parts_->files; }
+
+std::string ToolPlatform::windowsPathOf(const std::string& hostPath) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::absolute(hostPath, ec).lexically_normal();
+  std::string s = p.string();
+  if (s.size() > 1 && s.back() == '/') s.pop_back();
+  return parts_->files.windowsPath(s);
+}
+
+bool ToolPlatform::wasWritten(const std::string& window, const std::string& control,
+                              const std::string& property) const {
+  for (const auto& w : parts_->fakes.toolkit.writes())
+    if (w.window == window && w.control == control && property == ui::PropName(w.prop)) return true;
+  return false;
+}
+
+}  // namespace quenlory::zuq

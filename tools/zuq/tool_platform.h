@@ -1,0 +1,32 @@
+// The platform zuq runs the courseware's code on: the real file system
+// (drive C as the environment names it) under the fake window layer, so that
+// what a Part would show in a window can be read back and printed.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/api/platform.h"
+
+namespace quenlory::zuq {
+
+class ToolPlatform {
+ public:
+  ToolPlatform();
+  ~ToolPlatform();
+  // A program lying in this Windows folder (programFolder() answers it).
+  void setProgramFolder(const std::string& windowsFolder);
+  platform::Platform& platform();
+  platform::FileSystem& files();
+  // The Windows path of a host file or folder named on the command line.
+  std::string windowsPathOf(const std::string& hostPath);
+  // True when the window layer saw a write of that property.
+  bool wasWritten(const std::string& window, const std::string& control, const std::string& property) const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace quenlory::zuq

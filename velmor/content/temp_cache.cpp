@@ -1,0 +1,55 @@
+#include "velmor/content/temp_cache.h"
+
+#include <string>
+
+#include "common/failures.h"
+#include "velmor/shell/program.h"
+
+namespace quenlory::velmor {
+
+namespace {
+constexpr const char* kTempParent = "c:\\~temp";
+constexpr const char* kTempCache = "c:\\~temp\\t~101";
+}  // namespace
+
+void DeriveCachePaths(ProgramState& s) {
+  s.PictureExt = ".jpg";
+  s.SoundExt = ".wav";
+  s.ExpExt = "";
+  s.MediaRootLength = static_cast<std::int32_t>(s.MediaRoot.size());
+  s.MediaImagesFolder = s.MediaRoot + s.MediaSeparator + "Images";
+  s.MediaSoundsFolder = s.MediaRoot + s.MediaSeparator + "Sounds";
+  s.MediaExpFolder = s.MediaRoot + s.MediaSeparator + "Exp";
+  s.MediaLangFolder = s.MediaRoot + s.MediaSeparator + s.LangFile;
+  if (s.RealMode) {
+    const std::string& app = s.AppFolder;
+    s.CacheRoot = !app.empty() && app.back() == '\\' ? app.substr(0, app.size() - 1) : app;
+  } else {
+    s.CacheRoot = kTempCache;
+  }
+  s.CacheImagesFolder = s.CacheRoot + "\\" + "Images";
+  s.CacheSoundsFolder = s.CacheRoot + "\\" + "Sounds";
+  s.CacheExpFolder = s.CacheRoot + "\\" + "Exp";
+  s.CacheM1Folder = s.CacheRoot + "\\" + "M1";
+  s.CacheLangFolder = s.CacheRoot + "\\" + s.LangFile;
+}
+
+void PrepareTempFolder(Program& p) {
+  ProgramState& s = p.state;
+  platform::FileSystem& fs = p.platform.files;
+  DeriveCachePaths(s);
+  if (!s.RealMode) {
+    common::Step([&] { fs.createFolder(kTempParent); });
+    common::Step([&] { fs.createFolder(kTempCache); });
+    common::Step([&] {
+      auto attrs = fs.attributes(kTempCache).value_or(platform::FileAttributes{});
+      attrs.hidden = true;
+      fs.setAttributes(kTempCache, attrs);
+    });
+  }
+  for (const std::string* folder :
+       {&s.CacheImagesFolder, &s.CacheSoundsFolder, &s.CacheExpFolder, &s.CacheLangFolder, &s.CacheM1Folder})
+    common::Step([&] { fs.createFolder(*folder); });
+}
+
+}  // namespace quenlory::velmor

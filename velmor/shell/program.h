@@ -1,0 +1,25 @@
+// The courseware's run: its platform, its one ProgramState and its windows.
+// The operations of every module are free functions over a Program.
+#pragma once
+
+#include "platform/api/platform.h"
+#include "velmor/shell/form1_lesson_window.h"
+#include "velmor/shell/form4_title_screen.h"
+#include "velmor/shell/lazy_window.h"
+#include "velmor/shell/program_state.h"
+
+namespace quenlory::velmor {
+
+struct Program {
+  explicit Program(platform::Platform& p) : platform(p) {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  platform::Platform& platform;
+  ProgramState state;
+
+  LazyWindow<Form1> Form1{*this};  // the lesson window
+  LazyWindow<Form4> Form4{*this};  // the title screen
+};
+
+}  // namespace quenlory::velmor

@@ -1,0 +1,19 @@
+#include "velmor/shell/program_paths.h"
+
+#include "velmor/shell/program.h"
+
+namespace quenlory::velmor {
+
+void InitPaths(Program& p) {
+  std::string folder = p.platform.processes.programFolder();
+  if (folder.empty() || folder.back() != '\\') folder += '\\';
+  p.state.AppFolder = folder;
+}
+
+void InitTempPagePaths(Program& p) {
+  const std::string programFolder = p.platform.processes.programFolder();
+  p.state.TempPage = programFolder + "\\m1\\oop.htm";
+  p.state.TempPage2 = programFolder + "\\m1\\oop2.htm";
+}
+
+}  // namespace quenlory::velmor

@@ -1,0 +1,71 @@
+// The one process-wide record of the courseware: paths, settings, language
+// texts, media and cache folders, lesson and page state, flags and display
+// values. It starts zeroed and lives for the whole run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/api/display.h"
+
+namespace quenlory::velmor {
+
+struct ProgramState {
+  // Paths and files
+  std::string AppFolder;  // program folder, always ending in a backslash
+  std::string TempPage;   // program folder + "\m1\oop.htm"
+  std::string TempPage2;  // program folder + "\m1\oop2.htm"
+
+  // Settings
+  bool AlwaysUpdate = false;
+  bool Nodownload = false;
+  bool SetResolution = false;
+  std::int32_t Level = 0;
+  bool RealMode = false;
+  std::string MediaRoot;
+  std::string MediaSeparator;
+  bool MediaIsUrl = false;
+  std::array<std::string, 11> LangFiles{};  // 1..8 used
+  std::int32_t LangIndex = 0;
+  std::string LangFile;
+
+  // Language
+  std::string LanguageFont;
+  std::int32_t FontSize = 0;
+  std::int32_t FontSmallSize = 0;
+  std::string ProgName;
+  std::string LangCaption;
+  std::string Meaning;
+  std::array<std::string, 41> LessonTitles{};  // 1..40 used
+
+  // Media and cache paths
+  std::int32_t MediaRootLength = 0;
+  std::string MediaImagesFolder, MediaSoundsFolder, MediaExpFolder, MediaLangFolder;
+  std::string CacheRoot;
+  std::string CacheImagesFolder, CacheSoundsFolder, CacheExpFolder, CacheM1Folder, CacheLangFolder;
+  std::string PictureExt, SoundExt, ExpExt;
+
+  // Lesson and page
+  std::array<std::string, 31> PagePaths{};
+  std::array<std::int32_t, 31> PageKinds{};
+  std::int32_t PageCount = 0;
+  std::int32_t CurrentPage = 0;
+  std::string CurrentPageFile;
+  bool Navigating = false;
+  bool Busy = false;
+
+  // Word card and fetch working values
+  std::string WordPictureFile, WordSoundFile, WordExpFile;
+  std::string FetchTarget;
+
+  // Windows and display
+  bool PageWindowLoaded = false;
+  bool IndexWindowLoaded = false;
+  std::int32_t OriginalScreenWidth = 0;
+  std::int32_t OriginalScreenHeight = 0;
+  bool ResolutionChanged = false;
+  platform::DisplayModeRecord DisplayModeRecord{};
+};
+
+}  // namespace quenlory::velmor

@@ -1,0 +1,149 @@
+#include "velmor/shell/settings.h"
+
+#include <optional>
+#include <string>
+
+#include "common/failures.h"
+#include "common/ini.h"
+#include "common/numbers.h"
+#include "common/text.h"
+#include "velmor/content/temp_cache.h"
+#include "velmor/shell/program.h"
+
+namespace quenlory::velmor {
+
+namespace {
+
+constexpr const char* kSettingsSection = "ZuQSetting";
+
+std::string SettingsFile(const Program& p) { return p.state.AppFolder + "Data\\ZuQ.ini"; }
+
+// Reads the steps of LoadSettings: each getter yields std::nullopt on a
+// conversion failure, which ends the load.
+class SettingsReader {
+ public:
+  SettingsReader(Program& p, std::string file, std::string section)
+      : p_(p), file_(std::move(file)), section_(std::move(section)) {}
+  std::string text(const char* key) const { return common::ReadIni(p_.platform.files, file_, section_, key); }
+  std::optional<bool> boolean(const char* key) const { return common::ReadBoolean(text(key)); }
+  std::optional<std::int32_t> whole(const char* key) const { return common::ReadWholeNumber(text(key)); }
+  std::int32_t lenient(const char* key) const { return common::ReadLenientNumber(text(key)); }
+
+ private:
+  Program& p_;
+  std::string file_;
+  std::string section_;
+};
+
+// Steps 1 and 2: the settings file's own keys, or the defaults without one.
+// False on a conversion failure.
+bool ReadSettingsKeys(Program& p, bool& showLink) {
+  ProgramState& s = p.state;
+  if (!p.platform.files.fileExists(SettingsFile(p))) {
+    s.MediaRoot = "c:\\Dovra";
+    s.RealMode = true;
+    s.AlwaysUpdate = false;
+    s.Nodownload = true;
+    s.SetResolution = true;
+    s.Level = 1;
+    showLink = false;
+    return true;
+  }
+  const SettingsReader ini(p, SettingsFile(p), kSettingsSection);
+  const auto alwaysUpdate = ini.boolean("AlwaysUpdate");
+  if (!alwaysUpdate) return false;
+  s.AlwaysUpdate = *alwaysUpdate;
+  const auto nodownload = ini.boolean("Nodownload");
+  if (!nodownload) return false;
+  s.Nodownload = *nodownload;
+  const auto setResolution = ini.boolean("SetResolution");
+  if (!setResolution) return false;
+  s.SetResolution = *setResolution;
+  s.Level = ini.lenient("Level");
+  const auto link = ini.boolean("ShowLink");
+  if (!link) return false;
+  showLink = *link;
+  if (common::EqualsNoCase(ini.text("RealMode"), "true")) {
+    s.RealMode = true;
+    s.MediaRoot = ini.text("URLPath");
+  } else {
+    s.RealMode = false;
+    s.MediaRoot = s.AppFolder.substr(0, s.AppFolder.empty() ? 0 : s.AppFolder.size() - 1);
+  }
+  return true;
+}
+
+// Step 8: the language file. False on a conversion failure.
+bool ReadLanguageFile(Program& p) {
+  ProgramState& s = p.state;
+  const std::string file = s.AppFolder + "Data\\" + s.LangFile + ".inf";
+  const SettingsReader settings(p, file, "ZuQSettings");
+  const SettingsReader strings(p, file, "MainString");
+  s.LanguageFont = settings.text("Font");
+  const auto fontSize = settings.whole("FontSize");
+  if (!fontSize) return false;
+  s.FontSize = *fontSize;
+  const auto fontSmallSize = settings.whole("FontSmallSize");
+  if (!fontSmallSize) return false;
+  s.FontSmallSize = *fontSmallSize;
+  s.ProgName = strings.text("ProgName");
+  s.LangCaption = strings.text("Lang");
+  s.Meaning = strings.text("Meaning");
+  for (int i = 1; i <= 40; ++i) s.LessonTitles[i] = strings.text(("Lesson" + std::to_string(i)).c_str());
+  return true;
+}
+
+}  // namespace
+
+void LoadSettings(Program& p) {
+  ProgramState& s = p.state;
+  bool showLink = false;
+  if (!ReadSettingsKeys(p, showLink)) return;
+  p.Form1->Label9.visible = showLink;
+  if (s.Level == 0) s.Level = 1;
+  if (s.MediaRoot.size() >= 3 && s.MediaRoot.compare(1, 2, ":\\") == 0) {
+    s.MediaSeparator = "\\";
+    s.MediaIsUrl = false;
+  } else {
+    s.MediaSeparator = "/";
+    s.MediaIsUrl = true;
+  }
+  const SettingsReader ini(p, SettingsFile(p), kSettingsSection);
+  for (int i = 1; i <= 8; ++i) s.LangFiles[i] = ini.text(("Lang" + std::to_string(i)).c_str());
+  for (int i = 1; i <= 8; ++i) ini.text(("LangName" + std::to_string(i)).c_str());  // read, not used
+  const auto langIndex = ini.whole("Lang");
+  if (!langIndex) return;
+  s.LangIndex = *langIndex;
+  if (s.LangIndex < 0 || s.LangIndex > 10) return;  // no such table entry
+  s.LangFile = s.LangFiles[s.LangIndex];
+  if (!ReadLanguageFile(p)) return;
+  ApplyLanguageLabels(p);
+}
+
+void ApplyLanguageLabels(Program& p) {
+  const ProgramState& s = p.state;
+  Form4& title = p.Form4.get();
+  title.Label8.fontName = s.LanguageFont;
+  title.Label9.fontName = s.LanguageFont;
+  title.Label8.fontSize = s.FontSize;
+  title.Label9.fontSize = s.FontSmallSize;
+  title.Label8.caption = s.ProgName;
+  title.Label9.caption = s.LangCaption;
+  Form1& lesson = p.Form1.get();
+  lesson.lblTitleEnglish.fontName = s.LanguageFont;
+  lesson.lblTitleEnglish.fontSize = s.FontSize;
+  lesson.Label12.fontName = s.LanguageFont;
+  lesson.Label12.fontSize = s.FontSmallSize;
+  lesson.Label12.caption = s.Meaning;
+  lesson.Label13.fontName = s.LanguageFont;
+  lesson.Label13.fontSize = s.FontSmallSize;
+}
+
+void SelectLanguage(Program& p, std::int16_t n) {
+  if (n <= 0) return;
+  common::WriteIni(p.platform.files, SettingsFile(p), kSettingsSection, "Lang", std::to_string(n));
+  LoadSettings(p);
+  PrepareTempFolder(p);
+}
+
+}  // namespace quenlory::velmor

@@ -18,8 +18,8 @@ class FakeClock {
 
   // Moves time forward by `ms`, firing every timer that falls due on the way
   // at its own moment. Timers due at the same moment fire in the order they
-  // were last armed (their handlers re-arming them too). A timer does not fire again while its own tick is running;
-  // a tick may arm, disarm or remove any timer, and may advance the clock
+  // were armed. A timer does not fire again while its own tick is running; a
+  // tick may arm, disarm or remove any timer, and may advance the clock
   // itself (a modal box that waits).
   void advance(std::int64_t ms);
 

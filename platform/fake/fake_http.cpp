@@ -19,7 +19,7 @@ platform::HttpResult FakeHttpClient::get(const std::string& url, const platform:
                                          const std::function<void()>& whileWaiting) {
   requests_.push_back({url, limits});
   if (!url.starts_with("http://") && !url.starts_with("https://")) return Failure(0, "unsupported scheme");
-  (void)whileWaiting;
+  if (whileWaiting) whileWaiting();
   const auto it = responses_.find(url);
   if (it == responses_.end()) return Failure(404, "HTTP 404");
   if (it->second.body.size() > limits.maxBytes) return Failure(it->second.status, "response too large");

@@ -20,6 +20,7 @@ class TempFolder {
   void write(const std::string& relative, const std::string& bytes) const;
   std::string read(const std::string& relative) const;
   bool exists(const std::string& relative) const;
+  void makeFolder(const std::string& relative) const;
 
  private:
   std::string path_;

@@ -15,7 +15,7 @@
 namespace quenlory::testing {
 namespace {
 
-struct Run {
+struct ZuqRun {
   int status;
   std::string out;
 };
@@ -30,7 +30,7 @@ class ZuqTest : public ::testing::Test {
  protected:
   ZuqTest() { setenv("QUENLORY_DRIVE_C", drive.path().c_str(), 1); }
 
-  Run zuq(const std::vector<std::string>& args) const {
+  ZuqRun zuq(const std::vector<std::string>& args) const {
     std::string command = Quote(ZUQ_PATH);
     for (const auto& a : args) command += " " + Quote(a);
     command += " 2>/dev/null";
@@ -55,7 +55,7 @@ class ZuqTest : public ::testing::Test {
 };
 
 TEST_F(ZuqTest, SettingsOfTheDemoCoursePrintsEveryFieldInOrder) {
-  const Run r = zuq({"settings", DEMO_CD});
+  const ZuqRun r = zuq({"settings", DEMO_CD});
   ASSERT_EQ(r.status, 0) << r.out;
   const auto lines = Lines(r.out);
 
@@ -83,7 +83,7 @@ TEST_F(ZuqTest, SettingsOfTheDemoCoursePrintsEveryFieldInOrder) {
 }
 
 TEST_F(ZuqTest, SettingsOfAFolderWithoutSettingsShowsTheDefaults) {
-  const Run r = zuq({"settings", work.path()});
+  const ZuqRun r = zuq({"settings", work.path()});
   ASSERT_EQ(r.status, 0);
   const auto lines = Lines(r.out);
   for (const char* line : {"MediaRoot=c:\\Dovra", "RealMode=true", "Level=1", "ShowLink=false", "LangFile=",

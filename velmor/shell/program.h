@@ -18,8 +18,8 @@ struct Program {
   platform::Platform& platform;
   ProgramState state;
 
-  LazyWindow<Form1> Form1{*this};  // the lesson window
-  LazyWindow<Form4> Form4{*this};  // the title screen
+  LazyWindow<velmor::Form1> Form1{*this};  // the lesson window
+  LazyWindow<velmor::Form4> Form4{*this};  // the title screen
 };
 
 }  // namespace quenlory::velmor

@@ -43,7 +43,7 @@ class WindowPeer {
   virtual void detachControl(Control&) {}
 };
 
-class Window : public PropertyOwner {
+class Window final : public PropertyOwner {
  public:
   Window(Toolkit& toolkit, std::string name);
   Window(const Window&) = delete;

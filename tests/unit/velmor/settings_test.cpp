@@ -37,6 +37,8 @@ struct LoadCase {
   std::optional<bool> linkVisible;  // Form1.Label9; nullopt: Form1 never touched
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
 class LoadSettingsTest : public VelmorTest, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadSettingsTest, FillsStateAndStopsWhereAValueDoesNotConvert) {
@@ -185,7 +187,7 @@ const std::vector<LoadCase> kLoadCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadSettingsTest, ::testing::ValuesIn(kLoadCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<LoadCase>& param) { return param.param.name; });
 
 class LanguageTest : public VelmorTest {
  protected:
@@ -240,7 +242,7 @@ TEST_F(LanguageTest, SelectLanguageRecordsReloadsAndFollowsWithTheCache) {
 TEST_F(LanguageTest, SelectLanguageZeroOrBelowChangesNothing) {
   velmor::LoadSettings(program);
   const std::string before = readProgramFile("Data/ZuQ.ini");
-  for (std::int16_t n : {0, -1}) {
+  for (const std::int16_t n : {std::int16_t{0}, std::int16_t{-1}}) {
     fakes.toolkit.clearLog();
     velmor::SelectLanguage(program, n);
     EXPECT_EQ(readProgramFile("Data/ZuQ.ini"), before);

@@ -17,6 +17,7 @@ namespace quenlory::testing {
 class VelmorTest : public ::testing::Test {
  protected:
   VelmorTest() : files(platform::posix::DriveMap{drive.path()}), fakes(files), program(fakes.platform) {
+    drive.makeFolder("Quenlory");  // the program lies there
     fakes.processes.setProgramFolder("C:\\Quenlory");
     velmor::InitPaths(program);
     velmor::InitTempPagePaths(program);

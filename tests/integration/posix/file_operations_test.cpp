@@ -1,0 +1,198 @@
+// Copying, replacing, reading, renaming and folder rules on a real drive
+// folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/posix/posix_file_system.h"
+#include "tests/integration/posix/temp_drive.h"
+
+namespace quenlory::testing {
+namespace {
+
+std::vector<std::string> HostEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class FileOperationsTest : public ::testing::Test {
+ protected:
+  FileOperationsTest() {
+    drive.folder.write("Data/source.txt", "source bytes");
+    drive.folder.write("Data/target.txt", "old target");
+  }
+  void makeReadOnly(const std::string& windowsPath) {
+    ASSERT_TRUE(drive.files.setAttributes(windowsPath, {true, false, false, false}));
+  }
+  TempDrive drive;
+};
+
+TEST_F(FileOperationsTest, CopyReplacesTheDestinationWhole) {
+  ASSERT_TRUE(drive.files.copyFile("C:\\Data\\SOURCE.txt", "C:\\data\\target.TXT"));
+  EXPECT_EQ(drive.folder.read("Data/target.txt"), "source bytes");
+  ASSERT_TRUE(drive.files.copyFile("C:\\Data\\source.txt", "C:\\Data\\New.txt"));
+  EXPECT_EQ(drive.folder.read("Data/New.txt"), "source bytes");
+  EXPECT_EQ(HostEntries(drive.folder / "Data"), (std::vector<std::string>{"New.txt", "source.txt", "target.txt"}));
+}
+
+TEST_F(FileOperationsTest, FailedCopyLeavesTheDestinationAsItWas) {
+  struct Case {
+    std::string from, to;
+  };
+  const std::vector<Case> cases = {
+      {"C:\\Data\\missing.txt", "C:\\Data\\target.txt"},
+      {"C:\\Data", "C:\\Data\\target.txt"},
+      // Opens as a regular file and fails on the first read.
+      {"Z:\\proc\\self\\mem", "C:\\Data\\target.txt"},
+      {"C:\\Data\\source.txt", "C:\\Data"},
+      {"C:\\Data\\source.txt", "C:\\Missing\\target.txt"},
+      {"C:\\Data\\source.txt", "C:\\"},
+      {"C:\\Data\\source.txt", "D:\\target.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from + " -> " + c.to);
+    EXPECT_FALSE(drive.files.copyFile(c.from, c.to));
+    EXPECT_EQ(drive.folder.read("Data/target.txt"), "old target");
+    EXPECT_EQ(HostEntries(drive.folder / "Data"), (std::vector<std::string>{"source.txt", "target.txt"}));
+  }
+}
+
+TEST_F(FileOperationsTest, ReadOnlyFilesRefuseEveryWrite) {
+  makeReadOnly("C:\\Data\\target.txt");
+  EXPECT_FALSE(drive.files.copyFile("C:\\Data\\source.txt", "C:\\Data\\target.txt"));
+  EXPECT_FALSE(drive.files.replaceFile("C:\\Data\\target.txt", "new"));
+  EXPECT_FALSE(drive.files.writeFile("C:\\Data\\target.txt", "new"));
+  EXPECT_FALSE(drive.files.deleteFile("C:\\Data\\target.txt"));
+  EXPECT_EQ(drive.folder.read("Data/target.txt"), "old target");
+  EXPECT_EQ(HostEntries(drive.folder / "Data"), (std::vector<std::string>{"source.txt", "target.txt"}));
+  // Reading and renaming stay allowed, as on Windows.
+  EXPECT_EQ(drive.files.readFile("C:\\Data\\target.txt", 100), "old target");
+  EXPECT_TRUE(drive.files.rename("C:\\Data\\target.txt", "C:\\Data\\kept.txt"));
+}
+
+TEST_F(FileOperationsTest, ReplaceAndWriteCreateOrOverwrite) {
+  ASSERT_TRUE(drive.files.replaceFile("C:\\Data\\target.txt", "replaced"));
+  EXPECT_EQ(drive.folder.read("Data/target.txt"), "replaced");
+  ASSERT_TRUE(drive.files.replaceFile("C:\\Data\\fresh.ini", "[s]\r\n"));
+  EXPECT_EQ(drive.folder.read("Data/fresh.ini"), "[s]\r\n");
+  ASSERT_TRUE(drive.files.writeFile("C:\\Data\\target.txt", "short"));
+  EXPECT_EQ(drive.folder.read("Data/target.txt"), "short");
+  ASSERT_TRUE(drive.files.writeFile("C:\\Data\\empty.txt", ""));
+  EXPECT_EQ(drive.files.fileSize("C:\\Data\\empty.txt"), 0u);
+  EXPECT_EQ(HostEntries(drive.folder / "Data"),
+            (std::vector<std::string>{"empty.txt", "fresh.ini", "source.txt", "target.txt"}));
+
+  EXPECT_FALSE(drive.files.replaceFile("C:\\Data", "x"));
+  EXPECT_FALSE(drive.files.writeFile("C:\\Data", "x"));
+  EXPECT_FALSE(drive.files.replaceFile("C:\\Missing\\x.txt", "x"));
+  EXPECT_FALSE(drive.files.writeFile("C:\\Missing\\x.txt", "x"));
+}
+
+TEST_F(FileOperationsTest, ReadFileStopsAtMaxBytes) {
+  struct Case {
+    std::string path;
+    std::uint64_t maxBytes;
+    std::optional<std::string> expected;
+  };
+  drive.folder.write("Data/empty.txt", "");
+  ASSERT_EQ(mkfifo((drive.folder / "Data/pipe").c_str(), 0600), 0);
+  const std::vector<Case> cases = {
+      {"C:\\Data\\source.txt", 12, "source bytes"},
+      {"C:\\Data\\source.txt", 11, std::nullopt},
+      {"C:\\Data\\source.txt", UINT64_MAX, "source bytes"},
+      {"C:\\Data\\empty.txt", 0, ""},
+      {"C:\\Data\\missing.txt", 100, std::nullopt},
+      {"C:\\Data", 100, std::nullopt},
+      {"C:\\Data\\pipe", 100, std::nullopt},  // refused without waiting for a writer
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + " max " + std::to_string(c.maxBytes));
+    EXPECT_EQ(drive.files.readFile(c.path, c.maxBytes), c.expected);
+  }
+  EXPECT_EQ(drive.files.fileSize("C:\\Data\\SOURCE.TXT"), 12u);
+  EXPECT_EQ(drive.files.fileSize("C:\\Data"), std::nullopt);
+}
+
+TEST_F(FileOperationsTest, ReadableFileReadsAtOffsets) {
+  auto file = drive.files.openForReading("c:\\data\\source.txt");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->size(), 12u);
+  struct Case {
+    std::uint64_t offset;
+    std::size_t count;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {0, 6, "source"}, {7, 100, "bytes"}, {12, 5, ""}, {1000, 5, ""}, {UINT64_MAX, SIZE_MAX, ""}, {3, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    EXPECT_EQ(file->readAt(c.offset, c.count), c.expected);
+  }
+  EXPECT_EQ(drive.files.openForReading("C:\\Data\\missing.txt"), nullptr);
+  EXPECT_EQ(drive.files.openForReading("C:\\Data"), nullptr);
+}
+
+TEST_F(FileOperationsTest, RenameNeverReplaces) {
+  drive.folder.write("Data/sub/inner.txt", "inner");
+  struct Case {
+    std::string from, to;
+    bool ok;
+    std::vector<std::string> after;  // host entries of Data afterwards
+  };
+  const std::vector<Case> cases = {
+      {"C:\\Data\\source.txt", "C:\\Data\\target.txt", false, {"source.txt", "sub", "target.txt"}},
+      {"C:\\Data\\source.txt", "C:\\Data\\TARGET.TXT", false, {"source.txt", "sub", "target.txt"}},
+      {"C:\\Data\\missing.txt", "C:\\Data\\x.txt", false, {"source.txt", "sub", "target.txt"}},
+      {"C:\\Data\\source.txt", "C:\\Data\\renamed.txt", true, {"renamed.txt", "sub", "target.txt"}},
+      {"C:\\Data\\renamed.txt", "C:\\Data\\Renamed.TXT", true, {"Renamed.TXT", "sub", "target.txt"}},
+      {"C:\\Data\\renamed.txt", "C:\\Data\\Renamed.TXT", true, {"Renamed.TXT", "sub", "target.txt"}},
+      {"C:\\Data\\SUB", "C:\\Data\\Folder", true, {"Folder", "Renamed.TXT", "target.txt"}},
+      {"C:\\Data\\folder", "C:\\Data\\Folder\\Inside", false, {"Folder", "Renamed.TXT", "target.txt"}},
+      {"C:\\Data\\target.txt", "C:\\Missing\\target.txt", false, {"Folder", "Renamed.TXT", "target.txt"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from + " -> " + c.to);
+    EXPECT_EQ(drive.files.rename(c.from, c.to), c.ok);
+    EXPECT_EQ(HostEntries(drive.folder / "Data"), c.after);
+  }
+  EXPECT_EQ(drive.folder.read("Data/Folder/inner.txt"), "inner");
+}
+
+TEST_F(FileOperationsTest, RenameOntoADifferentFileSpelledOtherwiseFails) {
+  // A case-sensitive host folder may hold both spellings.
+  drive.folder.write("Two/a.txt", "lower");
+  drive.folder.write("Two/A.TXT", "upper");
+  EXPECT_FALSE(drive.files.rename("C:\\Two\\a.txt", "C:\\Two\\A.TXT"));
+  EXPECT_EQ(drive.folder.read("Two/a.txt"), "lower");
+  EXPECT_EQ(drive.folder.read("Two/A.TXT"), "upper");
+}
+
+TEST_F(FileOperationsTest, FolderRules) {
+  EXPECT_TRUE(drive.files.createFolder("C:\\Data\\New"));
+  EXPECT_FALSE(drive.files.createFolder("C:\\DATA\\new"));           // exists, in another case
+  EXPECT_FALSE(drive.files.createFolder("C:\\Data\\source.txt"));    // a file is there
+  EXPECT_FALSE(drive.files.createFolder("C:\\Missing\\New"));        // no parent
+  EXPECT_FALSE(drive.files.createFolder("C:\\"));
+  EXPECT_TRUE(drive.folder.exists("Data/New"));
+
+  EXPECT_FALSE(drive.files.removeFolder("C:\\Data"));                // not empty
+  EXPECT_FALSE(drive.files.removeFolder("C:\\Data\\source.txt"));
+  EXPECT_FALSE(drive.files.removeFolder("C:\\Data\\Missing"));
+  EXPECT_FALSE(drive.files.removeFolder("C:\\"));
+  ASSERT_TRUE(drive.files.setAttributes("C:\\Data\\New", {true, false, false, false}));
+  EXPECT_FALSE(drive.files.removeFolder("C:\\Data\\New"));           // read-only
+  ASSERT_TRUE(drive.files.setAttributes("C:\\Data\\New", {}));
+  EXPECT_TRUE(drive.files.removeFolder("c:\\data\\NEW"));
+  EXPECT_FALSE(drive.folder.exists("Data/New"));
+}
+
+}  // namespace
+}  // namespace quenlory::testing

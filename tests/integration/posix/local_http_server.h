@@ -1,0 +1,42 @@
+// A tiny HTTP/1.0 server on 127.0.0.1 for one test: one connection at a time,
+// canned answers by request path.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <thread>
+
+namespace quenlory::testing {
+
+class LocalHttpServer {
+ public:
+  struct Answer {
+    std::string response;                 // status line, headers and body, sent as they are
+    std::chrono::milliseconds delay{0};   // waited before answering
+  };
+
+  // Listens on an ephemeral port; serves `answers`, 404 for any other path.
+  explicit LocalHttpServer(std::map<std::string, Answer> answers);
+  ~LocalHttpServer();
+  LocalHttpServer(const LocalHttpServer&) = delete;
+  LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+  // "http://127.0.0.1:<port>" + path
+  std::string url(const std::string& path) const;
+
+  static std::string Ok(const std::string& body);
+
+ private:
+  void serve();
+  void answer(int connection);
+  bool stopping(std::chrono::milliseconds wait) const;
+
+  std::map<std::string, Answer> answers_;
+  int listener_ = -1;
+  int stopPipe_[2] = {-1, -1};
+  int port_ = 0;
+  std::thread thread_;
+};
+
+}  // namespace quenlory::testing

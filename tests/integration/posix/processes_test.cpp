@@ -1,0 +1,145 @@
+// Starting real programs, batch files and the document opener, detached.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/posix/posix_processes.h"
+#include "tests/integration/posix/temp_drive.h"
+
+namespace quenlory::testing {
+namespace {
+
+using platform::WindowStyle;
+using platform::posix::LauncherSetup;
+using platform::posix::PosixProcessLauncher;
+
+// Waits up to ten seconds for a started program to write its marker file.
+std::string WaitForMarker(const TempFolder& folder, const std::string& marker) {
+  for (int i = 0; i < 200; ++i) {
+    if (folder.exists(marker + ".done")) return folder.read(marker);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return "(no marker)";
+}
+
+// Children of this process that have ended and were never waited for.
+std::vector<int> ZombieChildren() {
+  std::vector<int> zombies;
+  DIR* proc = opendir("/proc");
+  if (proc == nullptr) return zombies;
+  while (const dirent* entry = readdir(proc)) {
+    const std::string pid = entry->d_name;
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream statFile("/proc/" + pid + "/stat");
+    std::string line;
+    if (!std::getline(statFile, line)) continue;
+    // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+    std::istringstream rest(line.substr(line.rfind(')') + 1));
+    char state = 0;
+    int parent = 0;
+    rest >> state >> parent;
+    if (state == 'Z' && parent == getpid()) zombies.push_back(std::stoi(pid));
+  }
+  closedir(proc);
+  return zombies;
+}
+
+class ProcessesTest : public ::testing::Test {
+ protected:
+  void writeScript(const std::string& relative, const std::string& body, mode_t mode) {
+    drive.folder.write(relative, body);
+    ASSERT_EQ(chmod((drive.folder / relative).c_str(), mode), 0);
+  }
+  // A script that records where it ran and its arguments, then says it is done.
+  std::string recorder(const std::string& marker) {
+    const std::string path = drive.folder / marker;
+    return "#!/bin/sh\necho \"$(pwd)|$*\" > '" + path + "'\ntouch '" + path + ".done'\n";
+  }
+
+  TempDrive drive;
+  PosixProcessLauncher launcher{drive.files, LauncherSetup{drive.folder / "Quenlory", drive.folder / "opener"}};
+};
+
+TEST_F(ProcessesTest, ProgramFolderIsAWindowsPath) {
+  struct Case {
+    std::string host;
+    std::string windows;
+  };
+  const std::vector<Case> cases = {
+      {drive.folder / "Quenlory", "C:\\Quenlory"},
+      {drive.folder.path(), "C:\\"},
+      {"/media/cd", "Z:\\media\\cd"},
+      {"/", "Z:\\"},
+  };
+  for (const Case& c : cases) {
+    PosixProcessLauncher fixed(drive.files, LauncherSetup{c.host, ""});
+    EXPECT_EQ(fixed.programFolder(), c.windows);
+  }
+  // The test program itself lies outside the drive.
+  PosixProcessLauncher running(drive.files, platform::posix::LauncherSetupFromProcess());
+  EXPECT_EQ(running.programFolder().rfind("Z:\\", 0), 0u);
+  EXPECT_NE(running.programFolder().back(), '\\');
+}
+
+TEST_F(ProcessesTest, StartsExecutablesAndBatchFilesInTheirFolder) {
+  struct Case {
+    std::string file;   // under the drive folder
+    mode_t mode;
+    std::string windows;
+    std::string marker;
+  };
+  const std::vector<Case> cases = {
+      {"Quenlory/Velmor.exe", 0755, "C:\\QUENLORY\\velmor.EXE", "program"},
+      {"Quenlory/Setup.BAT", 0644, "c:\\quenlory\\setup.bat", "batch"},  // not executable: the shell reads it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    writeScript(c.file, recorder(c.marker), c.mode);
+    ASSERT_TRUE(launcher.startProgram(c.windows, WindowStyle::Normal));
+    EXPECT_EQ(WaitForMarker(drive.folder, c.marker), drive.folder / "Quenlory|\n");
+  }
+  EXPECT_EQ(ZombieChildren(), std::vector<int>{});
+}
+
+TEST_F(ProcessesTest, FailsWhenTheProgramCannotRun) {
+  writeScript("Quenlory/plain.exe", recorder("never"), 0644);
+  writeScript("Quenlory/garbage.exe", "\x7f" "ELF garbage", 0755);
+  ASSERT_TRUE(drive.files.createFolder("C:\\Quenlory\\Folder.exe"));
+  for (const std::string path : {"C:\\Quenlory\\plain.exe", "C:\\Quenlory\\garbage.exe", "C:\\Quenlory\\missing.exe",
+                                 "C:\\Quenlory\\Folder.exe", "Quenlory\\plain.exe", "D:\\x.exe"}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(launcher.startProgram(path, WindowStyle::Hidden));
+  }
+  EXPECT_FALSE(drive.folder.exists("never"));
+  EXPECT_EQ(ZombieChildren(), std::vector<int>{});
+}
+
+TEST_F(ProcessesTest, OpensDocumentsAndFoldersWithTheOpener) {
+  writeScript("opener", recorder("opened"), 0755);
+  drive.folder.write("Quenlory/Help/index.htm", "<p>");
+  ASSERT_TRUE(launcher.openDocument("C:\\Quenlory\\help\\INDEX.HTM", WindowStyle::Maximized));
+  EXPECT_EQ(WaitForMarker(drive.folder, "opened"),
+            drive.folder / "Quenlory/Help|" + drive.folder / "Quenlory/Help/index.htm\n");
+  std::filesystem::remove(drive.folder / "opened.done");
+  ASSERT_TRUE(launcher.openFolder("C:\\quenlory\\help", WindowStyle::Normal));
+  EXPECT_EQ(WaitForMarker(drive.folder, "opened"),
+            drive.folder / "Quenlory/Help|" + drive.folder / "Quenlory/Help\n");
+
+  EXPECT_FALSE(launcher.openDocument("C:\\Quenlory\\missing.htm", WindowStyle::Normal));
+  EXPECT_FALSE(launcher.openFolder("C:\\Quenlory\\Help\\index.htm", WindowStyle::Normal));
+  PosixProcessLauncher noOpener(drive.files, LauncherSetup{drive.folder.path(), ""});
+  EXPECT_FALSE(noOpener.openFolder("C:\\Quenlory", WindowStyle::Normal));
+  EXPECT_EQ(ZombieChildren(), std::vector<int>{});
+}
+
+}  // namespace
+}  // namespace quenlory::testing

@@ -1,5 +1,7 @@
 #include "common/text.h"
 
+#include <algorithm>
+
 namespace quenlory::common {
 
 char ToLowerAscii(char c) {
@@ -60,6 +62,11 @@ std::string ReplaceAllNoCase(std::string_view s, std::string_view from, std::str
   }
   out.append(s.substr(pos));
   return out;
+}
+
+bool LessNoCase::operator()(std::string_view a, std::string_view b) const {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return ToLowerAscii(x) < ToLowerAscii(y); });
 }
 
 }  // namespace quenlory::common

@@ -16,6 +16,12 @@ bool ContainsNoCase(std::string_view haystack, std::string_view needle);
 bool IsBlank(char c);  // space or tab
 std::string_view TrimBlanks(std::string_view s);
 std::string_view TrimTrailingBlanks(std::string_view s);
+// Orders texts without regard to case: for maps and sets of Windows names.
+struct LessNoCase {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
 // Every occurrence of `from`, searched without regard to case, replaced by `to`.
 std::string ReplaceAllNoCase(std::string_view s, std::string_view from, std::string_view to);
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/api/processes.h"
-#include "platform/fake/no_case.h"
+#include "common/text.h"
 
 namespace quenlory::fake {
 
@@ -44,7 +44,7 @@ class FakeProcessLauncher final : public platform::ProcessLauncher {
 
   std::string programFolder_;
   bool result_ = true;
-  std::optional<std::set<std::string, NoCaseLess>> existing_;
+  std::optional<std::set<std::string, common::LessNoCase>> existing_;
   std::vector<Launch> launches_;
 };
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/api/user_settings.h"
-#include "platform/fake/no_case.h"
+#include "common/text.h"
 
 namespace quenlory::fake {
 
@@ -37,7 +37,7 @@ class FakeUserSettingsStore final : public platform::UserSettingsStore {
  private:
   static std::string Key(const std::string& app, const std::string& section, const std::string& key);
 
-  std::map<std::string, std::string, NoCaseLess> values_;
+  std::map<std::string, std::string, common::LessNoCase> values_;
   std::vector<SettingWrite> writes_;
   bool writesFail_ = false;
 };

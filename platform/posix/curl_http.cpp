@@ -30,7 +30,8 @@ struct MultiDeleter {
 // Removes the easy handle from the multi handle before either is cleaned up.
 class Attachment {
  public:
-  Attachment(CURLM* multi, CURL* easy) : multi_(multi), easy_(easy), ok_(curl_multi_add_handle(multi, easy) == CURLM_OK) {}
+  Attachment(CURLM* multi, CURL* easy)
+      : multi_(multi), easy_(easy), ok_(curl_multi_add_handle(multi, easy) == CURLM_OK) {}
   ~Attachment() {
     if (ok_) curl_multi_remove_handle(multi_, easy_);
   }
@@ -109,19 +110,27 @@ HttpResult CurlHttpClient::get(const std::string& url, const HttpLimits& limits,
   char errorText[CURL_ERROR_SIZE] = {};
 
   CURL* e = easy.get();
-  curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeout));
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalTimeout));
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::uint64_t>(
-                                                     limits.maxBytes, std::numeric_limits<curl_off_t>::max())));
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &ReceiveBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorText);
+  const auto maxFileSize = static_cast<curl_off_t>(
+      std::min<std::uint64_t>(limits.maxBytes, std::numeric_limits<curl_off_t>::max()));
+  // A libcurl that refuses any of these (the protocol limits above all) is
+  // not used at all.
+  const bool configured =
+      curl_easy_setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+      curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+      curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+      curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+      curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
+      curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeout)) == CURLE_OK &&
+      curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalTimeout)) == CURLE_OK &&
+      curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, maxFileSize) == CURLE_OK &&
+      curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+      curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &ReceiveBody) == CURLE_OK &&
+      curl_easy_setopt(e, CURLOPT_WRITEDATA, &transfer) == CURLE_OK &&
+      curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorText) == CURLE_OK;
+  if (!configured) {
+    result.error = "cannot set up the transfer";
+    return result;
+  }
 
   CURLcode outcome = CURLE_FAILED_INIT;
   {

@@ -2,8 +2,6 @@
 // writes that go to a temporary file beside the target and are renamed over it.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <optional>
 #include <string>

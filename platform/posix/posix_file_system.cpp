@@ -122,7 +122,9 @@ bool RemoveReservedEntries(const std::string& folder) {
 bool RenameNoReplace(const std::string& from, const std::string& to, const struct stat& source) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   struct stat existing{};
-  if (errno == EEXIST) return lstat(to.c_str(), &existing) == 0 && SameFile(existing, source) && std::rename(from.c_str(), to.c_str()) == 0;
+  if (errno == EEXIST)
+    return lstat(to.c_str(), &existing) == 0 && SameFile(existing, source) &&
+           std::rename(from.c_str(), to.c_str()) == 0;
   if (errno != EINVAL && errno != ENOSYS) return false;
   // The file system has no RENAME_NOREPLACE.
   if (lstat(to.c_str(), &existing) == 0 && !SameFile(existing, source)) return false;

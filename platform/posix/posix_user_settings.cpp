@@ -24,8 +24,8 @@ std::optional<std::vector<std::string>> AppLevels(const std::string& app) {
   for (;;) {
     const std::size_t end = app.find('\\', start);
     const std::string level = app.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (level.empty() || level == "." || level == ".." || level.find_first_of(std::string("/\0", 2)) != std::string::npos ||
-        IsReservedName(level))
+    if (level.empty() || level == "." || level == ".." ||
+        level.find_first_of(std::string("/\0", 2)) != std::string::npos || IsReservedName(level))
       return std::nullopt;
     levels.push_back(common::Cp1256ToUtf8(level));
     if (end == std::string::npos) return levels;

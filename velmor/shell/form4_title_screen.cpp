@@ -1,12 +1,11 @@
 #include "velmor/shell/form4_title_screen.h"
 
+#include "platform/api/ui/design.h"
 #include "velmor/shell/program.h"
 
 namespace quenlory::velmor {
 
-namespace {
-constexpr int px(int twips) { return twips / ui::TWIPS_PER_PIXEL; }
-}  // namespace
+using ui::TwipsToPixels;
 
 Form4::Form4(Program& program)
     : window(program.platform.toolkit, "Form4"),
@@ -21,25 +20,14 @@ Form4::Form4(Program& program)
   window.backColor = 0x00FFC0C0;
   window.scaleMode = ui::ScaleMode::Pixels;
 
-  Frame1.move(px(120), px(120), px(11775), px(8775));
+  Frame1.move(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(11775), TwipsToPixels(8775));
   Frame1.borderStyle = ui::BorderStyle::None;
   Frame1.backColor = 0x007C636C;
 
-  Label8.move(px(1560), px(1800));
-  Label8.fontName = "Times New Roman";
-  Label8.fontSize = 18;
-  Label8.foreColor = 0x00FFFFFF;
-  Label8.backStyle = ui::BackStyle::Transparent;
-  Label8.autoSize = true;
-  Label8.visible = false;
-
-  Label9.move(px(9360), px(1920));
-  Label9.fontName = "Times New Roman";
-  Label9.fontSize = 12;
-  Label9.foreColor = 0x0026ECF7;
-  Label9.backStyle = ui::BackStyle::Transparent;
-  Label9.autoSize = true;
-  Label9.visible = false;
+  ui::Design(Label8, {.left = TwipsToPixels(1560), .top = TwipsToPixels(1800), .font = "Times New Roman",
+                      .size = 18, .color = 0x00FFFFFF, .visible = false});
+  ui::Design(Label9, {.left = TwipsToPixels(9360), .top = TwipsToPixels(1920), .font = "Times New Roman",
+                      .size = 12, .color = 0x0026ECF7, .visible = false});
 }
 
 void Form4::load() {}

@@ -35,6 +35,15 @@ class SettingsReader {
   std::string section_;
 };
 
+// Stores a converted value; false when the conversion failed, which ends
+// the load there.
+template <class T>
+bool Assign(const std::optional<T>& converted, T& field) {
+  if (!converted) return false;
+  field = *converted;
+  return true;
+}
+
 // Steps 1 and 2: the settings file's own keys, or the defaults without one.
 // False on a conversion failure.
 bool ReadSettingsKeys(Program& p, bool& showLink) {
@@ -50,19 +59,11 @@ bool ReadSettingsKeys(Program& p, bool& showLink) {
     return true;
   }
   const SettingsReader ini(p, SettingsFile(p), kSettingsSection);
-  const auto alwaysUpdate = ini.boolean("AlwaysUpdate");
-  if (!alwaysUpdate) return false;
-  s.AlwaysUpdate = *alwaysUpdate;
-  const auto nodownload = ini.boolean("Nodownload");
-  if (!nodownload) return false;
-  s.Nodownload = *nodownload;
-  const auto setResolution = ini.boolean("SetResolution");
-  if (!setResolution) return false;
-  s.SetResolution = *setResolution;
+  if (!Assign(ini.boolean("AlwaysUpdate"), s.AlwaysUpdate)) return false;
+  if (!Assign(ini.boolean("Nodownload"), s.Nodownload)) return false;
+  if (!Assign(ini.boolean("SetResolution"), s.SetResolution)) return false;
   s.Level = ini.lenient("Level");
-  const auto link = ini.boolean("ShowLink");
-  if (!link) return false;
-  showLink = *link;
+  if (!Assign(ini.boolean("ShowLink"), showLink)) return false;
   if (common::EqualsNoCase(ini.text("RealMode"), "true")) {
     s.RealMode = true;
     s.MediaRoot = ini.text("URLPath");
@@ -80,12 +81,8 @@ bool ReadLanguageFile(Program& p) {
   const SettingsReader settings(p, file, "ZuQSettings");
   const SettingsReader strings(p, file, "MainString");
   s.LanguageFont = settings.text("Font");
-  const auto fontSize = settings.whole("FontSize");
-  if (!fontSize) return false;
-  s.FontSize = *fontSize;
-  const auto fontSmallSize = settings.whole("FontSmallSize");
-  if (!fontSmallSize) return false;
-  s.FontSmallSize = *fontSmallSize;
+  if (!Assign(settings.whole("FontSize"), s.FontSize)) return false;
+  if (!Assign(settings.whole("FontSmallSize"), s.FontSmallSize)) return false;
   s.ProgName = strings.text("ProgName");
   s.LangCaption = strings.text("Lang");
   s.Meaning = strings.text("Meaning");
@@ -111,9 +108,7 @@ void LoadSettings(Program& p) {
   const SettingsReader ini(p, SettingsFile(p), kSettingsSection);
   for (int i = 1; i <= 8; ++i) s.LangFiles[i] = ini.text(("Lang" + std::to_string(i)).c_str());
   for (int i = 1; i <= 8; ++i) ini.text(("LangName" + std::to_string(i)).c_str());  // read, not used
-  const auto langIndex = ini.whole("Lang");
-  if (!langIndex) return;
-  s.LangIndex = *langIndex;
+  if (!Assign(ini.whole("Lang"), s.LangIndex)) return;
   if (s.LangIndex < 0 || s.LangIndex > 10) return;  // no such table entry
   s.LangFile = s.LangFiles[s.LangIndex];
   if (!ReadLanguageFile(p)) return;

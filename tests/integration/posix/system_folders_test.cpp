@@ -134,8 +134,8 @@ std::string FamilyOf(const std::string& file) {
 
 std::optional<std::string> AnySystemTrueTypeFont() {
   std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator("/usr/share/fonts", ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec))
+  for (auto it = fs::recursive_directory_iterator("/usr/share/fonts", ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
     if (it->path().extension() == ".ttf" && it->is_regular_file() && !FamilyOf(it->path()).empty())
       return it->path().string();
   return std::nullopt;

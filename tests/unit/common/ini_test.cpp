@@ -8,7 +8,7 @@
 
 #include "common/ini.h"
 #include "common/private_profile.h"
-#include "memory_file_system.h"
+#include "tests/support/memory_file_system.h"
 
 namespace {
 

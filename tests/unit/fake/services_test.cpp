@@ -5,7 +5,7 @@
 
 #include "platform/fake/fake_platform.h"
 #include "tests/unit/ui/case_name.h"
-#include "tests/unit/ui/stub_file_system.h"
+#include "tests/support/memory_file_system.h"
 
 namespace quenlory::testing {
 namespace {
@@ -17,7 +17,7 @@ using platform::WindowStyle;
 
 class FakeServicesTest : public ::testing::Test {
  protected:
-  StubFileSystem files;
+  MemoryFileSystem files;
   fake::FakeServices services{files};
   platform::Platform& p = services.platform;
 };

@@ -5,13 +5,13 @@
 
 #include "platform/api/ui/window.h"
 #include "platform/fake/fake_toolkit.h"
-#include "tests/unit/ui/stub_file_system.h"
+#include "tests/support/memory_file_system.h"
 
 namespace quenlory::testing {
 
 class WindowTest : public ::testing::Test {
  protected:
-  StubFileSystem files;
+  MemoryFileSystem files;
   fake::FakeToolkit toolkit{files};
   ui::Window form{toolkit, "Form1"};
 };

@@ -1,0 +1,23 @@
+#include "platform/api/ui/design.h"
+
+namespace quenlory::ui {
+
+void Design(Label& label, const LabelDesign& d) {
+  label.move(d.left, d.top);
+  label.fontName = d.font;
+  label.fontSize = d.size;
+  label.foreColor = d.color;
+  label.backStyle = d.back;
+  label.alignment = d.alignment;
+  label.wordWrap = d.wordWrap;
+  label.visible = d.visible;
+  if (d.width && d.height) {
+    label.width = *d.width;
+    label.height = *d.height;
+  } else {
+    label.autoSize = true;
+  }
+  label.caption = d.caption;
+}
+
+}  // namespace quenlory::ui

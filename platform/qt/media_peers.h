@@ -1,0 +1,17 @@
+// The peers of the controls that have behaviour of their own: the web
+// browser (Qt WebEngine), the movie (SVG) and the sound player (Qt
+// Multimedia). The window layer calls these when a form adds such a control.
+#pragma once
+
+#include <memory>
+
+#include "platform/api/ui/controls.h"
+#include "platform/qt/control_host.h"
+
+namespace quenlory::qt {
+
+std::unique_ptr<ui::BrowserPeer> MakeBrowserPeer(ui::Browser& browser, ControlHost& host);
+std::unique_ptr<ui::MoviePeer> MakeMoviePeer(ui::Movie& movie, ControlHost& host);
+std::unique_ptr<ui::SoundPeer> MakeSoundPeer(ui::SoundPlayer& sound, ControlHost& host);
+
+}  // namespace quenlory::qt

@@ -1,0 +1,10 @@
+// Qt WebEngine needs its switches before the QApplication exists.
+#pragma once
+
+namespace quenlory::qt {
+
+// One renderer process for every browser; no sandbox when running as root
+// (Chromium refuses to start as root otherwise). Call before QApplication.
+void PrepareWebEngine();
+
+}  // namespace quenlory::qt

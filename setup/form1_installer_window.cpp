@@ -1,0 +1,95 @@
+#include "setup/form1_installer_window.h"
+
+#include "platform/api/ui/design.h"
+#include "setup/installation.h"
+#include "setup/installer.h"
+
+namespace quenlory::setup {
+
+using ui::TwipsToPixels;
+
+namespace {
+
+void Place(ui::Control& c, int left, int top, int width, int height) {
+  c.move(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+}  // namespace
+
+Form1::Form1(Installer& installer)
+    : window(installer.platform.toolkit, "Form1"),
+      Label1(window.add<ui::Label>("Label1")),
+      Label3(window.add<ui::Label>("Label3")),
+      Label2(window.add<ui::Label>("Label2")),
+      Label4(window.add<ui::Label>("Label4")),
+      Label5(window.add<ui::Label>("Label5")),
+      Line1(window, "Line1"),
+      Check1(window.add<ui::CheckBox>("Check1")),
+      Command1(window.add<ui::CommandButton>("Command1")),
+      Command2(window.add<ui::CommandButton>("Command2")),
+      Timer1(window.add<ui::Timer>("Timer1")),
+      File1(window.add<ui::FileListBox>("File1")) {
+  window.caption = "ZuQ Installation Wizard";
+  window.backColor = 0x00FFFFFF;
+  window.borderStyle = ui::WindowBorder::FixedSingle;
+  window.controlBox = false;
+  window.scaleMode = ui::ScaleMode::Pixels;
+  window.left = 1815;
+  window.top = 1920;
+  window.width = 4620;
+  window.height = 2130;
+
+  ui::Design(Label1, {.width = TwipsToPixels(5175), .height = TwipsToPixels(495), .back = ui::BackStyle::Opaque});
+  Label1.backColor = 0x00D38C63;
+  ui::Design(Label3, {.left = TwipsToPixels(240), .top = TwipsToPixels(120), .font = "Times New Roman",
+                      .size = 11.25, .color = 0x00C0FFC0, .caption = "Tavenmoor 4 Installation"});
+  Label3.fontBold = true;
+  ui::Design(Label2, {.left = TwipsToPixels(360), .top = TwipsToPixels(720), .color = 0x00808000});
+  ui::Design(Label4, {.left = TwipsToPixels(720), .top = TwipsToPixels(1080), .color = 0x00808080});
+  ui::Design(Label5, {.left = TwipsToPixels(120), .top = TwipsToPixels(1425), .font = "Times New Roman",
+                      .size = 9.75, .color = 0x00C0C0C0, .caption = " InstallShield  "});
+  designLines();
+
+  Place(Check1, 120, 1800, 2415, 255);
+  Check1.caption = "Run Tavenmoor 4";
+  Check1.value = 1;
+  Check1.visible = false;
+  Place(Command1, 2760, 1680, 855, 375);
+  Command1.caption = "Install";
+  Place(Command2, 3600, 1680, 855, 375);
+  Command2.caption = "Exit";
+  Timer1.enabled = false;
+  Timer1.tag = kIdle;
+  // Out of sight: the list only enumerates.
+  Place(File1, -3000, 0, 1215, 450);
+  File1.hidden = true;
+  File1.system = true;
+
+  Command1.onClick = [&installer] { Install(installer); };
+  Command2.onClick = [&installer] { Leave(installer); };
+  Check1.onClick = [&installer] { Check1Click(installer); };
+  Timer1.onTimer = [&installer] { Timer1Tick(installer); };
+}
+
+void Form1::designLines() {
+  struct LineDesign {
+    int y;
+    ui::Colour colour;
+  };
+  static constexpr LineDesign kLines[] = {{1560, 0x00E0E0E0}, {1545, 0x00C0C0C0}};
+  for (int i = 0; i < 2; ++i) {
+    ui::Line& line = Line1.design(i);
+    line.x1 = TwipsToPixels(840);
+    line.x2 = TwipsToPixels(4440);
+    line.y1 = TwipsToPixels(kLines[i].y);
+    line.y2 = TwipsToPixels(kLines[i].y);
+    line.borderColor = kLines[i].colour;
+  }
+}
+
+void Form1::load() {
+  Label4.caption = "";
+  Label2.caption = "";
+}
+
+}  // namespace quenlory::setup

@@ -1,0 +1,36 @@
+// Where the installer puts the course: the fixed install folder and the
+// folders it copies, each from its place under the installer's own folder.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace quenlory::setup {
+
+inline constexpr std::string_view kInstallFolder = "C:\\Quenlory";
+
+struct InstallFolder {
+  std::string_view target;
+  std::string_view sourceSuffix;  // appended to the installer's folder without its trailing "\"
+};
+
+// Only the files lying directly in a source are copied; a subfolder has a
+// row of its own or is not copied at all.
+inline constexpr std::array<InstallFolder, 14> kInstallFolders{{
+    {"C:\\Quenlory", ""},
+    {"C:\\Quenlory\\Data", "\\Data"},
+    {"C:\\Quenlory\\Data\\Fonts", "\\Data\\Fonts"},
+    {"C:\\Quenlory\\Data\\L1", "\\Data\\L1"},
+    {"C:\\Quenlory\\Data\\Register", "\\Data\\Register"},
+    {"C:\\Quenlory\\M1", "\\M1"},
+    {"C:\\Quenlory\\Images", "\\Images"},
+    {"C:\\Quenlory\\Exp", "\\Exp"},
+    {"C:\\Quenlory\\Eng", "\\Eng"},
+    {"C:\\Quenlory\\Help", "\\Help"},
+    {"C:\\Quenlory\\Help\\Images", "\\Help\\Images"},
+    {"C:\\Quenlory\\Data\\New", "\\Data\\New"},
+    {"C:\\Quenlory\\Data\\New\\sounds", "\\Data\\New\\sounds"},
+    {"C:\\Quenlory\\Data\\New\\images", "\\Data\\New\\images"},
+}};
+
+}  // namespace quenlory::setup

@@ -1,0 +1,169 @@
+#include "setup/installation.h"
+
+#include <string_view>
+
+#include "common/failures.h"
+#include "common/folder_text.h"
+#include "common/ini.h"
+#include "common/text.h"
+#include "setup/file_steps.h"
+#include "setup/fonts_and_shortcuts.h"
+#include "setup/install_folders.h"
+#include "setup/installer.h"
+
+namespace quenlory::setup {
+
+using common::Step;
+using platform::WindowStyle;
+
+namespace {
+
+const std::string kFolder(kInstallFolder);
+
+void ShowStatus(Installer& in, const std::string& text) {
+  in.Form1.Label2.caption = text;
+  in.Form1.Label2.refresh();
+}
+
+// One file of a row: the old copy goes first, so that a read-only one is
+// replaced too. The copy itself is written beside the target and renamed.
+void CopyInstallFile(Installer& in, const std::string& source, const std::string& target, const std::string& name) {
+  platform::FileSystem& fs = in.platform.files;
+  const std::string to = target + "\\" + name;
+  Step([&] {
+    if (AnyFileAt(fs, to)) ClearAndDelete(fs, to);
+  });
+  Step([&] { ShowFileStatus(in, "Copying.. " + name); });
+  Step([&] { fs.copyFile(source + "\\" + name, to); });
+  // The window stays live while the copying goes on.
+  Step([&] { in.platform.toolkit.processPendingMessages(); });
+}
+
+void CopyInstallFolder(Installer& in, const std::string& ownFolder, const InstallFolder& row) {
+  platform::FileSystem& fs = in.platform.files;
+  const std::string target(row.target);
+  const std::string source = ownFolder + std::string(row.sourceSuffix);
+  Step([&] { fs.createFolder(target); });
+  if (!fs.folderExists(source)) {
+    in.platform.toolkit.messageBox("Path not found: " + source, "Error");
+    return;
+  }
+  in.Form1.File1.path = source;
+  for (const std::string& name : in.Form1.File1.items()) {
+    if (common::ToLowerAscii(name) == "setup.exe" || !IsPlainFileName(name)) continue;
+    Step([&] { CopyInstallFile(in, source, target, name); });
+  }
+}
+
+}  // namespace
+
+void Install(Installer& in) {
+  Form1& f = in.Form1;
+  ShowStatus(in, "Installing, please wait...");
+  f.Command2.enabled = false;
+  f.Command1.enabled = false;
+  RunInstallation(in);
+}
+
+void RunInstallation(Installer& in) {
+  Form1& f = in.Form1;
+  const std::string ownFolder = common::WithoutTrailingBackslash(in.platform.processes.programFolder());
+  for (const InstallFolder& row : kInstallFolders) Step([&] { CopyInstallFolder(in, ownFolder, row); });
+  Step([&] { FinishProgramFiles(in); });
+  Step([&] { ShowFileStatus(in, ""); });
+  Step([&] {
+    ShowStatus(in, "Installing Arabic Language Files...");
+    InstallFonts(in);
+  });
+  Step([&] {
+    ShowStatus(in, "Registering files...");
+    RunSetupBatch(in);
+  });
+  Step([&] {
+    f.Timer1.tag = kWaitingAfterBatch;
+    f.Timer1.interval = 9000;
+    f.Timer1.enabled = true;
+  });
+}
+
+void FinishProgramFiles(Installer& in) {
+  platform::FileSystem& fs = in.platform.files;
+  for (std::string_view name :
+       {"Velmor.exe", "Vesk.exe", "Setup.bat", "Velmor.lnk", "Autorun.inf", "Setup.exe", "Autorun.exe"})
+    Step([&] { fs.setAttributes(kFolder + "\\" + std::string(name), {}); });
+  Step([&] { in.platform.toolkit.processPendingMessages(); });
+  for (std::string_view name : {"Velmor.exe", "Vesk.exe", "setup.bat", "Setup.exe", "Autorun.exe"})
+    Step([&] { fs.deleteFile(kFolder + "\\" + std::string(name)); });
+  struct Rename {
+    std::string_view from;
+    std::string_view to;
+  };
+  for (const Rename r : {Rename{"Velmor.ex", "Velmor.exe"}, Rename{"Vesk.ex", "Vesk.exe"},
+                         Rename{"setup.ba", "setup.bat"}})
+    Step([&] { fs.rename(kFolder + "\\" + std::string(r.from), kFolder + "\\" + std::string(r.to)); });
+}
+
+void ShowFileStatus(Installer& in, const std::string& text) {
+  in.Form1.Label4.caption = text;
+  in.Form1.Label4.refresh();
+}
+
+void WriteMediaPath(Installer& in) {
+  common::WriteIni(in.platform.files, kFolder + "\\Data\\ZuQ.ini", "ZuQSetting", "URLPath",
+                   common::WithTrailingBackslash(in.platform.processes.programFolder()));
+}
+
+void RunSetupBatch(Installer& in) {
+  in.platform.processes.startProgram(kFolder + "\\Setup.bat", WindowStyle::MinimizedNoFocus);
+}
+
+void Timer1Tick(Installer& in) {
+  const std::string tag = in.Form1.Timer1.tag;
+  if (tag == kWaitingAfterBatch)
+    PlaceShortcuts(in);
+  else if (tag == kWaitingAfterShortcuts)
+    ShowFinished(in);
+}
+
+// A failure here must not stop the sequence: the window cannot be closed
+// before it is finished, so every step's failure is ignored.
+void PlaceShortcuts(Installer& in) {
+  Form1& f = in.Form1;
+  platform::FileSystem& fs = in.platform.files;
+  Step([&] { ShowStatus(in, "Creating Shortcut files..."); });
+  Step([&] { WriteMediaPath(in); });
+  Step([&] { CopyDesktopShortcut(in); });
+  Step([&] { CopyStartMenuShortcut(in); });
+  for (std::string_view name : {"Velmor.lnk", "setup.bat", "autorun.inf"})
+    Step([&] { ClearAndDelete(fs, kFolder + "\\" + std::string(name)); });
+  Step([&] { in.platform.toolkit.processPendingMessages(); });
+  f.Timer1.tag = kWaitingAfterShortcuts;
+  f.Timer1.interval = 2000;
+}
+
+void ShowFinished(Installer& in) {
+  Form1& f = in.Form1;
+  f.Label2.caption = "Tavenmoor 4 is now installed";
+  f.Command2.enabled = true;
+  f.Command1.visible = false;
+  f.Check1.visible = true;
+  f.Timer1.interval = 9000;
+  f.Timer1.enabled = false;
+  f.Command2.caption = "Run";
+}
+
+void Check1Click(Installer& in) {
+  Form1& f = in.Form1;
+  f.Command2.caption = f.Check1.value == 0 ? "Close" : "Run";
+}
+
+void Leave(Installer& in) {
+  Form1& f = in.Form1;
+  Step([&] {
+    if (f.Check1.visible && f.Check1.value == 1)
+      in.platform.processes.startProgram(kFolder + "\\Velmor.exe", WindowStyle::Normal);
+  });
+  in.platform.toolkit.endProgram();
+}
+
+}  // namespace quenlory::setup

@@ -1,0 +1,37 @@
+// The installation sequence: copying the course from the installer's folder
+// into the install folder, making it runnable, starting the course's batch
+// file, recording the media location, and leaving.
+#pragma once
+
+#include <string>
+
+namespace quenlory::setup {
+
+struct Installer;
+
+// The timer's tag: which step it waits for.
+inline constexpr char kIdle[] = "0";
+inline constexpr char kWaitingAfterBatch[] = "1";
+inline constexpr char kWaitingAfterShortcuts[] = "2";
+
+// Click of Command1.
+void Install(Installer& in);
+void RunInstallation(Installer& in);
+void FinishProgramFiles(Installer& in);
+void ShowFileStatus(Installer& in, const std::string& text);
+void WriteMediaPath(Installer& in);
+void RunSetupBatch(Installer& in);
+
+// Tick of Timer1: runs the step its tag names; any other tag does nothing.
+void Timer1Tick(Installer& in);
+// Tag "1": the media location and the shortcuts, then a 2 s wait.
+void PlaceShortcuts(Installer& in);
+// Tag "2": the installation is finished and the user may leave.
+void ShowFinished(Installer& in);
+
+// Click of Check1: Command2 says what leaving will do.
+void Check1Click(Installer& in);
+// Click of Command2: starts the program when asked to, and ends the installer.
+void Leave(Installer& in);
+
+}  // namespace quenlory::setup

@@ -1,0 +1,19 @@
+// Setup's run: its platform and its one window. The installation's
+// operations are free functions over an Installer.
+#pragma once
+
+#include "platform/api/platform.h"
+#include "setup/form1_installer_window.h"
+
+namespace quenlory::setup {
+
+struct Installer {
+  explicit Installer(platform::Platform& p) : platform(p), Form1(*this) {}
+  Installer(const Installer&) = delete;
+  Installer& operator=(const Installer&) = delete;
+
+  platform::Platform& platform;
+  setup::Form1 Form1;
+};
+
+}  // namespace quenlory::setup

@@ -1,0 +1,77 @@
+// The built Autorun on a drive C of its own: it starts the installed program
+// or the installer beside it, and ends without waiting for either.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/temp_folder.h"
+
+namespace quenlory::testing {
+namespace {
+
+class AutorunProgramTest : public ::testing::Test {
+ protected:
+  // A stand-in program: it leaves a marker saying who it is, then stays
+  // until the test releases it or its drive is gone.
+  void writeStandIn(const std::string& relative, const std::string& name) {
+    const std::string marker = drive / "started";
+    const std::string release = drive / "release";
+    drive.write(relative, "#!/bin/sh\nexec >/dev/null 2>&1\necho " + name + " > '" + marker + ".new'\nmv '" + marker +
+                              ".new' '" + marker + "'\nwhile [ -d '" + drive.path() + "' ] && [ ! -e '" + release +
+                              "' ]; do sleep 0.05; done\n");
+    ASSERT_EQ(chmod((drive / relative).c_str(), 0755), 0);
+  }
+
+  // Runs the launcher with this drive C and returns its exit status.
+  int runAutorun(const std::string& program) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setenv("QUENLORY_DRIVE_C", drive.path().c_str(), 1);
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // Who started, once the stand-in has said so (it is given ten seconds).
+  std::string started() {
+    for (int i = 0; i < 200 && !drive.exists("started"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return drive.exists("started") ? drive.read("started") : "(nothing started)";
+  }
+
+  ~AutorunProgramTest() override { drive.write("release", ""); }
+
+  TempFolder drive;
+};
+
+TEST_F(AutorunProgramTest, StartsTheInstalledProgramAndDoesNotWaitForIt) {
+  writeStandIn("Quenlory/Velmor.exe", "velmor");
+
+  // The stand-in runs until the test ends: a launcher that waited for it
+  // would never return here.
+  ASSERT_EQ(runAutorun(AUTORUN_PATH), 0);
+
+  EXPECT_EQ(started(), "velmor\n");
+}
+
+TEST_F(AutorunProgramTest, FromTheRootOfADriveStartsTheInstallerLyingThere) {
+  writeStandIn("Setup.exe", "setup");
+  std::filesystem::copy_file(AUTORUN_PATH, drive / "Autorun.exe");
+
+  ASSERT_EQ(runAutorun(drive / "Autorun.exe"), 0);
+
+  EXPECT_EQ(started(), "setup\n");
+}
+
+}  // namespace
+}  // namespace quenlory::testing

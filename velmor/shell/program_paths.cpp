@@ -1,13 +1,12 @@
 #include "velmor/shell/program_paths.h"
 
+#include "common/folder_text.h"
 #include "velmor/shell/program.h"
 
 namespace quenlory::velmor {
 
 void InitPaths(Program& p) {
-  std::string folder = p.platform.processes.programFolder();
-  if (folder.empty() || folder.back() != '\\') folder += '\\';
-  p.state.AppFolder = folder;
+  p.state.AppFolder = common::WithTrailingBackslash(p.platform.processes.programFolder());
 }
 
 void InitTempPagePaths(Program& p) {

@@ -22,7 +22,7 @@ void ExtractFromArchive(Program& p, const std::string& source) {
 }
 
 void Download(Program& p, const std::string& source) {
-  platform::Toolkit& toolkit = p.platform.toolkit;
+  ui::Toolkit& toolkit = p.platform.toolkit;
   const platform::HttpResult got =
       p.platform.http.get(source, p.state.DownloadLimits, [&toolkit] { toolkit.processPendingMessages(); });
   if (!got.ok || got.body.size() < kDownloadTooShort || got.body.size() == kDownloadDiscardedSize) return;

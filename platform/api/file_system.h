@@ -18,12 +18,26 @@ struct FileAttributes {
   bool directory = false;
 };
 
+// Which version of a file is open: equal stamps mean the same, unchanged
+// file (a rewrite or a file renamed into its place gives a new stamp).
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedNs = 0;
+  std::int64_t changedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
 // An open file for reading at offsets: the pack reader walks archives with it
 // without loading them whole.
 class ReadableFile {
  public:
   virtual ~ReadableFile() = default;
   virtual std::uint64_t size() const = 0;
+  // The version opened; std::nullopt when the backend cannot tell, and then
+  // nothing derived from the file may be kept for later.
+  virtual std::optional<FileStamp> stamp() const { return std::nullopt; }
   // Reads up to `count` bytes at `offset`; fewer at the end of the file.
   // std::nullopt on a read error.
   virtual std::optional<std::string> readAt(std::uint64_t offset, std::size_t count) = 0;

@@ -28,9 +28,17 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 class PosixReadableFile final : public ReadableFile {
  public:
-  PosixReadableFile(UniqueFd fd, std::uint64_t size) : fd_(std::move(fd)), size_(size) {}
+  PosixReadableFile(UniqueFd fd, const struct stat& st)
+      : fd_(std::move(fd)),
+        size_(static_cast<std::uint64_t>(st.st_size)),
+        stamp_{.device = static_cast<std::uint64_t>(st.st_dev),
+               .inode = static_cast<std::uint64_t>(st.st_ino),
+               .size = size_,
+               .modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+               .changedNs = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec} {}
 
   std::uint64_t size() const override { return size_; }
+  std::optional<FileStamp> stamp() const override { return stamp_; }
 
   std::optional<std::string> readAt(std::uint64_t offset, std::size_t count) override {
     // Never more than the file held when it was opened.
@@ -52,6 +60,7 @@ class PosixReadableFile final : public ReadableFile {
  private:
   UniqueFd fd_;
   std::uint64_t size_;
+  FileStamp stamp_;
 };
 
 bool CopyContent(int from, int to) {
@@ -304,7 +313,7 @@ std::unique_ptr<ReadableFile> PosixFileSystem::openForReading(const std::string&
   UniqueFd fd = OpenRegularForReading(host->path);
   struct stat st{};
   if (!fd.valid() || fstat(fd.get(), &st) != 0) return nullptr;
-  return std::make_unique<PosixReadableFile>(std::move(fd), static_cast<std::uint64_t>(st.st_size));
+  return std::make_unique<PosixReadableFile>(std::move(fd), st);
 }
 
 std::optional<std::uint64_t> PosixFileSystem::fileSize(const std::string& path) {

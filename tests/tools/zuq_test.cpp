@@ -1,58 +1,12 @@
 // zuq as a course author runs it: its words, its output, its exit status.
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "tests/support/temp_folder.h"
+#include "tests/tools/zuq_fixture.h"
 
 namespace quenlory::testing {
 namespace {
-
-struct ZuqRun {
-  int status;
-  std::string out;
-};
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-class ZuqTest : public ::testing::Test {
- protected:
-  ZuqTest() { setenv("QUENLORY_DRIVE_C", drive.path().c_str(), 1); }
-
-  ZuqRun zuq(const std::vector<std::string>& args) const {
-    std::string command = Quote(ZUQ_PATH);
-    for (const auto& a : args) command += " " + Quote(a);
-    command += " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-  }
-
-  static std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-
-  TempFolder drive;
-  TempFolder work;
-};
 
 TEST_F(ZuqTest, SettingsOfTheDemoCoursePrintsEveryFieldInOrder) {
   const ZuqRun r = zuq({"settings", DEMO_CD});

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/fake/fake_platform.h"
+#include "platform/posix/curl_http.h"
 #include "platform/posix/drive_map.h"
 #include "platform/posix/posix_file_system.h"
 
@@ -11,6 +12,10 @@ namespace quenlory::zuq {
 struct ToolPlatform::Parts {
   platform::posix::PosixFileSystem files{platform::posix::DriveMapFromEnvironment()};
   fake::FakeServices fakes{files};
+  // Downloads are real, as the courseware makes them.
+  platform::posix::CurlHttpClient http;
+  platform::Platform platform{files,          fakes.processes,     fakes.userSettings, http,
+                              fakes.display, fakes.systemFolders, fakes.toolkit};
 };
 
 ToolPlatform::ToolPlatform() : parts_(std::make_unique<Parts>()) {}
@@ -23,7 +28,7 @@ void ToolPlatform::setProgramFolder(const std::string& windowsFolder) {
   parts_->fakes.processes.setProgramFolder(folder);
 }
 
-platform::Platform& ToolPlatform::platform() { return parts_->fakes.platform; }
+platform::Platform& ToolPlatform::platform() { return parts_->platform; }
 platform::FileSystem& ToolPlatform::files() { return parts_->files; }
 
 std::string ToolPlatform::windowsPathOf(const std::string& hostPath) {

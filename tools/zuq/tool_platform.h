@@ -1,5 +1,5 @@
 // The platform zuq runs the courseware's code on: the real file system
-// (drive C as the environment names it) under the fake window layer, so that
+// (drive C as the environment names it) and real HTTP under the fake window layer, so that
 // what a Part would show in a window can be read back and printed.
 #pragma once
 

@@ -1,8 +1,10 @@
 #include "velmor/content/temp_cache.h"
 
+#include <array>
 #include <string>
 
 #include "common/failures.h"
+#include "platform/api/ui/controls.h"
 #include "velmor/shell/program.h"
 
 namespace quenlory::velmor {
@@ -10,6 +12,18 @@ namespace quenlory::velmor {
 namespace {
 constexpr const char* kTempParent = "c:\\~temp";
 constexpr const char* kTempCache = "c:\\~temp\\t~101";
+
+// ClearFile's fixed root and folders, in the orders it empties and removes them.
+constexpr const char* kClearRoot = "C:\\~temp\\t~101";
+constexpr const char* kClearParent = "C:\\~temp";
+constexpr std::array<const char*, 8> kEmptiedFolders = {"M1", "M2", "M3", "M4", "Images", "Sounds", "Exp", "Eng"};
+constexpr std::array<const char*, 8> kRemovedFolders = {"M1", "M2", "M3", "M4", "Eng", "Exp", "Sounds", "Images"};
+
+void RemoveNormalFolder(platform::FileSystem& fs, const std::string& folder) {
+  common::Step([&] { fs.setAttributes(folder, platform::FileAttributes{}); });
+  common::Step([&] { fs.removeFolder(folder); });
+}
+
 }  // namespace
 
 void DeriveCachePaths(ProgramState& s) {
@@ -50,6 +64,25 @@ void PrepareTempFolder(Program& p) {
   for (const std::string* folder :
        {&s.CacheImagesFolder, &s.CacheSoundsFolder, &s.CacheExpFolder, &s.CacheLangFolder, &s.CacheM1Folder})
     common::Step([&] { fs.createFolder(*folder); });
+}
+
+void ClearFile(Program& p, bool RemoveAll, ui::SoundPlayer& mp1) {
+  platform::FileSystem& fs = p.platform.files;
+  const std::string root = kClearRoot;
+  for (const char* name : kEmptiedFolders) {
+    const std::string folder = root + "\\" + name;
+    std::vector<std::string> files;
+    common::Step([&] { files = fs.listFiles(folder); });
+    for (const std::string& file : files) {
+      common::Step([&] { fs.setAttributes(folder + "\\" + file, platform::FileAttributes{}); });
+      common::Step([&] { fs.deleteFile(folder + "\\" + file); });
+    }
+  }
+  if (!RemoveAll) return;
+  common::Step([&] { mp1.stop(); });
+  for (const char* name : kRemovedFolders) RemoveNormalFolder(fs, root + "\\" + name);
+  RemoveNormalFolder(fs, root);
+  RemoveNormalFolder(fs, kClearParent);
 }
 
 }  // namespace quenlory::velmor

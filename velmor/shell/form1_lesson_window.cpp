@@ -10,6 +10,7 @@ using ui::TwipsToPixels;
 Form1::Form1(Program& program)
     : window(program.platform.toolkit, "Form1"),
       lblTitleEnglish(window.add<ui::Label>("lblTitleEnglish")),
+      lblStatus(window.add<ui::Label>("lblStatus")),
       Label9(window.add<ui::Label>("Label9")),
       Label12(window.add<ui::Label>("Label12")),
       Label13(window.add<ui::Label>("Label13")),
@@ -22,6 +23,8 @@ Form1::Form1(Program& program)
 
   ui::Design(lblTitleEnglish, {.left = TwipsToPixels(120), .top = TwipsToPixels(120), .font = "Times New Roman",
                                .size = 18, .color = 0x003D5E0F});
+  ui::Design(lblStatus, {.left = TwipsToPixels(9480), .top = TwipsToPixels(8640), .width = TwipsToPixels(2415),
+                         .height = TwipsToPixels(255), .color = 0x00000080, .alignment = ui::Alignment::Center});
   ui::Design(Label9, {.left = TwipsToPixels(1200), .top = TwipsToPixels(840), .font = "Times New Roman",
                       .size = 9.75, .color = 0x00400040});
   ui::Design(Label12, {.left = TwipsToPixels(9600), .top = TwipsToPixels(5160), .font = "Times New Roman",

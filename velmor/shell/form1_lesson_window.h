@@ -16,6 +16,7 @@ class Form1 {
 
   ui::Window window;
   ui::Label& lblTitleEnglish;  // the lesson title in the chosen language
+  ui::Label& lblStatus;        // status text; while it is not empty the toolbar is busy
   ui::Label& Label9;           // link information
   ui::Label& Label12;          // definition heading of the word card
   ui::Label& Label13;          // definition text of the word card

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/api/platform.h"
+#include "velmor/content/pack_index.h"
 #include "velmor/shell/form1_lesson_window.h"
 #include "velmor/shell/form4_title_screen.h"
 #include "velmor/shell/lazy_window.h"
@@ -17,6 +18,7 @@ struct Program {
 
   platform::Platform& platform;
   ProgramState state;
+  PackIndexCache PackIndexes;  // ExtractFromPack's index of each archive
 
   LazyWindow<velmor::Form1> Form1{*this};  // the lesson window
   LazyWindow<velmor::Form4> Form4{*this};  // the title screen

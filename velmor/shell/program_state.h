@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/api/display.h"
+#include "platform/api/http.h"
+#include "velmor/content/media_fetcher.h"
 
 namespace quenlory::velmor {
 
@@ -29,6 +31,13 @@ struct ProgramState {
   std::array<std::string, 11> LangFiles{};  // 1..8 used
   std::int32_t LangIndex = 0;
   std::string LangFile;
+
+  // Page cipher and pack archives: settings of the installation, from the
+  // section "ZuQContent" of the settings file (LoadContentSettings)
+  std::string PagePassPhrase;     // pass phrase of every course page
+  std::string DefaultPassPhrase;  // used by CryptFile for an empty pass phrase
+  std::string KeyFiller;          // one character padding the key text
+  std::uint8_t PackShift = 0;     // restores a transformed pack byte b as b + PackShift
 
   // Language
   std::string LanguageFont;
@@ -58,6 +67,7 @@ struct ProgramState {
   // Word card and fetch working values
   std::string WordPictureFile, WordSoundFile, WordExpFile;
   std::string FetchTarget;
+  platform::HttpLimits DownloadLimits = kMediaDownloadLimits;  // time-outs and size cap of FetchFile's downloads
 
   // Windows and display
   bool PageWindowLoaded = false;

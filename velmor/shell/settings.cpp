@@ -15,6 +15,7 @@ namespace quenlory::velmor {
 namespace {
 
 constexpr const char* kSettingsSection = "ZuQSetting";
+constexpr const char* kContentSection = "ZuQContent";
 
 std::string SettingsFile(const Program& p) { return p.state.AppFolder + "Data\\ZuQ.ini"; }
 
@@ -113,6 +114,16 @@ void LoadSettings(Program& p) {
   s.LangFile = s.LangFiles[s.LangIndex];
   if (!ReadLanguageFile(p)) return;
   ApplyLanguageLabels(p);
+}
+
+void LoadContentSettings(Program& p) {
+  ProgramState& s = p.state;
+  const SettingsReader ini(p, SettingsFile(p), kContentSection);
+  s.PagePassPhrase = ini.text("PagePassPhrase");
+  s.DefaultPassPhrase = ini.text("DefaultPassPhrase");
+  s.KeyFiller = ini.text("KeyFiller").substr(0, 1);
+  const std::optional<std::int32_t> shift = ini.whole("PackShift");
+  s.PackShift = shift && *shift >= 0 && *shift <= 255 ? static_cast<std::uint8_t>(*shift) : 0;
 }
 
 void ApplyLanguageLabels(Program& p) {

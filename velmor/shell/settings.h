@@ -13,6 +13,13 @@ struct Program;
 // stands: what was assigned stays, nothing after it happens.
 void LoadSettings(Program& p);
 
+// The page cipher's and the pack archives' settings of the installation:
+// section "ZuQContent" of "Data\ZuQ.ini" (PagePassPhrase, DefaultPassPhrase,
+// KeyFiller, PackShift), which LoadSettings never reads. A missing key reads
+// as empty; a PackShift that is not a whole number from 0 to 255 reads as 0.
+// Runs at startup before anything deciphers or extracts.
+void LoadContentSettings(Program& p);
+
 // Language fonts and captions onto Form4 and Form1.
 void ApplyLanguageLabels(Program& p);
 

@@ -82,6 +82,9 @@ void LocalHttpServer::answer(int connection) {
     if (n <= 0) return;
     rest.remove_prefix(static_cast<std::size_t>(n));
   }
+  const std::string filler(65536, 'e');
+  while (answer.endlessBody && !stopping(std::chrono::milliseconds(0)))
+    if (send(connection, filler.data(), filler.size(), MSG_NOSIGNAL) <= 0) return;
 }
 
 }  // namespace quenlory::testing

@@ -14,6 +14,7 @@ class LocalHttpServer {
   struct Answer {
     std::string response;                 // status line, headers and body, sent as they are
     std::chrono::milliseconds delay{0};   // waited before answering
+    bool endlessBody = false;             // then body bytes until the client hangs up
   };
 
   // Listens on an ephemeral port; serves `answers`, 404 for any other path.

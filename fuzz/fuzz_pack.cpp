@@ -1,0 +1,66 @@
+// Pack archives from outside: the header check, the walk, the index and the
+// contents read on any bytes. The plain walk and the index must agree, and
+// nothing may lie outside the file.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "common/text.h"
+#include "platform/api/file_system.h"
+#include "velmor/content/pack_archive.h"
+#include "velmor/content/pack_index.h"
+
+namespace {
+
+using namespace quenlory;
+
+class MemoryFile final : public platform::ReadableFile {
+ public:
+  explicit MemoryFile(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::uint64_t size() const override { return bytes_.size(); }
+  std::optional<platform::FileStamp> stamp() const override { return platform::FileStamp{.size = bytes_.size()}; }
+  std::optional<std::string> readAt(std::uint64_t offset, std::size_t count) override {
+    if (offset >= bytes_.size()) return std::string();
+    return bytes_.substr(static_cast<std::size_t>(offset), count);
+  }
+
+ private:
+  std::string bytes_;
+};
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const auto shift = data[0];
+  MemoryFile file(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+  const auto checked = velmor::ReadPackHeader(file);
+  if (const auto* refusal = std::get_if<std::int32_t>(&checked)) {
+    Check(*refusal >= velmor::kPackTooManyMembers && *refusal <= velmor::kPackNotAPack);
+    return 0;
+  }
+  const auto& header = std::get<velmor::PackHeader>(checked);
+  velmor::PackIndexCache index;
+  velmor::PackWalker walk(file, header, shift);
+  int entries = 0;
+  while (const auto entry = walk.next()) {
+    Check(++entries <= velmor::kPackMaxMembers);
+    Check(entry->contentsOffset + entry->contentsLength <= file.size());
+    const std::string lower = common::ToLowerAscii(entry->name);
+    const auto plain = velmor::FindPackMember(file, header, shift, lower);
+    const auto indexed = index.find("archive", file, header, shift, lower);
+    Check(plain && indexed && plain->offset == indexed->offset && plain->offset <= entry->offset);
+    Check(velmor::ReadPackContents(file, header, *plain, shift).size() == plain->contentsLength);
+  }
+  const auto absentPlain = velmor::FindPackMember(file, header, shift, "\x01no such member");
+  const auto absentIndexed = index.find("archive", file, header, shift, "\x01no such member");
+  Check(absentPlain.has_value() == absentIndexed.has_value());
+  return 0;
+}

@@ -1,0 +1,159 @@
+// FetchFile against the fake window layer and fake HTTP, with real files.
+#include "platform/fake/fake_ui_records.h"
+#include "tests/unit/content/content_fixture.h"
+#include "tools/zuq/pack_writer.h"
+#include "velmor/content/media_fetcher.h"
+#include "velmor/content/temp_cache.h"
+
+namespace quenlory::testing {
+namespace {
+
+class FetchTest : public ContentTest {
+ protected:
+  // The media root and the cache as PrepareTempFolder leaves them.
+  void useMedia(bool realMode, const std::string& root) {
+    auto& s = program.state;
+    s.RealMode = realMode;
+    s.MediaRoot = root;
+    s.MediaSeparator = root.size() >= 3 && root.compare(1, 2, ":\\") == 0 ? "\\" : "/";
+    s.MediaIsUrl = s.MediaSeparator == "/";
+    s.LangFile = "Eng";
+    velmor::PrepareTempFolder(program);
+  }
+  bool statusWritten() const {
+    for (const auto& w : fakes.toolkit.writes())
+      if (w.window == "Form1" && w.control == "lblStatus" && w.prop == ui::Prop::Caption) return true;
+    return false;
+  }
+  // What the program shows while the fetch lets window messages run.
+  struct Seen {
+    std::string status;
+    bool busy = false;
+  };
+  std::shared_ptr<Seen> watchDuringFetch() {
+    auto seen = std::make_shared<Seen>();
+    fakes.toolkit.post([this, seen] {
+      seen->status = program.Form1->lblStatus.caption;
+      seen->busy = program.state.Busy;
+    });
+    return seen;
+  }
+};
+
+TEST_F(FetchTest, RefusedSourcesGiveNothingAndLeaveTheStatusAlone) {
+  useMedia(true, "http://127.0.0.1/course");
+  for (const char* source : {"http://127.0.0.1/course/.hidden/x.jpg", "http://127.0.0.1/course/Images/",
+                             "C:\\Dovra\\..\\x.jpg", "C:\\Dovra\\Images\\"}) {
+    program.state.FetchTarget = "earlier";
+    EXPECT_EQ(velmor::FetchFile(program, source), "") << source;
+    EXPECT_EQ(program.state.FetchTarget, "earlier");
+  }
+  EXPECT_FALSE(statusWritten());
+  EXPECT_TRUE(fakes.http.requests().empty());
+}
+
+TEST_F(FetchTest, DownloadsAreWrittenUnlessTooShortOrOfTheDiscardedSize) {
+  useMedia(true, "http://127.0.0.1/course");
+  const std::pair<std::size_t, bool> cases[] = {{1, false}, {2, true}, {3242, true}, {3243, false}, {3244, true}};
+  for (const auto& [size, written] : cases) {
+    const std::string name = "p" + std::to_string(size) + ".jpg";
+    fakes.http.respondBody("http://127.0.0.1/course/Images/" + name, std::string(size, 'j'));
+    const std::string target = velmor::FetchFile(program, "http://127.0.0.1/course/Images/" + name);
+    EXPECT_EQ(target, "C:\\Quenlory\\Images\\" + name);
+    EXPECT_EQ(drive.exists("Quenlory/Images/" + name), written) << size;
+    if (written) {
+      EXPECT_EQ(readProgramFile("Images/" + name).size(), size);
+    }
+  }
+}
+
+TEST_F(FetchTest, ADownloadShowsTheStatusSetsBusyAndLetsMessagesRun) {
+  useMedia(true, "http://127.0.0.1/course");
+  fakes.http.respondBody("http://127.0.0.1/course/Images/cat.jpg", "jpeg bytes");
+  const auto seen = watchDuringFetch();
+  velmor::FetchFile(program, "http://127.0.0.1/course/Images/cat.jpg");
+  EXPECT_EQ(seen->status, "Downloading...");
+  EXPECT_TRUE(seen->busy);
+  EXPECT_FALSE(program.state.Busy);
+  EXPECT_EQ(program.Form1->lblStatus.caption.get(), "");
+  EXPECT_GE(fakes.toolkit.refreshCount(program.Form1->lblStatus), 1);
+  ASSERT_EQ(fakes.http.requests().size(), 1u);
+  EXPECT_EQ(fakes.http.requests()[0].limits.maxBytes, velmor::kMediaDownloadLimits.maxBytes);
+}
+
+TEST_F(FetchTest, AFailedDownloadKeepsTheCachedCopy) {
+  useMedia(true, "http://127.0.0.1/course");
+  program.state.AlwaysUpdate = true;
+  writeProgramFile("Images/cat.jpg", "cached");
+  fakes.http.respond("http://127.0.0.1/course/Images/cat.jpg", {.ok = false, .status = 500});
+  velmor::FetchFile(program, "http://127.0.0.1/course/Images/cat.jpg");
+  EXPECT_EQ(readProgramFile("Images/cat.jpg"), "cached");
+  fakes.http.respondBody("http://127.0.0.1/course/Images/cat.jpg", std::string(3243, 'x'));
+  velmor::FetchFile(program, "http://127.0.0.1/course/Images/cat.jpg");
+  EXPECT_EQ(readProgramFile("Images/cat.jpg"), "cached");
+}
+
+TEST_F(FetchTest, ACachedCopyIsUsedUnlessAlwaysUpdate) {
+  useMedia(true, "http://127.0.0.1/course");
+  writeProgramFile("Images/cat.jpg", "cached");
+  fakes.http.respondBody("http://127.0.0.1/course/Images/cat.jpg", "fresh");
+  program.state.Busy = true;  // untouched when nothing is fetched
+  const auto seen = watchDuringFetch();
+  EXPECT_EQ(velmor::FetchFile(program, "http://127.0.0.1/course/Images/cat.jpg"), "C:\\Quenlory\\Images\\cat.jpg");
+  EXPECT_TRUE(program.state.Busy);
+  EXPECT_TRUE(fakes.http.requests().empty());
+  EXPECT_TRUE(statusWritten()) << "the status shows also when the cached copy is used";
+  EXPECT_EQ(program.Form1->lblStatus.caption.get(), "");
+
+  program.state.Busy = false;
+  program.state.AlwaysUpdate = true;
+  velmor::FetchFile(program, "http://127.0.0.1/course/Images/cat.jpg");
+  EXPECT_EQ(readProgramFile("Images/cat.jpg"), "fresh");
+}
+
+TEST_F(FetchTest, NodownloadReturnsThePathWithoutAFile) {
+  useMedia(true, "http://127.0.0.1/course");
+  program.state.Nodownload = true;
+  fakes.http.respondBody("http://127.0.0.1/course/Sounds/a.wav", "riff");
+  EXPECT_EQ(velmor::FetchFile(program, "http://127.0.0.1/course/Sounds/a.wav"), "C:\\Quenlory\\Sounds\\a.wav");
+  EXPECT_FALSE(drive.exists("Quenlory/Sounds/a.wav"));
+  EXPECT_TRUE(fakes.http.requests().empty());
+}
+
+TEST_F(FetchTest, CopiesFromTheMediaFolderAndReplacesAReadOnlyCachedCopy) {
+  drive.write("Dovra/Images/cat.jpg", "from the cd");
+  useMedia(true, "C:\\Dovra\\");  // as Setup records it, with a final backslash
+  const std::string images = program.state.MediaImagesFolder + program.state.MediaSeparator;
+  EXPECT_EQ(velmor::FetchFile(program, images + "cat.jpg"), "C:\\Quenlory\\Images\\cat.jpg");
+  EXPECT_EQ(readProgramFile("Images/cat.jpg"), "from the cd");
+
+  files.setAttributes("C:\\Quenlory\\Images\\cat.jpg", {.readOnly = true});
+  drive.write("Dovra/Images/cat.jpg", "a newer cd");
+  program.state.AlwaysUpdate = true;
+  velmor::FetchFile(program, images + "cat.jpg");
+  EXPECT_EQ(readProgramFile("Images/cat.jpg"), "a newer cd");
+
+  velmor::FetchFile(program, images + "dog.jpg");  // not on the cd
+  EXPECT_FALSE(drive.exists("Quenlory/Images/dog.jpg"));
+  EXPECT_EQ(readProgramFile("Images/cat.jpg"), "a newer cd");
+}
+
+TEST_F(FetchTest, PackModeExtractsFromTheArchiveOfTheFolder) {
+  writeProgramFile("Data/I", zuq::BuildPack({{"cat.jpg", "packed cat"}}, {.shift = 77}));
+  writeProgramFile("Data/Sw2", zuq::BuildPack({{"owl.wav", "packed owl"}}, {.shift = 77}));
+  useMedia(false, "C:\\Quenlory");
+  const auto seen = watchDuringFetch();
+  EXPECT_EQ(velmor::FetchFile(program, "C:\\Quenlory\\Images\\cat.jpg"), "c:\\~temp\\t~101\\Images\\cat.jpg");
+  EXPECT_EQ(drive.read("~temp/t~101/Images/cat.jpg"), "packed cat");
+  velmor::FetchFile(program, "C:\\Quenlory/Sounds/owl.wav");
+  EXPECT_EQ(drive.read("~temp/t~101/Sounds/owl.wav"), "packed owl");
+
+  // Under none of the media folders: nothing is extracted.
+  writeProgramFile("Data/M", zuq::BuildPack({{"t1.txt", "x"}}, {.shift = 77}));
+  EXPECT_EQ(velmor::FetchFile(program, "C:\\Quenlory\\Eng\\t1.txt"), "c:\\~temp\\t~101\\Eng\\t1.txt");
+  EXPECT_FALSE(drive.exists("~temp/t~101/Eng/t1.txt"));
+  EXPECT_FALSE(program.state.Busy);
+}
+
+}  // namespace
+}  // namespace quenlory::testing

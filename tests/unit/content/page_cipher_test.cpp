@@ -1,0 +1,143 @@
+// The page cipher: its key, its byte arithmetic and the files it writes.
+#include <random>
+
+#include "tests/unit/content/content_fixture.h"
+#include "velmor/content/page_cipher.h"
+
+namespace quenlory::testing {
+namespace {
+
+using velmor::CipherKey;
+using velmor::MakeCipherKey;
+
+std::string KeyText(const CipherKey& key) { return std::string(key.begin(), key.end()); }
+
+TEST(CipherKey, IsTheDoubledPassPhraseThenTheFiller) {
+  const std::string fifty5 = "DefaultPassPhraseOfFiftyFiveCharacters-0123456789abcdef";
+  const std::string thirty = "abcdefghijklmnopqrstuvwxyz0123";
+  struct Case {
+    std::string pass;
+    std::string expected;
+  } cases[] = {
+      {"Pg7Pass", "Pg7PassPg7Pass" + std::string(37, '~')},        // 7 characters: filler at 14 to 50
+      {"", fifty5.substr(0, 51)},                                     // the default pass phrase
+      {thirty, (thirty + thirty).substr(0, 51)},                      // 26 or more: no filler
+      {fifty5 + "xyz", fifty5.substr(0, 51)},                         // 51 or more: the phrase alone
+      {"A", "AA" + std::string(49, '~')},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeyText(MakeCipherKey(c.pass, fifty5, "~")), c.expected) << c.pass;
+  EXPECT_EQ(KeyText(MakeCipherKey("ab", fifty5, "")), "abab" + std::string(47, '\0')) << "no filler: zeros";
+}
+
+TEST(CryptBytes, AddsTheKeyByPositionModulo256) {
+  CipherKey key{};
+  for (std::size_t j = 0; j < key.size(); ++j) key[j] = static_cast<std::uint8_t>(j + 1);
+  key[0] = 10;
+  std::vector<std::uint8_t> bytes(103, 250);
+  velmor::CryptBytes(bytes.data(), bytes.size(), key, true);
+  EXPECT_EQ(bytes[0], 4) << "250 + 10 wraps to 4";
+  EXPECT_EQ(bytes[50], (250 + 51) % 256) << "byte 50 takes key position 50";
+  EXPECT_EQ(bytes[51], 4) << "byte 51 starts the key again";
+  EXPECT_EQ(bytes[102], 4);
+  velmor::CryptBytes(bytes.data(), bytes.size(), key, false);
+  EXPECT_EQ(bytes, std::vector<std::uint8_t>(103, 250)) << "4 - 10 wraps back to 250";
+}
+
+TEST(CryptBytes, MatchesTheByteFormulaAtEveryLength) {
+  const CipherKey key = MakeCipherKey("Pg7Pass", "", "~");
+  std::mt19937 random(7);
+  for (std::size_t length : {1u, 2u, 50u, 51u, 52u, 101u, 102u, 103u, 815u, 816u, 817u, 1632u, 5000u}) {
+    std::vector<std::uint8_t> plain(length);
+    for (auto& b : plain) b = static_cast<std::uint8_t>(random());
+    std::vector<std::uint8_t> enciphered = plain;
+    velmor::CryptBytes(enciphered.data(), length, key, true);
+    for (std::size_t i = 0; i < length; ++i)
+      ASSERT_EQ(enciphered[i], static_cast<std::uint8_t>(plain[i] + key[i % 51])) << "length " << length << " at " << i;
+    velmor::CryptBytes(enciphered.data(), length, key, false);
+    EXPECT_EQ(enciphered, plain) << "length " << length;
+  }
+}
+
+class CryptFileTest : public ContentTest {};
+
+TEST_F(CryptFileTest, EnciphersAndDeciphersFilesOfEveryLength) {
+  for (std::size_t length : {1u, 50u, 51u, 52u, 102u, 103u, 4096u}) {
+    std::string plain(length, '\0');
+    for (std::size_t i = 0; i < length; ++i) plain[i] = static_cast<char>(i * 7 + 3);
+    writeProgramFile("plain.htm", plain);
+    velmor::CryptFile(program, AppPath("plain.htm"), AppPath("page.s"), "secret", true);
+    ASSERT_EQ(readProgramFile("page.s").size(), length);
+    EXPECT_NE(readProgramFile("page.s"), plain);
+    velmor::CryptFile(program, AppPath("page.s"), AppPath("back.htm"), "secret", false);
+    EXPECT_EQ(readProgramFile("back.htm"), plain) << "length " << length;
+  }
+}
+
+TEST_F(CryptFileTest, AnEmptyPassPhraseUsesTheDefaultOne) {
+  writeProgramFile("plain.htm", "A");
+  velmor::CryptFile(program, AppPath("plain.htm"), AppPath("page.s"), "", true);
+  EXPECT_EQ(readProgramFile("page.s"), std::string(1, static_cast<char>('A' + 'D')));
+}
+
+TEST_F(CryptFileTest, MissingSourceLeavesTheDestinationAsItWas) {
+  writeProgramFile("m1/oop.htm", "old page");
+  writeProgramFile("hidden.s", "enciphered");
+  files.setAttributes(AppPath("hidden.s"), {.hidden = true});
+  files.createFolder(AppPath("folder.s"));
+  for (const char* source : {"none.s", "hidden.s", "folder.s"}) {
+    velmor::CryptFile(program, AppPath(source), AppPath("m1\\oop.htm"), "secret", false);
+    EXPECT_EQ(readProgramFile("m1/oop.htm"), "old page") << source;
+  }
+}
+
+TEST_F(CryptFileTest, AnEmptySourceFailsAndLeavesTheDestination) {
+  writeProgramFile("empty.s", "");
+  writeProgramFile("m1/oop.htm", "old page");
+  EXPECT_THROW(velmor::CryptFile(program, AppPath("empty.s"), AppPath("m1\\oop.htm"), "secret", false),
+               velmor::PageCipherError);
+  EXPECT_EQ(readProgramFile("m1/oop.htm"), "old page");
+}
+
+TEST_F(CryptFileTest, ALongerDestinationEndsWithTheNewLength) {
+  writeProgramFile("page.s", "short");
+  writeProgramFile("m1/oop.htm", std::string(5000, 'x'));
+  velmor::CryptFile(program, AppPath("page.s"), AppPath("m1\\oop.htm"), "secret", false);
+  EXPECT_EQ(readProgramFile("m1/oop.htm").size(), 5u);
+}
+
+TEST_F(CryptFileTest, SourceAndDestinationMayBeTheSameFile) {
+  writeProgramFile("page.htm", "the page itself");
+  velmor::CryptFile(program, AppPath("page.htm"), AppPath("page.htm"), "secret", true);
+  velmor::CryptFile(program, AppPath("page.htm"), AppPath("page.htm"), "secret", false);
+  EXPECT_EQ(readProgramFile("page.htm"), "the page itself");
+}
+
+TEST_F(CryptFileTest, AnUnwritableDestinationIsIgnored) {
+  writeProgramFile("page.s", "page");
+  writeProgramFile("m1/oop.htm", "old page");
+  files.setAttributes(AppPath("m1\\oop.htm"), {.readOnly = true});
+  EXPECT_NO_THROW(velmor::CryptFile(program, AppPath("page.s"), AppPath("m1\\oop.htm"), "secret", false));
+  EXPECT_NO_THROW(velmor::CryptFile(program, AppPath("page.s"), AppPath("nofolder\\oop.htm"), "secret", false));
+  EXPECT_EQ(readProgramFile("m1/oop.htm"), "old page");
+}
+
+TEST_F(CryptFileTest, DecodePageWritesTempPage2OnlyForTarget1) {
+  writeProgramFile("plain.htm", "<html>index</html>");
+  drive.makeFolder("Quenlory/m1");
+  velmor::CryptFile(program, AppPath("plain.htm"), AppPath("m1\\Engindex.s"), program.state.PagePassPhrase, true);
+  struct Case {
+    std::int32_t target;
+    const char* written;
+    const char* untouched;
+  } cases[] = {{1, "m1/oop2.htm", "m1/oop.htm"}, {0, "m1/oop.htm", "m1/oop2.htm"}, {7, "m1/oop.htm", "m1/oop2.htm"}};
+  for (const Case& c : cases) {
+    drive.write("Quenlory/m1/oop.htm", "");
+    drive.write("Quenlory/m1/oop2.htm", "");
+    velmor::DecodePage(program, AppPath("m1\\Engindex.s"), c.target);
+    EXPECT_EQ(readProgramFile(c.written), "<html>index</html>") << c.target;
+    EXPECT_EQ(readProgramFile(c.untouched), "") << c.target;
+  }
+}
+
+}  // namespace
+}  // namespace quenlory::testing

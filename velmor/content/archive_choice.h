@@ -1,0 +1,14 @@
+// Which pack archive of the program's "Data" folder holds a media file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quenlory::velmor {
+
+// The archive name ("M", "I", "E", "S1" ... "S6", "Sw", "Sw2") for a media
+// path, by its folder and, for sounds, by its file name; empty when the path
+// lies in none of the media folders.
+std::string PackArchiveFor(std::string_view mediaPath);
+
+}  // namespace quenlory::velmor

@@ -1,0 +1,68 @@
+#include "velmor/content/page_cipher.h"
+
+#include <algorithm>
+
+#include "common/failures.h"
+#include "velmor/content/whole_file.h"
+#include "velmor/shell/program.h"
+
+namespace quenlory::velmor {
+
+namespace {
+
+// The key repeated to a length that is also a multiple of 16, so that the
+// inner loop runs over whole blocks the compiler can vectorise.
+constexpr std::size_t kStreamLength = kCipherKeyLength * 16;
+
+}  // namespace
+
+CipherKey MakeCipherKey(std::string_view passPhrase, std::string_view defaultPassPhrase,
+                        std::string_view keyFiller) {
+  const std::string_view phrase = passPhrase.empty() ? defaultPassPhrase : passPhrase;
+  std::string text;
+  text.reserve(2 * phrase.size() + 50 * keyFiller.size());
+  text.append(phrase).append(phrase);
+  for (int i = 0; i < 50; ++i) text.append(keyFiller);
+  CipherKey key{};
+  for (std::size_t j = 0; j < key.size() && j < text.size(); ++j) key[j] = static_cast<std::uint8_t>(text[j]);
+  return key;
+}
+
+void CryptBytes(std::uint8_t* bytes, std::size_t size, const CipherKey& key, bool encipher) {
+  std::array<std::uint8_t, kStreamLength> stream;
+  for (std::size_t i = 0; i < kStreamLength; ++i) {
+    const std::uint8_t k = key[i % kCipherKeyLength];
+    stream[i] = encipher ? k : static_cast<std::uint8_t>(256 - k);
+  }
+  // Subtracting k is adding 256 - k, modulo 256.
+  std::size_t at = 0;
+  for (; at + kStreamLength <= size; at += kStreamLength)
+    for (std::size_t i = 0; i < kStreamLength; ++i) bytes[at + i] = static_cast<std::uint8_t>(bytes[at + i] + stream[i]);
+  for (std::size_t i = 0; at + i < size; ++i) bytes[at + i] = static_cast<std::uint8_t>(bytes[at + i] + stream[i]);
+}
+
+void CryptFile(Program& p, const std::string& source, const std::string& destination,
+               const std::string& passPhrase, bool encipher) {
+  platform::FileSystem& fs = p.platform.files;
+  if (!fs.fileExists(source)) return;
+  const CipherKey key = MakeCipherKey(passPhrase, p.state.DefaultPassPhrase, p.state.KeyFiller);
+  const std::optional<std::uint64_t> length = fs.fileSize(source);
+  std::optional<std::string> buffer = length ? fs.readFile(source, *length) : std::nullopt;
+  if (!buffer) throw PageCipherError("cannot read " + source);
+  if (buffer->empty()) throw PageCipherError(source + " is empty");
+  CryptBytes(reinterpret_cast<std::uint8_t*>(buffer->data()), buffer->size(), key, encipher);
+  // Delete, create, write and close are one step here: the new content is
+  // written beside the destination and renamed over it, so that a source
+  // deciphered onto itself is never lost half-way.
+  common::Step([&] { ReplaceWholeFile(fs, destination, *buffer); });
+}
+
+void DecryptPage(Program& p, const std::string& source, const std::string& destination) {
+  if (p.platform.files.fileExists(source)) CryptFile(p, source, destination, p.state.PagePassPhrase, false);
+}
+
+void DecodePage(Program& p, const std::string& source, std::int32_t target) {
+  DecryptPage(p, source, target == 1 ? p.state.TempPage2 : p.state.TempPage);
+}
+
+}  // namespace quenlory::velmor

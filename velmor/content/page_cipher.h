@@ -1,0 +1,50 @@
+// The page cipher: every byte of a page file shifted by one byte of a
+// 51-byte key that restarts at the beginning of the file. The pass phrases
+// and the key filler are settings of the installation (ProgramState).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quenlory::velmor {
+
+struct Program;
+
+inline constexpr std::size_t kCipherKeyLength = 51;
+using CipherKey = std::array<std::uint8_t, kCipherKeyLength>;
+
+// A source that exists but cannot be read, or is empty: the failure that
+// reaches CryptFile's caller.
+class PageCipherError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The key of a pass phrase: the key text is the pass phrase (the default
+// one when it is empty) twice, then 50 fillers; byte j is its character j.
+// Positions the key text does not reach (no filler set) hold 0.
+CipherKey MakeCipherKey(std::string_view passPhrase, std::string_view defaultPassPhrase,
+                        std::string_view keyFiller);
+
+// Enciphers (adds the key) or deciphers (subtracts it) `size` bytes in place,
+// byte i with key position i mod 51.
+void CryptBytes(std::uint8_t* bytes, std::size_t size, const CipherKey& key, bool encipher);
+
+// Source to destination (which may be the same path) with the key of
+// passPhrase. A missing source does nothing; an unreadable or empty one
+// throws PageCipherError before the destination is touched. Writing the
+// destination ignores its failures.
+void CryptFile(Program& p, const std::string& source, const std::string& destination,
+               const std::string& passPhrase, bool encipher);
+
+// Deciphers with PagePassPhrase, when the source exists.
+void DecryptPage(Program& p, const std::string& source, const std::string& destination);
+
+// DecryptPage into TempPage2 for target 1, into TempPage for any other.
+void DecodePage(Program& p, const std::string& source, std::int32_t target);
+
+}  // namespace quenlory::velmor

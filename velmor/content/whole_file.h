@@ -1,0 +1,19 @@
+// Writing a file of the cache or a deciphered page so that no reader ever
+// finds it half-written.
+#pragma once
+
+#include <string>
+
+namespace quenlory::platform {
+class FileSystem;
+}
+
+namespace quenlory::velmor {
+
+// Puts `bytes` at `path` as a normal file, replacing what is there: written
+// beside it and renamed into place, so the old file stays whole until the
+// new one is. A read-only file or a folder at `path` stays as it was (it
+// could not be deleted). False when nothing was written.
+bool ReplaceWholeFile(platform::FileSystem& fs, const std::string& path, const std::string& bytes);
+
+}  // namespace quenlory::velmor

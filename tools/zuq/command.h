@@ -30,5 +30,6 @@ struct Command {
 // The subcommands, by module.
 std::vector<Command> IniCommands();
 std::vector<Command> SettingsCommands();
+std::vector<Command> ShapeCommands();
 
 }  // namespace quenlory::zuq

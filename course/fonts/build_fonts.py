@@ -9,9 +9,9 @@ engine would choose it; the lam-alef ligatures are the source's required
 ligature (or its presentation-form glyph); the lam-lam-heh group is its three
 joining forms side by side; vowel marks have no advance and sit over the
 glyph that follows them, because the text arrives in visual order.
-Beside the font it writes FONT.glyphs: for each code, the source glyphs it
-was made of, left to right, so that tests can check the choice against an
-independent shaper.
+Beside the font it writes FONT.glyphs: the source font's path, then for each
+code the source glyphs it was made of, left to right, so that tests can check
+the choice against an independent shaper.
 
 "rename" mode copies a font under a new family name.
 """
@@ -123,10 +123,12 @@ class Source:
         self.hmtx = self.font["hmtx"]
 
     def glyph_of(self, u):
+        """The glyph of a character in Arabic text: its cmap glyph after the
+        font's local forms for Arabic (some fonts draw Arabic-Indic digits)."""
         name = self.cmap.get(u)
         if name is None:
             sys.exit(f"the source font has no glyph for U+{u:04X}")
-        return name
+        return self.substitute(name, "locl")
 
     def _lookups(self, tag):
         if "GSUB" not in self.font:
@@ -199,7 +201,7 @@ def resolve(source, what):
         _, u, form = what
         return [source.form(u, form)], False
     if kind == "group":
-        return [source.form(u, form) for u, form in reversed(what[1])][::-1], False
+        return [source.form(u, form) for u, form in what[1]], False
     if kind == "mark":
         return [source.glyph_of(u) for u in what[1]], True
     if kind == "lig":
@@ -208,7 +210,9 @@ def resolve(source, what):
         found = source.ligature([lam, source.form(alef, alef_form)])
         if found:
             return [found], False
-        name = source.glyph_of(what[1])
+        name = source.cmap.get(what[1])
+        if name is None:
+            sys.exit(f"the source font has no lam-alef ligature U+{what[1]:04X}")
         g = source.glyf[name]
         if g.isComposite() and all(c.x == 0 or source.advance(c.glyphName) for c in g.components):
             # A ligature drawn as its two joined letters: those are the glyphs.
@@ -251,8 +255,9 @@ def build_course_font(source_path, out, family, glyph_list_out):
     centre = statistics.median(letters) / 2
 
     order = font.getGlyphOrder()
-    keep = [".notdef", source.glyph_of(0x20)]
-    cmap = {0x20: source.glyph_of(0x20)}
+    space = source.cmap[0x20]
+    keep = [".notdef", space]
+    cmap = {0x20: space}
     lines = []
     for code in sorted(resolved):
         glyphs, is_mark = resolved[code]
@@ -300,6 +305,7 @@ def build_course_font(source_path, out, family, glyph_list_out):
     set_names(font, family, style)
     font.save(out)
     with open(glyph_list_out, "w", encoding="ascii") as f:
+        f.write(f"source\t{source_path}\n")
         f.write("# font code\tsource glyphs, left to right\n")
         f.write("\n".join(lines) + "\n")
 

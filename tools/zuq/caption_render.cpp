@@ -70,7 +70,7 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& path, double pixelSi
     error = path + " is not a font file";
     return nullptr;
   }
-  const auto size = static_cast<FT_F26Dot6>(std::lround(std::clamp(pixelSize, 1.0, 2000.0) * 64));
+  const auto size = static_cast<FT_F26Dot6>(std::lround(std::clamp(pixelSize, 1.0, 16384.0) * 64));
   if (FT_Set_Char_Size(impl->face, 0, size, 72, 72) != 0) {
     error = "cannot scale " + path;
     return nullptr;

@@ -87,7 +87,7 @@ def course_layout():
     for row in right:
         layout.update(right_joining(*row))
     layout[244] = ("char", 0x0621)  # hamza
-    layout[180] = ("char", 0x0640)  # tatweel
+    layout[180] = ("form", 0x0640, "medi")  # tatweel, which stands between letters
     # Lam-alef ligatures, isolated and final: plain (keys b, G and the
     # pre-pass), with hamza above (the post-pass's 172), with madda (key B),
     # with hamza below (code 141).
@@ -163,7 +163,9 @@ class Source:
         return glyph
 
     def form(self, u, form):
-        return self.substitute(self.glyph_of(u), form)
+        """A letter in one of its joining forms, after the required
+        substitutions that a shaper applies to every glyph (Amiri's tatweel)."""
+        return self.substitute(self.substitute(self.glyph_of(u), form), "rlig")
 
     def ligature(self, components):
         for lookup in self._lookups("rlig"):

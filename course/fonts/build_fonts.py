@@ -216,8 +216,8 @@ def resolve(source, what):
         if name is None:
             sys.exit(f"the source font has no lam-alef ligature U+{what[1]:04X}")
         g = source.glyf[name]
-        if g.isComposite() and all(c.x == 0 or source.advance(c.glyphName) for c in g.components):
-            # A ligature drawn as its two joined letters: those are the glyphs.
+        if g.isComposite():
+            # A ligature drawn as its two joined letters (Amiri): those are the glyphs.
             return [c.glyphName for c in sorted(g.components, key=lambda c: c.x)], False
         return [name], False
     raise ValueError(kind)
@@ -243,8 +243,6 @@ def set_names(font, family, style):
     for nid, text in ((1, family), (2, style), (3, f"Quenlory:{ps}"), (4, full), (6, ps)):
         name.setName(text, nid, 3, 1, 0x409)
         name.setName(text, nid, 1, 0, 0)
-    if "CFF " in font:
-        sys.exit("CFF fonts are not supported")
 
 
 def build_course_font(source_path, out, family, glyph_list_out):
@@ -253,7 +251,7 @@ def build_course_font(source_path, out, family, glyph_list_out):
     layout = course_layout()
     resolved = {code: resolve(source, what) for code, what in layout.items()}
     # Marks sit over the middle of an ordinary letter that follows them.
-    letters = [source.advance(gs[0]) for code, (gs, is_mark) in resolved.items() if not is_mark and code not in (32,)]
+    letters = [source.advance(gs[0]) for code, (gs, is_mark) in resolved.items() if not is_mark and code != 32]
     centre = statistics.median(letters) / 2
 
     order = font.getGlyphOrder()

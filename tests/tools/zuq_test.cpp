@@ -77,5 +77,41 @@ TEST_F(ZuqTest, RefusedWritesAndWrongWordsSayWhy) {
   EXPECT_EQ(zuq({"--help"}).status, 0);
 }
 
+TEST_F(ZuqTest, ShapePrintsTheFontCodesOnOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"shape", " hg;glm"}, "73 153 149 145 148 66 32\n"},
+      {{"shape", "--ansi", "(كلمة)"}, "193 73 153 149 235 194\n"},
+      {{"shape", "--hex", "68 67"}, "146 66\n"},
+      {{"shape", "--ansi", "--hex", "E1C7"}, "176\n"},
+      {{"shape", "--hex", "--ansi", "e1c7"}, "176\n"},
+      {{"shape", ""}, "\n"},
+  };
+  for (const auto& c : cases) {
+    const ZuqRun r = zuq(c.args);
+    EXPECT_EQ(r.status, 0) << c.args.back();
+    EXPECT_EQ(r.out, c.out) << c.args.back();
+  }
+  for (const std::vector<std::string>& wrong :
+       {std::vector<std::string>{"shape", "--hex", "6g"}, {"shape", "--hex", "686"}, {"shape", "--bold", "h"},
+        {"shape", "h", "g"}})
+    EXPECT_EQ(zuq(wrong).status, 2) << wrong[1];
+}
+
+TEST_F(ZuqTest, RenderDrawsTheShapedCaptionIntoAPng) {
+  const std::string out = work / "caption.png";
+  ASSERT_EQ(zuq({"render", "--font", "a01", "--size", "20", "--ansi", "السَّلامُ", out}).status, 0);
+  EXPECT_EQ(work.read("caption.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+
+  EXPECT_EQ(zuq({"render", "--font", "a06", "--size", "20", "hg", out}).status, 1);
+  EXPECT_EQ(zuq({"render", "--font", "a01", "--size", "big", "hg", out}).status, 2);
+  EXPECT_EQ(zuq({"render", "--font", "a01", "--size", "20", "hg", work / "no/such/folder/x.png"}).status, 1);
+  work.write("not_a_font.ttf", "hello");
+  EXPECT_EQ(zuq({"render", "--font", work / "not_a_font.ttf", "--size", "20", "hg", out}).status, 1);
+}
+
 }  // namespace
 }  // namespace quenlory::testing

@@ -31,5 +31,6 @@ struct Command {
 std::vector<Command> IniCommands();
 std::vector<Command> SettingsCommands();
 std::vector<Command> ContentCommands();
+std::vector<Command> ShapeCommands();
 
 }  // namespace quenlory::zuq

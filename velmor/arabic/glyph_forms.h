@@ -1,0 +1,36 @@
+// The tables behind the shaping: each keyboard code's letter class and its
+// four font codes (`GlyphForms`), and the map from Windows-1256 text to
+// keyboard codes (`CodePageToKey`).
+#pragma once
+
+#include <cstdint>
+
+namespace quenlory::velmor::arabic {
+
+// How a character takes part in joining.
+enum class LetterClass : std::uint8_t {
+  kTransparent,   // skipped when a letter looks for its neighbours
+  kRightJoining,  // the letter after it never joins to it (the space too)
+  kDualJoining,
+};
+
+struct GlyphFormRow {
+  unsigned char code;  // keyboard code as stored in `LetterSlot::Code`
+  LetterClass letterClass;
+  std::int16_t isolated;
+  std::int16_t initial;
+  std::int16_t medial;
+  std::int16_t final;
+};
+
+// The row of a keyboard code. A code the table does not list gets the row of
+// the space: code 32, right-joining, 32 in all four forms.
+const GlyphFormRow& GlyphForms(unsigned char key);
+
+// Whether the form table lists this key (the space included).
+bool IsListedKey(unsigned char key);
+
+// The keyboard code that a Windows-1256 code stands for; 32 where none does.
+unsigned char CodePageToKey(unsigned char codePageCode);
+
+}  // namespace quenlory::velmor::arabic

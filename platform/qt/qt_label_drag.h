@@ -1,0 +1,43 @@
+// Dragging a label, as the forms' automatic drag mode does it: the label's
+// outline follows the pointer, the label under the pointer hears drag-over
+// (enter, over, leave) and, where the button is let go, the label or the
+// window background hears the drop. The drag stays inside the program, so
+// it runs on the source label's own mouse events (Qt keeps sending them to
+// the pressed widget) rather than on a system drag and drop.
+#pragma once
+
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QRubberBand>
+#include <QWidget>
+
+namespace quenlory::qt {
+
+class LabelWidget;
+
+// The label or window widget that takes a drop at a global point; nullptr
+// over anything else.
+QWidget* DropTargetAt(QPoint global);
+
+class LabelDrag {
+ public:
+  LabelDrag(LabelWidget& source, QPoint pressGlobal);
+  LabelDrag(const LabelDrag&) = delete;
+  LabelDrag& operator=(const LabelDrag&) = delete;
+  ~LabelDrag();
+
+  void moveTo(QPoint global);
+  void dropAt(QPoint global);
+
+ private:
+  void dragOver(QWidget* target, QPoint global, int state);
+
+  QPointer<LabelWidget> source_;
+  QPoint pressGlobal_;
+  QRect startOutline_;  // in the outline's parent
+  QPointer<QRubberBand> outline_;
+  QPointer<QWidget> target_;
+};
+
+}  // namespace quenlory::qt

@@ -43,7 +43,10 @@ template <class W, class Base = ui::ControlPeer>
 class WidgetPeer : public Base {
  public:
   WidgetPeer(ui::Control& control, ControlHost& host)
-      : control_(control), host_(host), widget_(new W(host.parentWidgetFor(control))) {}
+      : control_(control), host_(host), widget_(new W(host.parentWidgetFor(control))) {
+    // "lblLesson(3)": for tests and for anyone inspecting the widget tree.
+    widget_->setObjectName(QString::fromStdString(control.displayName()));
+  }
   WidgetPeer(const WidgetPeer&) = delete;
   WidgetPeer& operator=(const WidgetPeer&) = delete;
   ~WidgetPeer() override {

@@ -1,6 +1,5 @@
 #include "platform/qt/qt_label_drag.h"
 
-#include <QApplication>
 
 #include "platform/api/ui/controls.h"
 #include "platform/api/ui/window.h"
@@ -10,8 +9,11 @@
 
 namespace quenlory::qt {
 
-QWidget* DropTargetAt(QPoint global) {
-  for (QWidget* w = QApplication::widgetAt(global); w != nullptr; w = w->parentWidget()) {
+QWidget* DropTargetAt(QWidget& top, QPoint global) {
+  const QPoint local = top.mapFromGlobal(global);
+  if (!top.rect().contains(local)) return nullptr;
+  QWidget* hit = top.childAt(local);
+  for (QWidget* w = hit ? hit : &top; w != nullptr; w = w->parentWidget()) {
     if (auto* label = dynamic_cast<LabelWidget*>(w); label && label->label()) return label;
     if (auto* window = dynamic_cast<WindowWidget*>(w); window && window->form()) return window;
     if (w->isWindow()) return nullptr;
@@ -35,7 +37,8 @@ LabelDrag::~LabelDrag() {
 
 void LabelDrag::moveTo(QPoint global) {
   if (outline_) outline_->setGeometry(startOutline_.translated(global - pressGlobal_));
-  QWidget* now = DropTargetAt(global);
+  if (!source_) return;
+  QWidget* now = DropTargetAt(*source_->window(), global);
   if (now != target_.data()) {
     QWidget* before = target_.data();
     target_ = now;
@@ -61,7 +64,7 @@ void LabelDrag::dropAt(QPoint global) {
   if (outline_) outline_->hide();
   if (!source_ || !source_->label()) return;
   ui::Control& source = *source_->label();
-  QWidget* target = DropTargetAt(global);
+  QWidget* target = DropTargetAt(*source_->window(), global);
   if (auto* label = dynamic_cast<LabelWidget*>(target)) {
     ui::Label& on = *label->label();
     const QPoint p = label->mapFromGlobal(global);

@@ -16,9 +16,11 @@ namespace quenlory::qt {
 
 class LabelWidget;
 
-// The label or window widget that takes a drop at a global point; nullptr
-// over anything else.
-QWidget* DropTargetAt(QPoint global);
+// The label or window widget of the window `top` that takes a drop at a
+// global point; nullptr over anything else. Drags stay inside the source's
+// window (the board that uses them is modal), so other windows, the
+// program's or anyone else's, never take a drop.
+QWidget* DropTargetAt(QWidget& top, QPoint global);
 
 class LabelDrag {
  public:

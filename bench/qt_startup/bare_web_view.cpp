@@ -1,6 +1,11 @@
-// Baseline: a bare web view showing the gallery's page.
+// Baseline: a bare web view showing the gallery's page. It quits once its
+// window is exposed, or after N ms with --quit-after-ms N (for memory).
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
+
+#include <QTimer>
 #include <QApplication>
 #include <QUrl>
 #include <QWebEngineView>
@@ -16,6 +21,9 @@ int main(int argc, char** argv) {
   view.resize(800, 600);
   view.load(QUrl::fromLocalFile(QUENLORY_GALLERY_DATA "/page.htm"));
   view.show();
-  quenlory::qt::QuitWhenExposed(view);
+  if (argc == 3 && std::strcmp(argv[1], "--quit-after-ms") == 0)
+    QTimer::singleShot(std::atoi(argv[2]), &app, &QCoreApplication::quit);
+  else
+    quenlory::qt::QuitWhenExposed(view);
   return QApplication::exec();
 }

@@ -27,7 +27,9 @@ void QtToolkit::windowGone(QtWindowPeer& w) { std::erase(windows_, &w); }
 void QtToolkit::processPendingMessages() { QCoreApplication::processEvents(); }
 
 void QtToolkit::messageBox(const std::string& text, const std::string& title) {
-  QMessageBox box(QMessageBox::NoIcon, CaptionToQString(title, ""), CaptionToQString(text, ""), QMessageBox::Ok);
+  // Over the active window, so that no window of the program hides it.
+  QMessageBox box(QMessageBox::NoIcon, CaptionToQString(title, ""), CaptionToQString(text, ""), QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

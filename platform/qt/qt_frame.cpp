@@ -13,7 +13,11 @@ namespace {
 
 class FrameWidget final : public QWidget {
  public:
-  explicit FrameWidget(QWidget* parent) : QWidget(parent) { setFont(ToQFont("MS Sans Serif", 8.25, false)); }
+  explicit FrameWidget(QWidget* parent) : QWidget(parent) {
+    setFont(ToQFont("MS Sans Serif", 8.25, false));
+    // A frame's clicks and moves are its own, not the window's.
+    setAttribute(Qt::WA_NoMousePropagation);
+  }
   void forget() {}
   void setLook(QColor back, bool bordered, QString caption) {
     back_ = back;

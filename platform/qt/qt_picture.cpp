@@ -27,7 +27,8 @@ QImage LoadPicture(platform::FileSystem& files, const std::string& path) {
 
 class PictureWidget final : public QWidget {
  public:
-  explicit PictureWidget(QWidget* parent) : QWidget(parent) {}
+  // A picture's clicks and moves are its own, not the window's.
+  explicit PictureWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_NoMousePropagation); }
   void bind(ui::Picture* picture) { picture_ = picture; }
   void forget() { picture_ = nullptr; }
 

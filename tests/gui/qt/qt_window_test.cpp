@@ -159,6 +159,20 @@ TEST(WindowTest, ClickAndMouseMoveOnTheWindow) {
   EXPECT_EQ(y, 150);
 }
 
+TEST(WindowTest, ClicksOnAFrameAreNotTheWindows) {
+  ui::Window form(GuiToolkit(), "Form4");
+  form.scaleMode = ui::ScaleMode::Pixels;
+  ui::Frame& frame = form.add<ui::Frame>("Frame1");
+  frame.move(0, 0, 200, 100);
+  int clicks = 0;
+  form.onClick = [&] { ++clicks; };
+  ShowAndExpose(form);
+  QTest::mouseClick(WidgetOf(frame), Qt::LeftButton, {}, QPoint(50, 50));
+  EXPECT_EQ(clicks, 0);
+  QTest::mouseClick(WidgetOf(form), Qt::LeftButton, {}, QPoint(250, 50));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST(WindowTest, ContainersHoldAndClipTheirControls) {
   ui::Window form(GuiToolkit(), "Form4");
   form.scaleMode = ui::ScaleMode::Pixels;

@@ -28,7 +28,7 @@ void QtToolkit::processPendingMessages() { QCoreApplication::processEvents(); }
 
 void QtToolkit::messageBox(const std::string& text, const std::string& title) {
   // Over the active window, so that no window of the program hides it.
-  QMessageBox box(QMessageBox::NoIcon, CaptionToQString(title, ""), CaptionToQString(text, ""), QMessageBox::Ok,
+  QMessageBox box(QMessageBox::NoIcon, CaptionToQString(title, ""), CaptionToDisplayText(text, ""), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.exec();

@@ -58,8 +58,8 @@ TEST(ToolkitTest, MessageBoxShowsWindows1256TextAndReturnsWhenDismissed) {
       box->button(QMessageBox::Ok)->click();
     }
   });
-  GuiToolkit().messageBox("\xE1\xC7 <b>", "Error");
-  EXPECT_EQ(shown, QString::fromUtf8("\u0644\u0627 <b>"));
+  GuiToolkit().messageBox("\xE1\xC7 <b>\r\nline two", "Error");
+  EXPECT_EQ(shown, QString::fromUtf8("\u0644\u0627 <b>\nline two"));
 }
 
 TEST(ControlTest, CheckBoxClickFlipsTheValueBeforeTheClick) {

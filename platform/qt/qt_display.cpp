@@ -35,24 +35,32 @@ void ScaleToVirtualScreen(char* programName) {
   if (factor > 0) qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'f', 4));
 }
 
-QtDisplay::QtDisplay(QRect screen, bool scaled) : scaled_(scaled) {
-  if (scaled) {
-    area_ = QRect(QPoint(), kVirtualScreenSize);
-    area_.moveCenter(screen.center());
-    // Rounding of the scale may leave the screen a pixel short: keep the
-    // programs' screen on it.
-    area_.moveTopLeft(QPoint(std::max(screen.left(), area_.left()), std::max(screen.top(), area_.top())));
-    modes_ = {{640, 480}, {800, 600}};
-    current_ = {800, 600};
-  } else {
-    area_ = screen;
-    const auto w = static_cast<std::uint32_t>(screen.width());
-    const auto h = static_cast<std::uint32_t>(screen.height());
-    for (const VirtualDisplayMode m : {VirtualDisplayMode{640, 480}, VirtualDisplayMode{800, 600}})
-      if (m.width < w && m.height <= h) modes_.push_back(m);
-    modes_.push_back({w, h});
-    current_ = {w, h};
-  }
+namespace {
+
+// The modes the programs may switch among: 640 x 480 and 800 x 600 where
+// they fit, and the screen's own size.
+std::vector<platform::DisplayMode> ModesOf(QSize screen) {
+  const auto w = static_cast<std::uint32_t>(screen.width());
+  const auto h = static_cast<std::uint32_t>(screen.height());
+  std::vector<platform::DisplayMode> modes;
+  for (const platform::DisplayMode m : {platform::DisplayMode{640, 480}, platform::DisplayMode{800, 600}})
+    if (m.width <= w && m.height <= h && !(m.width == w && m.height == h)) modes.push_back(m);
+  modes.push_back({w, h});
+  return modes;
+}
+
+}  // namespace
+
+QtDisplay::QtDisplay(QRect screen, bool scaled)
+    : area_(scaled ? QRect(QPoint(), kVirtualScreenSize) : screen),
+      scaled_(scaled),
+      table_(ModesOf(area_.size()), platform::DisplayMode{static_cast<std::uint32_t>(area_.width()),
+                                                          static_cast<std::uint32_t>(area_.height())}) {
+  if (!scaled) return;
+  area_.moveCenter(screen.center());
+  // Rounding of the scale may leave the screen a pixel short: keep the
+  // programs' screen on it.
+  area_.moveTopLeft(QPoint(std::max(screen.left(), area_.left()), std::max(screen.top(), area_.top())));
 }
 
 QtDisplay QtDisplay::FromPrimaryScreen(bool scaled) {
@@ -60,36 +68,16 @@ QtDisplay QtDisplay::FromPrimaryScreen(bool scaled) {
   return QtDisplay(screen ? screen->geometry() : QRect(QPoint(), kVirtualScreenSize), scaled);
 }
 
-int QtDisplay::screenWidthPixels() { return static_cast<int>(current_.width); }
+int QtDisplay::screenWidthPixels() { return static_cast<int>(table_.current().width); }
 
-int QtDisplay::screenHeightPixels() { return static_cast<int>(current_.height); }
+int QtDisplay::screenHeightPixels() { return static_cast<int>(table_.current().height); }
 
 bool QtDisplay::enumDisplaySettings(int index, platform::DisplayModeRecord& mode) {
-  if (index < 0 || static_cast<std::size_t>(index) >= modes_.size()) return false;
-  const VirtualDisplayMode& m = modes_[static_cast<std::size_t>(index)];
-  mode.fields = platform::DM_BITSPERPEL | platform::DM_PELSWIDTH | platform::DM_PELSHEIGHT |
-                platform::DM_DISPLAYFREQUENCY;
-  mode.bitsPerPixel = m.bitsPerPixel;
-  mode.pixelWidth = m.width;
-  mode.pixelHeight = m.height;
-  mode.frequency = m.frequency;
-  return true;
+  return table_.enumerate(index, mode);
 }
 
 long QtDisplay::changeDisplaySettings(const platform::DisplayModeRecord& mode, std::uint32_t flags) {
-  const auto named = [&](std::uint32_t field) { return (mode.fields & field) != 0; };
-  long result = platform::DISP_CHANGE_BADMODE;
-  if (named(platform::DM_PELSWIDTH) && named(platform::DM_PELSHEIGHT)) {
-    const auto it = std::find_if(modes_.begin(), modes_.end(), [&](const VirtualDisplayMode& m) {
-      return m.width == mode.pixelWidth && m.height == mode.pixelHeight;
-    });
-    if (it != modes_.end()) {
-      current_ = *it;
-      result = platform::DISP_CHANGE_SUCCESSFUL;
-    }
-  }
-  changes_.push_back({mode, flags, result});
-  return result;
+  return table_.change(mode, flags);
 }
 
 }  // namespace quenlory::qt

@@ -10,6 +10,7 @@
 #include <QSize>
 
 #include "platform/api/display.h"
+#include "platform/api/display_modes.h"
 
 namespace quenlory::qt {
 
@@ -22,19 +23,6 @@ double VirtualScreenScaleFactor(QSize logical, double currentFactor);
 // Sets QT_SCALE_FACTOR from a short-lived look at the primary screen. Call
 // before the QApplication exists; does nothing when scaling is switched off.
 void ScaleToVirtualScreen(char* programName);
-
-struct VirtualDisplayMode {
-  std::uint32_t width = 0;
-  std::uint32_t height = 0;
-  std::uint32_t bitsPerPixel = 32;
-  std::uint32_t frequency = 60;
-};
-
-struct DisplayChangeRecord {
-  platform::DisplayModeRecord request;
-  std::uint32_t flags = 0;
-  long result = 0;
-};
 
 class QtDisplay final : public platform::Display {
  public:
@@ -55,14 +43,12 @@ class QtDisplay final : public platform::Display {
   // A listed mode is taken as the current one (the picture itself stays as
   // it is: the scaling already gives the programs the screen they want).
   long changeDisplaySettings(const platform::DisplayModeRecord& mode, std::uint32_t flags) override;
-  const std::vector<DisplayChangeRecord>& changes() const { return changes_; }
+  const std::vector<platform::DisplayChange>& changes() const { return table_.changes(); }
 
  private:
   QRect area_;
   bool scaled_;
-  std::vector<VirtualDisplayMode> modes_;
-  VirtualDisplayMode current_;
-  std::vector<DisplayChangeRecord> changes_;
+  platform::DisplayModeTable table_;
 };
 
 }  // namespace quenlory::qt

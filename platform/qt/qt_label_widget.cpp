@@ -29,7 +29,7 @@ void LabelWidget::mousePressEvent(QMouseEvent* event) {
     drag_ = std::make_unique<LabelDrag>(*this, event->globalPosition().toPoint());
     return;
   }
-  pressed_ = true;
+  click_.press(*event);
 }
 
 void LabelWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -51,9 +51,7 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
     drag->dropAt(event->globalPosition().toPoint());
     return;
   }
-  const bool click = pressed_ && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  if (click && label_) RaiseFromPeer(label_->onClick);
+  if (click_.release(*event, *this) && label_) RaiseFromPeer(label_->onClick);
 }
 
 void LabelWidget::paintEvent(QPaintEvent* event) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "platform/api/ui/controls.h"
+#include "platform/qt/qt_click.h"
 
 namespace quenlory::qt {
 
@@ -35,7 +36,7 @@ class LabelWidget final : public QLabel {
  private:
   ui::Label* label_ = nullptr;
   std::unique_ptr<LabelDrag> drag_;
-  bool pressed_ = false;
+  ClickTracker click_;
   bool bordered_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "platform/api/file_system.h"
+#include "platform/qt/qt_click.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_control_factory.h"
 #include "platform/qt/qt_control_peer.h"
@@ -58,11 +59,9 @@ class PictureWidget final : public QWidget {
       painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
   }
-  void mousePressEvent(QMouseEvent*) override { pressed_ = true; }
+  void mousePressEvent(QMouseEvent* event) override { click_.press(*event); }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    const bool click = pressed_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click && picture_) RaiseFromPeer(picture_->onClick);
+    if (click_.release(*event, *this) && picture_) RaiseFromPeer(picture_->onClick);
   }
 
  private:
@@ -70,7 +69,7 @@ class PictureWidget final : public QWidget {
   QImage image_;
   bool stretch_ = false;
   bool bordered_ = false;
-  bool pressed_ = false;
+  ClickTracker click_;
   std::optional<QColor> back_;
 };
 

@@ -10,13 +10,11 @@ namespace quenlory::qt {
 WindowWidget::WindowWidget() { setMouseTracking(true); }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
+  click_.press(*event);
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  if (click && form_) RaiseFromPeer(form_->onClick);
+  if (click_.release(*event, *this) && form_) RaiseFromPeer(form_->onClick);
 }
 
 void WindowWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/api/ui/window.h"
+#include "platform/qt/qt_click.h"
 
 namespace quenlory::qt {
 
@@ -29,7 +30,7 @@ class WindowWidget final : public QWidget {
 
  private:
   ui::Window* form_ = nullptr;
-  bool pressed_ = false;
+  ClickTracker click_;
   bool wasActive_ = false;
 };
 

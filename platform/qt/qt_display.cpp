@@ -26,8 +26,9 @@ void ScaleToVirtualScreen(char* programName) {
   {
     // A throw-away application just to read the screen: Qt takes its scale
     // factor once, when the real application starts.
+    static char fallbackName[] = "quenlory";
     int argc = 1;
-    char* argv[] = {programName, nullptr};
+    char* argv[] = {programName ? programName : fallbackName, nullptr};
     QGuiApplication probe(argc, argv);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
       factor = VirtualScreenScaleFactor(screen->geometry().size(), current);

@@ -6,22 +6,12 @@
 #include <vector>
 
 #include "platform/api/display.h"
+#include "platform/api/display_modes.h"
 
 namespace quenlory::fake {
 
-struct DisplayMode {
-  std::uint32_t width = 0;
-  std::uint32_t height = 0;
-  std::uint32_t bitsPerPixel = 32;
-  std::uint32_t frequency = 60;
-  bool operator==(const DisplayMode&) const = default;
-};
-
-struct DisplayChange {
-  platform::DisplayModeRecord request;
-  std::uint32_t flags = 0;
-  long result = 0;
-};
+using DisplayMode = platform::DisplayMode;
+using DisplayChange = platform::DisplayChange;
 
 class FakeDisplay final : public platform::Display {
  public:
@@ -32,20 +22,17 @@ class FakeDisplay final : public platform::Display {
   int screenWidthPixels() override;
   int screenHeightPixels() override;
   bool enumDisplaySettings(int index, platform::DisplayModeRecord& mode) override;
-  // Applies a mode of the list: the width and height must both be named in
-  // the mask, and the depth and frequency must match when the mask names them.
+  // Applies a mode of the list (platform::DisplayModeTable::change).
   long changeDisplaySettings(const platform::DisplayModeRecord& mode, std::uint32_t flags) override;
 
-  const DisplayMode& current() const { return current_; }
-  void setCurrent(const DisplayMode& mode) { current_ = mode; }
-  void setModes(std::vector<DisplayMode> modes) { modes_ = std::move(modes); }
+  const DisplayMode& current() const { return table_.current(); }
+  void setCurrent(const DisplayMode& mode) { table_.setCurrent(mode); }
+  void setModes(std::vector<DisplayMode> modes) { table_.setModes(std::move(modes)); }
   // Every change asked for, with what it returned.
-  const std::vector<DisplayChange>& changes() const { return changes_; }
+  const std::vector<DisplayChange>& changes() const { return table_.changes(); }
 
  private:
-  std::vector<DisplayMode> modes_;
-  DisplayMode current_;
-  std::vector<DisplayChange> changes_;
+  platform::DisplayModeTable table_;
 };
 
 }  // namespace quenlory::fake

@@ -42,4 +42,21 @@ QString CaptionToQString(const std::string& caption, const std::string& fontName
   return s;
 }
 
+QString CaptionToDisplayText(const std::string& caption, const std::string& fontName) {
+  QString text;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = caption.find('\n', start);
+    std::string line = caption.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (end == std::string::npos) {
+      text += CaptionToQString(line, fontName);
+      return text;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    text += CaptionToQString(line, fontName);
+    text += QChar('\n');
+    start = end + 1;
+  }
+}
+
 }  // namespace quenlory::qt

@@ -17,4 +17,9 @@ inline constexpr char16_t kCourseFontCodeBase = 0xF000;
 bool IsCourseFont(const std::string& fontName);
 QString CaptionToQString(const std::string& caption, const std::string& fontName);
 
+// A caption as a label shows it: its lines (ended by CR LF or a bare LF)
+// converted one by one and joined with "\n", so that a line end stays a line
+// end in every font.
+QString CaptionToDisplayText(const std::string& caption, const std::string& fontName);
+
 }  // namespace quenlory::qt

@@ -1,0 +1,107 @@
+// Check boxes and command buttons. A user's click on a check box flips its
+// value first, then raises the click.
+#include <QCheckBox>
+#include <QPalette>
+#include <QPushButton>
+
+#include "platform/qt/caption_text.h"
+#include "platform/qt/qt_colour.h"
+#include "platform/qt/qt_control_factory.h"
+#include "platform/qt/qt_control_peer.h"
+#include "platform/qt/qt_fonts.h"
+
+namespace quenlory::qt {
+namespace {
+
+const QFont& ButtonFont() {
+  static const QFont font = ToQFont("MS Sans Serif", 8.25, false);
+  return font;
+}
+
+class CheckBoxWidget final : public QCheckBox {
+ public:
+  explicit CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {
+    setFont(ButtonFont());
+    connect(this, &QCheckBox::clicked, this, [this](bool checked) {
+      if (!box_) return;
+      ui::CheckBox& box = *box_;
+      box.value = checked ? 1 : 0;
+      RaiseFromPeer(box.onClick);
+    });
+  }
+  void bind(ui::CheckBox* box) { box_ = box; }
+  void forget() { box_ = nullptr; }
+
+ private:
+  ui::CheckBox* box_ = nullptr;
+};
+
+class CheckBoxPeer final : public WidgetPeer<CheckBoxWidget> {
+ public:
+  CheckBoxPeer(ui::CheckBox& box, ControlHost& host) : WidgetPeer(box, host), box_(box) {
+    widget_->bind(&box);
+    for (ui::Prop p : {ui::Prop::Caption, ui::Prop::Value, ui::Prop::BackColor}) apply(p);
+    place();
+  }
+
+ private:
+  void apply(ui::Prop p) override {
+    switch (p) {
+      case ui::Prop::Caption: widget_->setText(CaptionToQString(box_.caption.get(), "")); break;
+      case ui::Prop::Value: widget_->setChecked(box_.value.get() != 0); break;
+      case ui::Prop::BackColor: {
+        QPalette palette = widget_->palette();
+        palette.setColor(QPalette::Window, ToQColor(box_.backColor.get()));
+        widget_->setPalette(palette);
+        widget_->setAutoFillBackground(true);
+        break;
+      }
+      default: break;
+    }
+  }
+
+  ui::CheckBox& box_;
+};
+
+class CommandButtonWidget final : public QPushButton {
+ public:
+  explicit CommandButtonWidget(QWidget* parent) : QPushButton(parent) {
+    setFont(ButtonFont());
+    connect(this, &QPushButton::clicked, this, [this] {
+      if (button_) RaiseFromPeer(button_->onClick);
+    });
+  }
+  void bind(ui::CommandButton* button) { button_ = button; }
+  void forget() { button_ = nullptr; }
+
+ private:
+  ui::CommandButton* button_ = nullptr;
+};
+
+class CommandButtonPeer final : public WidgetPeer<CommandButtonWidget> {
+ public:
+  CommandButtonPeer(ui::CommandButton& button, ControlHost& host) : WidgetPeer(button, host), button_(button) {
+    widget_->bind(&button);
+    apply(ui::Prop::Caption);
+    place();
+  }
+
+ private:
+  void apply(ui::Prop p) override {
+    if (p == ui::Prop::Caption) widget_->setText(CaptionToQString(button_.caption.get(), ""));
+  }
+
+  ui::CommandButton& button_;
+};
+
+}  // namespace
+
+std::unique_ptr<ui::ControlPeer> MakeCheckBoxPeer(ui::CheckBox& box, ControlHost& host) {
+  return std::make_unique<CheckBoxPeer>(box, host);
+}
+
+std::unique_ptr<ui::ControlPeer> MakeCommandButtonPeer(ui::CommandButton& button, ControlHost& host) {
+  return std::make_unique<CommandButtonPeer>(button, host);
+}
+
+}  // namespace quenlory::qt

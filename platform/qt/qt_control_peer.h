@@ -1,0 +1,85 @@
+// What every control peer with a widget does: make the widget inside its
+// container, keep it where the control's position says, repaint and focus
+// on request, and let it go safely. Widgets are deleted later, not at once:
+// an event handler may unload the very control whose event is running.
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/api/ui/controls.h"
+#include "platform/qt/control_host.h"
+
+namespace quenlory::qt {
+
+// A peer whose widget holds child controls (frames, picture boxes).
+class ContainerPeer {
+ public:
+  virtual QWidget* containerWidget() const = 0;
+
+ protected:
+  ~ContainerPeer() = default;
+};
+
+// Raises an event from a copy of its handler: the handler may unload the
+// control (and with it the handler itself) while it runs.
+template <class... Params, class... Args>
+void RaiseFromPeer(const std::function<void(Params...)>& handler, Args&&... args) {
+  const std::function<void(Params...)> copy = handler;
+  ui::Raise(copy, std::forward<Args>(args)...);
+}
+
+inline bool IsPlacement(ui::Prop p) {
+  return p == ui::Prop::Left || p == ui::Prop::Top || p == ui::Prop::Width || p == ui::Prop::Height ||
+         p == ui::Prop::Visible || p == ui::Prop::Enabled;
+}
+
+// W is the widget class; it is made as W(parent) and its control pointer is
+// cleared (W::forget) when the peer goes.
+template <class W, class Base = ui::ControlPeer>
+class WidgetPeer : public Base {
+ public:
+  WidgetPeer(ui::Control& control, ControlHost& host)
+      : control_(control), host_(host), widget_(new W(host.parentWidgetFor(control))) {
+    // "lblLesson(3)": for tests and for anyone inspecting the widget tree.
+    widget_->setObjectName(QString::fromStdString(control.displayName()));
+  }
+  WidgetPeer(const WidgetPeer&) = delete;
+  WidgetPeer& operator=(const WidgetPeer&) = delete;
+  ~WidgetPeer() override {
+    if (!widget_) return;
+    widget_->forget();
+    widget_->hide();
+    widget_->deleteLater();
+  }
+
+  void propertyWritten(ui::Prop p) override {
+    if (!widget_) return;
+    if (IsPlacement(p)) place();
+    apply(p);
+  }
+  void refreshNow() override {
+    if (widget_) widget_->repaint();
+  }
+  void setFocus() override {
+    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+  }
+
+  W* widget() const { return widget_.data(); }
+
+ protected:
+  // Places the widget; derived constructors call it once they have applied
+  // their own properties.
+  virtual void place() { host_.placeWidget(control_, *widget_); }
+  // The derived peer's part of a property write.
+  virtual void apply(ui::Prop) {}
+
+  ui::Control& control_;
+  ControlHost& host_;
+  QPointer<W> widget_;
+};
+
+}  // namespace quenlory::qt

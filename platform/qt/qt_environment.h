@@ -1,0 +1,31 @@
+// The environment variables of the window layer. The programs themselves
+// read none; these are for people running them on odd screens and for tests.
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+namespace quenlory::qt {
+
+// QUENLORY_NO_DISPLAY_SCALING=1: windows are shown at their own size on the
+// real screen, and the display reports the real screen's size.
+inline constexpr const char* kNoDisplayScalingVariable = "QUENLORY_NO_DISPLAY_SCALING";
+// QUENLORY_PRINT_TO_PDF=<host folder>: printed pages become PDF files there
+// instead of going to a printer.
+inline constexpr const char* kPrintToPdfVariable = "QUENLORY_PRINT_TO_PDF";
+// QUENLORY_SCREENSHOT=<host .png file>: one picture of the virtual screen,
+// taken QUENLORY_SCREENSHOT_AFTER_MS (default 2000) after the event loop starts.
+inline constexpr const char* kScreenshotVariable = "QUENLORY_SCREENSHOT";
+inline constexpr const char* kScreenshotAfterVariable = "QUENLORY_SCREENSHOT_AFTER_MS";
+
+bool DisplayScalingEnabled();
+std::optional<QString> PrintToPdfFolder();
+
+struct ScreenshotRequest {
+  QString file;
+  int afterMs = 2000;
+};
+std::optional<ScreenshotRequest> ScreenshotFromEnvironment();
+
+}  // namespace quenlory::qt

@@ -1,0 +1,61 @@
+#include "platform/qt/qt_fonts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include <QFontDatabase>
+#include <QString>
+
+#include "common/text.h"
+#include "platform/api/file_system.h"
+#include "platform/api/system_folders.h"
+
+namespace quenlory::qt {
+namespace {
+
+constexpr double kWindowsDotsPerInch = 96.0;
+constexpr double kPointsPerInch = 72.0;
+
+bool IsFontFile(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return false;
+  const std::string_view ext = std::string_view(name).substr(dot);
+  return common::EqualsNoCase(ext, ".ttf") || common::EqualsNoCase(ext, ".otf") ||
+         common::EqualsNoCase(ext, ".ttc") || common::EqualsNoCase(ext, ".fon");
+}
+
+std::string WithBackslash(std::string folder) {
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
+  return folder;
+}
+
+}  // namespace
+
+QFont ToQFont(const std::string& name, double size, bool bold) {
+  QFont font(QString::fromStdString(name));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * kWindowsDotsPerInch / kPointsPerInch))));
+  font.setBold(bold);
+  return font;
+}
+
+QFont ToQFont(const ui::FontSpec& spec) { return ToQFont(spec.name, spec.size, spec.bold); }
+
+int AddFontFolder(platform::FileSystem& files, const std::string& folder) {
+  int loaded = 0;
+  const std::string prefix = WithBackslash(folder);
+  for (const std::string& name : files.listFiles(folder)) {
+    if (!IsFontFile(name)) continue;
+    const auto host = files.hostPath(prefix + name);
+    if (host && QFontDatabase::addApplicationFont(QString::fromStdString(*host)) >= 0) ++loaded;
+  }
+  return loaded;
+}
+
+void LoadProgramFonts(platform::FileSystem& files, platform::SystemFolders& folders,
+                      const std::string& programFolder) {
+  AddFontFolder(files, WithBackslash(folders.windowsFolder()) + "fonts");
+  AddFontFolder(files, WithBackslash(programFolder) + "Data\\Fonts");
+}
+
+}  // namespace quenlory::qt

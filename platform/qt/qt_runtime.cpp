@@ -1,0 +1,56 @@
+#include "platform/qt/qt_runtime.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/qt/qt_environment.h"
+#include "platform/qt/qt_fonts.h"
+#include "platform/qt/web_engine_setup.h"
+
+namespace quenlory::qt {
+namespace {
+
+// Everything Qt must know before its application exists, then the application.
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+  PrepareWebEngine();
+  ScaleToVirtualScreen(argc > 0 ? argv[0] : nullptr);
+  auto app = std::make_unique<QApplication>(argc, argv);
+  // Programs end through endProgram, or when the user closes the last window.
+  QApplication::setQuitOnLastWindowClosed(false);
+  return app;
+}
+
+}  // namespace
+
+QtRuntime::QtRuntime(int& argc, char** argv)
+    : app_(StartApplication(argc, argv)),
+      display_(QtDisplay::FromPrimaryScreen(DisplayScalingEnabled())),
+      toolkit_(services_.files, display_),
+      platform_{services_.files,   services_.processes,     services_.userSettings, services_.http,
+                display_,          services_.systemFolders, toolkit_} {
+  const std::string programFolder = services_.files.windowsPath(QCoreApplication::applicationDirPath().toStdString());
+  LoadProgramFonts(services_.files, services_.systemFolders, programFolder);
+}
+
+QtRuntime::~QtRuntime() {
+  // Widgets of unloaded windows wait for the event loop to delete them.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int QtRuntime::exec() {
+  if (const auto shot = ScreenshotFromEnvironment()) {
+    QTimer::singleShot(shot->afterMs, app_.get(), [this, file = shot->file] { grabScreen().save(file); });
+  }
+  if (toolkit_.endRequested()) return 0;
+  return QApplication::exec();
+}
+
+QImage QtRuntime::grabScreen() const {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect area = display_.area();
+  return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
+}  // namespace quenlory::qt

@@ -1,0 +1,45 @@
+// What a program's main() makes first: the Qt application with its web
+// engine switches and display scaling, the program's fonts, and the
+// platform bundle (the posix services with the Qt toolkit and display).
+#pragma once
+
+#include <memory>
+
+#include <QImage>
+
+#include "platform/api/platform.h"
+#include "platform/posix/posix_platform.h"
+#include "platform/qt/qt_display.h"
+#include "platform/qt/qt_toolkit.h"
+
+class QApplication;
+
+namespace quenlory::qt {
+
+class QtRuntime {
+ public:
+  QtRuntime(int& argc, char** argv);
+  QtRuntime(const QtRuntime&) = delete;
+  QtRuntime& operator=(const QtRuntime&) = delete;
+  ~QtRuntime();
+
+  platform::Platform& platform() { return platform_; }
+  platform::posix::PosixServices& services() { return services_; }
+  QtToolkit& toolkit() { return toolkit_; }
+  QtDisplay& display() { return display_; }
+
+  // Runs the event loop until the program ends; its exit status. Takes the
+  // screenshot the environment asks for (qt_environment.h).
+  int exec();
+  // A picture of the programs' screen, every window on it.
+  QImage grabScreen() const;
+
+ private:
+  std::unique_ptr<QApplication> app_;
+  platform::posix::PosixServices services_;
+  QtDisplay display_;
+  QtToolkit toolkit_;
+  platform::Platform platform_;
+};
+
+}  // namespace quenlory::qt

@@ -1,0 +1,56 @@
+// The Qt window toolkit: windows on the virtual screen, message boxes, the
+// mouse pointer, text measure in real fonts, pending events and the end of
+// the program.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/api/ui/toolkit.h"
+
+namespace quenlory::qt {
+
+class QtDisplay;
+class QtWindowPeer;
+
+class QtToolkit final : public ui::Toolkit {
+ public:
+  QtToolkit(platform::FileSystem& files, QtDisplay& display);
+  QtToolkit(const QtToolkit&) = delete;
+  QtToolkit& operator=(const QtToolkit&) = delete;
+  ~QtToolkit() override;
+
+  std::unique_ptr<ui::WindowPeer> attachWindow(ui::Window& w) override;
+  void processPendingMessages() override;
+  // Text in Windows-1256.
+  void messageBox(const std::string& text, const std::string& title) override;
+  void setMousePointer(ui::MousePointer pointer) override;
+  // The widest line of the caption, drawn as a label draws it.
+  int textWidthPixels(const ui::FontSpec& font, const std::string& text) override;
+  int textHeightPixels(const ui::FontSpec& font) override;
+  // Quits the event loop once the running handler returns; a loop not yet
+  // started (QtRuntime::exec) does not start.
+  void endProgram() override;
+  platform::FileSystem& fileSystem() override { return files_; }
+
+  QtDisplay& display() const { return display_; }
+  bool endRequested() const { return endRequested_; }
+  // The live windows, oldest first.
+  const std::vector<QtWindowPeer*>& windows() const { return windows_; }
+
+  // For the window peers.
+  void windowMade(QtWindowPeer& w) { windows_.push_back(&w); }
+  void windowGone(QtWindowPeer& w);
+  // The user closed a window from its frame: with none left on screen the
+  // program ends, as it does when its last form goes.
+  void windowClosedByUser();
+
+ private:
+  platform::FileSystem& files_;
+  QtDisplay& display_;
+  std::vector<QtWindowPeer*> windows_;
+  bool waitCursor_ = false;
+  bool endRequested_ = false;
+};
+
+}  // namespace quenlory::qt

@@ -1,0 +1,208 @@
+#include "platform/qt/qt_window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QPalette>
+
+#include "platform/qt/caption_text.h"
+#include "platform/qt/media_peers.h"
+#include "platform/qt/qt_colour.h"
+#include "platform/qt/qt_control_factory.h"
+#include "platform/qt/qt_display.h"
+#include "platform/qt/qt_control_peer.h"
+#include "platform/qt/qt_toolkit.h"
+
+namespace quenlory::qt {
+namespace {
+
+// Windows are measured in twips whatever their own scale.
+int TwipsToPixels(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / ui::TWIPS_PER_PIXEL)); }
+
+}  // namespace
+
+QtWindowPeer::QtWindowPeer(QtToolkit& toolkit, ui::Window& window)
+    : toolkit_(toolkit), window_(window), widget_(new WindowWidget) {
+  widget_->bind(&window);
+  widget_->onUserClose = [this] { closedByUser(); };
+  widget_->setWindowFlags(flagsWanted());
+  applyLook();
+  applyGeometry();
+  toolkit_.windowMade(*this);
+}
+
+QtWindowPeer::~QtWindowPeer() {
+  *alive_ = false;
+  toolkit_.windowGone(*this);
+  if (modalLoop_) modalLoop_->quit();
+  if (!widget_) return;
+  widget_->forget();
+  widget_->hide();
+  widget_->deleteLater();
+}
+
+Qt::WindowFlags QtWindowPeer::flagsWanted() const {
+  const ui::WindowBorder border = window_.borderStyle.get();
+  const bool maximized = window_.windowState.get() == ui::WindowState::Maximized;
+  // Qt::Tool keeps a window out of the task bar.
+  Qt::WindowFlags flags = window_.showInTaskbar.get() ? Qt::Window : Qt::Tool;
+  if (window_.showInTaskbar.get() && border == ui::WindowBorder::FixedDialog) flags = Qt::Dialog;
+  // No title bar: borderless and maximised windows, and dialog frames with
+  // neither a caption nor a control box.
+  const bool titleless = border == ui::WindowBorder::None || maximized ||
+                         (!window_.controlBox.get() && window_.caption.get().empty());
+  if (titleless) return flags | Qt::FramelessWindowHint;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (window_.controlBox.get()) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (border == ui::WindowBorder::Sizable) flags |= Qt::WindowMinMaxButtonsHint;
+  }
+  return flags;
+}
+
+void QtWindowPeer::applyFlags() {
+  const Qt::WindowFlags wanted = flagsWanted();
+  if (widget_->windowFlags() == wanted) return;
+  const bool wasVisible = widget_->isVisible();
+  widget_->setWindowFlags(wanted);  // this hides the window
+  if (wasVisible) widget_->show();
+}
+
+void QtWindowPeer::applyGeometry() {
+  const QRect screen = toolkit_.display().area();
+  if (window_.windowState.get() == ui::WindowState::Maximized) {
+    widget_->setMinimumSize(0, 0);
+    widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    widget_->setGeometry(screen);
+    return;
+  }
+  // Left, top, width and height are the outer frame's; the widget is the
+  // client area inside it. The frame is known once a window manager drew it.
+  const QRect outer = widget_->frameGeometry();
+  const QRect inner = widget_->geometry();
+  const QSize frame = widget_->isVisible() ? outer.size() - inner.size() : QSize(0, 0);
+  const QSize client(std::max(1, TwipsToPixels(window_.width.get()) - frame.width()),
+                     std::max(1, TwipsToPixels(window_.height.get()) - frame.height()));
+  widget_->move(screen.topLeft() + QPoint(TwipsToPixels(window_.left.get()), TwipsToPixels(window_.top.get())));
+  const ui::WindowBorder border = window_.borderStyle.get();
+  if (border == ui::WindowBorder::FixedSingle || border == ui::WindowBorder::FixedDialog) {
+    widget_->setFixedSize(client);
+  } else {
+    widget_->setMinimumSize(0, 0);
+    widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    widget_->resize(client);
+  }
+}
+
+void QtWindowPeer::applyLook() {
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Window, ToQColor(window_.backColor.get()));
+  widget_->setPalette(palette);
+  widget_->setAutoFillBackground(true);
+  widget_->setWindowTitle(CaptionToQString(window_.caption.get(), ""));
+  widget_->setEnabled(window_.enabled.get());
+}
+
+void QtWindowPeer::propertyWritten(ui::Prop p) {
+  if (!widget_) return;
+  switch (p) {
+    case ui::Prop::BorderStyle:
+    case ui::Prop::WindowState:
+    case ui::Prop::ShowInTaskbar:
+    case ui::Prop::ControlBox:
+      applyFlags();
+      applyGeometry();
+      break;
+    case ui::Prop::Caption:
+      applyFlags();
+      applyLook();
+      break;
+    case ui::Prop::Left:
+    case ui::Prop::Top:
+    case ui::Prop::Width:
+    case ui::Prop::Height: applyGeometry(); break;
+    case ui::Prop::BackColor:
+    case ui::Prop::Enabled: applyLook(); break;
+    default: break;
+  }
+}
+
+void QtWindowPeer::show() {
+  if (!widget_) return;
+  applyFlags();
+  applyGeometry();
+  widget_->show();
+  // With a window manager the frame is known only now.
+  applyGeometry();
+  widget_->raise();
+  widget_->activateWindow();
+}
+
+void QtWindowPeer::showModal() {
+  if (!widget_) return;
+  const std::shared_ptr<bool> alive = alive_;
+  widget_->hide();  // modality can only change while hidden
+  widget_->setWindowModality(Qt::ApplicationModal);
+  show();
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  if (widget_->isVisible()) loop.exec(QEventLoop::DialogExec);
+  if (!*alive) return;  // the window was unloaded while it was shown
+  modalLoop_ = nullptr;
+  if (!widget_) return;
+  widget_->hide();
+  widget_->setWindowModality(Qt::NonModal);
+}
+
+void QtWindowPeer::hide() {
+  if (widget_) widget_->hide();
+  if (modalLoop_) modalLoop_->quit();
+}
+
+void QtWindowPeer::closedByUser() {
+  window_.markHidden();
+  hide();
+  toolkit_.windowClosedByUser();
+}
+
+void QtWindowPeer::setFocus() {
+  if (!widget_) return;
+  widget_->raise();
+  widget_->activateWindow();
+}
+
+void QtWindowPeer::refreshNow() {
+  if (widget_) widget_->repaint();
+}
+
+void QtWindowPeer::clear() {
+  // Nothing is drawn on the windows themselves: their controls stay.
+  if (widget_) widget_->update();
+}
+
+std::unique_ptr<ui::ControlPeer> QtWindowPeer::attachControl(ui::Control& c) { return MakeControlPeer(c, *this); }
+
+std::unique_ptr<ui::BrowserPeer> QtWindowPeer::attachBrowser(ui::Browser& b) { return MakeBrowserPeer(b, *this); }
+
+std::unique_ptr<ui::MoviePeer> QtWindowPeer::attachMovie(ui::Movie& m) { return MakeMoviePeer(m, *this); }
+
+std::unique_ptr<ui::SoundPeer> QtWindowPeer::attachSound(ui::SoundPlayer& s) { return MakeSoundPeer(s, *this); }
+
+QWidget* QtWindowPeer::parentWidgetFor(const ui::Control& control) {
+  if (const ui::Control* container = control.container())
+    if (const auto* peer = dynamic_cast<const ContainerPeer*>(container->peer()))
+      if (QWidget* w = peer->containerWidget()) return w;
+  return widget_.data();
+}
+
+void QtWindowPeer::placeWidget(const ui::Control& control, QWidget& widget) {
+  const ui::Window& w = control.window();
+  widget.setGeometry(w.toPixels(control.left.get()), w.toPixels(control.top.get()),
+                     std::max(0, w.toPixels(control.width.get())), std::max(0, w.toPixels(control.height.get())));
+  widget.setVisible(control.visible.get());
+  widget.setEnabled(control.enabled.get());
+}
+
+platform::FileSystem& QtWindowPeer::fileSystem() { return toolkit_.fileSystem(); }
+
+}  // namespace quenlory::qt

@@ -49,11 +49,13 @@ TEST(CaptionScreenshotTest, Windows1256ArabicDraws) {
 TEST(CaptionScreenshotTest, CourseFontDrawsItsGlyphs) {
   if (!QFile::exists(QUENLORY_COURSE_FONT_FILE)) GTEST_SKIP() << "no course font at " QUENLORY_COURSE_FONT_FILE;
   ASSERT_GE(QFontDatabase::addApplicationFont(QUENLORY_COURSE_FONT_FILE), 0);
-  // Glyph codes of alef and beh forms: the font must have them, not boxes.
+  // The codes the shaper gives for the word "kitab" (book): the font must
+  // draw them, not boxes.
+  const std::string kitab = "\x44\x43\x4D\xEB";
   const QFontMetrics metrics(qt::ToQFont("a01", 20.25, false));
-  for (const char code : {'\xC7', '\xC8'})
+  for (const char code : kitab)
     EXPECT_TRUE(metrics.inFontUcs4(qt::kCourseFontCodeBase + static_cast<unsigned char>(code))) << int(code);
-  const QImage course = DrawCaption("course_font_a01", "a01", "\xC7\xC8");
+  const QImage course = DrawCaption("course_font_a01", "a01", kitab);
   EXPECT_GT(PixelsUnlike(course, Qt::white), 30);
 }
 

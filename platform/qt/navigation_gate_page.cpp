@@ -1,0 +1,25 @@
+#include "platform/qt/navigation_gate_page.h"
+
+namespace quenlory::qt {
+
+bool SameAddress(const QUrl& a, const QUrl& b) {
+  return a.matches(b, QUrl::StripTrailingSlash | QUrl::NormalizePathSegments);
+}
+
+NavigationGatePage::NavigationGatePage(QObject* parent) : QWebEnginePage(parent) {}
+
+void NavigationGatePage::allowOnce(const QUrl& url) { allowed_ = url; }
+
+bool NavigationGatePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+  // Frames inside a page and a server's redirects belong to a navigation
+  // that was already let through.
+  if (!isMainFrame || type == NavigationTypeRedirect) return true;
+  if (!allowed_.isEmpty() && SameAddress(url, allowed_)) {
+    allowed_.clear();
+    return true;
+  }
+  emit navigationRequested(url);
+  return false;
+}
+
+}  // namespace quenlory::qt

@@ -14,7 +14,8 @@ const QColor kHoverTint(255, 255, 255, 80);
 // How long the movie's animation runs once, in milliseconds; 0 for a still.
 qint64 AnimationLength(const QSvgRenderer& renderer) {
   if (!renderer.animated()) return 0;
-  return qint64{renderer.animationDuration()} * 1000;  // the renderer counts seconds
+  // Milliseconds, whatever the renderer's header says (measured on Qt 6.4).
+  return renderer.animationDuration();
 }
 
 }  // namespace
@@ -49,6 +50,7 @@ void SvgMoviePlayer::unload() {
 }
 
 void SvgMoviePlayer::play() {
+  restartQueued_ = false;
   if (source_.isEmpty()) return;
   // A fresh document starts its animation clock at zero.
   renderer_.load(source_);
@@ -90,12 +92,18 @@ QRectF SvgMoviePlayer::widgetRect(const QRectF& drawingRect) const {
 }
 
 void SvgMoviePlayer::frameDue() {
-  if (!heldFrame_.isNull()) return;
+  if (!heldFrame_.isNull() || restartQueued_) return;
   const qint64 length = AnimationLength(renderer_);
-  if (length > 0 && clock_.elapsed() >= length) {
-    if (looping_)
-      play();
-    else
+  // The end is taken one frame early: past its end an animation without
+  // fill="freeze" snaps back to its first state, and that is not the last
+  // frame a person saw.
+  const qint64 frameTime = 1000 / std::max(1, renderer_.framesPerSecond());
+  if (length > 0 && clock_.elapsed() + frameTime >= length) {
+    // Queued: reloading the document from inside its own timer's signal
+    // would pull the renderer's state from under it.
+    if (looping_) {
+      if (!std::exchange(restartQueued_, true)) QMetaObject::invokeMethod(this, &SvgMoviePlayer::play, Qt::QueuedConnection);
+    } else
       hold();
     return;
   }

@@ -32,6 +32,8 @@ class SvgMoviePlayer final : public QWidget {
   bool loaded() const { return renderer_.isValid(); }
   // From the first frame.
   void play();
+  // A movie that does not loop has reached its end and shows its last frame.
+  bool holding() const { return !heldFrame_.isNull(); }
 
   void setLooping(bool loop) { looping_ = loop; }
   void setMenuEnabled(bool enabled) { menuEnabled_ = enabled; }
@@ -69,6 +71,7 @@ class SvgMoviePlayer final : public QWidget {
   QElapsedTimer clock_;             // since the animation (re)started
   QPixmap heldFrame_;               // the last frame of an animation that has ended
   QColor background_{Qt::white};
+  bool restartQueued_ = false;
   bool looping_ = true;
   bool menuEnabled_ = true;
 };

@@ -71,24 +71,23 @@ void WebBrowserPeer::load(const Request& request) {
     return;
   }
   loading_ = request;
-  loadStarted_ = false;
   page_->allowOnce(request.url);
   page_->load(request.url);
 }
 
 void WebBrowserPeer::loadingChanged(const QWebEngineLoadingInfo& info) {
   if (!loading_ || !SameAddress(info.url(), loading_->url)) return;
+  // A refused request reports only that it started; the engine may then
+  // count the load let through as the same one and report just its end.
   switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
-      loadStarted_ = true;
       return;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
-      if (loadStarted_) finish(true);
+      finish(true);
       return;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
     case QWebEngineLoadingInfo::LoadFailedStatus:
-      // A refused request for the same address ends without having started.
-      if (loadStarted_) finish(false);
+      finish(false);
       return;
   }
 }

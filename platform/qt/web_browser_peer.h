@@ -55,7 +55,6 @@ class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
   std::deque<Request> waiting_;
   bool asking_ = false;
   std::optional<Request> loading_;  // let through, not finished yet
-  bool loadStarted_ = false;         // the engine has begun loading loading_
   // Handlers may destroy the browser's window (and this peer) while they run.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

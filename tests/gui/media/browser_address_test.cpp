@@ -6,12 +6,12 @@
 #include "platform/qt/browser_address.h"
 #include "platform/qt/page_printer.h"
 #include "tests/gui/media/media_fixture.h"
+#include "tests/unit/ui/case_name.h"
 
 namespace quenlory::testing {
 namespace {
 
-struct LoadCase {
-  const char* name;
+struct LoadCase : Case {
   std::string address;
   std::string url;  // "@C" stands for drive C's host folder
 };
@@ -26,15 +26,15 @@ TEST_P(AddressToLoad, IsTheUrlOrTheHostFileOfTheWindowsPath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, AddressToLoad,
-    ::testing::Values(LoadCase{"WindowsPath", "C:\\media\\pages\\page1.htm", "file://@C/media/pages/page1.htm"},
-                      LoadCase{"WindowsPathInOtherCase", "c:\\MEDIA\\Pages\\PAGE1.HTM",
+    ::testing::Values(LoadCase{{"WindowsPath"}, "C:\\media\\pages\\page1.htm", "file://@C/media/pages/page1.htm"},
+                      LoadCase{{"WindowsPathInOtherCase"}, "c:\\MEDIA\\Pages\\PAGE1.HTM",
                                "file://@C/media/pages/page1.htm"},
-                      LoadCase{"DriveZ", "Z:\\usr\\share", "file:///usr/share"},
-                      LoadCase{"Http", "http://example.org/a/b.htm", "http://example.org/a/b.htm"},
-                      LoadCase{"HttpsInCapitals", "HTTPS://example.org/", "https://example.org/"},
-                      LoadCase{"FileUrl", "file:///tmp/x.htm", "file:///tmp/x.htm"},
-                      LoadCase{"NoDrive", "Q:\\pages\\page1.htm", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      LoadCase{{"DriveZ"}, "Z:\\usr\\share", "file:///usr/share"},
+                      LoadCase{{"Http"}, "http://example.org/a/b.htm", "http://example.org/a/b.htm"},
+                      LoadCase{{"HttpsInCapitals"}, "HTTPS://example.org/", "https://example.org/"},
+                      LoadCase{{"FileUrl"}, "file:///tmp/x.htm", "file:///tmp/x.htm"},
+                      LoadCase{{"NoDrive"}, "Q:\\pages\\page1.htm", ""}),
+    CaseName());
 
 TEST_F(MediaTest, ALocalFileIsReportedByItsWindowsPath) {
   const QUrl page = QUrl::fromLocalFile(QString::fromStdString(driveC / "media/pages/word1.htm"));

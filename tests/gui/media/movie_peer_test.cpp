@@ -11,14 +11,14 @@
 
 #include "platform/qt/svg_movie_player.h"
 #include "tests/gui/media/media_fixture.h"
+#include "tests/unit/ui/case_name.h"
 
 namespace quenlory::testing {
 namespace {
 
 constexpr char kButtons[] = "C:\\media\\movies\\buttons.svg";
 
-struct ReadyCase {
-  const char* name;
+struct ReadyCase : Case {
   std::string movie;
   int readyState;
 };
@@ -33,14 +33,14 @@ TEST_P(MovieReadyState, IsFourForAMovieThatParsedAndThreeOtherwise) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MovieReadyState,
-    ::testing::Values(ReadyCase{"Good", kButtons, 4},
-                      ReadyCase{"OtherLetterCase", "c:\\MEDIA\\Movies\\BUTTONS.SVG", 4},
-                      ReadyCase{"Missing", "C:\\media\\movies\\fpage.swf", 3},
-                      ReadyCase{"Broken", "C:\\media\\movies\\broken.svg", 3},
-                      ReadyCase{"NotSvg", "C:\\media\\pages\\word1.htm", 3},
-                      ReadyCase{"NoDrive", "Q:\\movies\\buttons.svg", 3},
-                      ReadyCase{"None", "", 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(ReadyCase{{"Good"}, kButtons, 4},
+                      ReadyCase{{"OtherLetterCase"}, "c:\\MEDIA\\Movies\\BUTTONS.SVG", 4},
+                      ReadyCase{{"Missing"}, "C:\\media\\movies\\fpage.swf", 3},
+                      ReadyCase{{"Broken"}, "C:\\media\\movies\\broken.svg", 3},
+                      ReadyCase{{"NotSvg"}, "C:\\media\\pages\\word1.htm", 3},
+                      ReadyCase{{"NoDrive"}, "Q:\\movies\\buttons.svg", 3},
+                      ReadyCase{{"None"}, "", 3}),
+    CaseName());
 
 TEST_F(MediaTest, AMissingMovieReplacesALoadedOne) {
   ui::Movie& movie = addMovie("Flash1", 0, 0, 200, 100);
@@ -52,8 +52,7 @@ TEST_F(MediaTest, AMissingMovieReplacesALoadedOne) {
 
 // The 200 x 100 drawing in a 400 x 300 movie: twice its size, centred, so
 // drawing point (x, y) is widget point (2x, 50 + 2y).
-struct ClickCase {
-  const char* name;
+struct ClickCase : Case {
   QPointF drawingPoint;
   std::vector<std::string> commands;
 };
@@ -77,16 +76,16 @@ TEST_P(MovieButtons, AClickSendsTheCommandOfTheTopmostButtonUnderIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, MovieButtons,
-    ::testing::Values(ClickCase{"PlainButton", {25, 25}, {"left"}},
-                      ClickCase{"InsideATranslatedGroup", {115, 65}, {"Exit"}},
-                      ClickCase{"WhereTheGroupWouldBeUntranslated", {15, 15}, {"left"}},
-                      ClickCase{"WithItsOwnTransform", {60, 70}, {"print"}},
-                      ClickCase{"LowerOfTwo", {160, 40}, {"under"}},
-                      ClickCase{"WhereTwoOverlap", {180, 20}, {"over"}},
-                      ClickCase{"ElementWithoutCommand", {70, 20}, {}},
-                      ClickCase{"Background", {5, 95}, {}},
-                      ClickCase{"MarginAboveTheDrawing", {100, -10}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(ClickCase{{"PlainButton"}, {25, 25}, {"left"}},
+                      ClickCase{{"InsideATranslatedGroup"}, {115, 65}, {"Exit"}},
+                      ClickCase{{"WhereTheGroupWouldBeUntranslated"}, {15, 15}, {"left"}},
+                      ClickCase{{"WithItsOwnTransform"}, {60, 70}, {"print"}},
+                      ClickCase{{"LowerOfTwo"}, {160, 40}, {"under"}},
+                      ClickCase{{"WhereTwoOverlap"}, {180, 20}, {"over"}},
+                      ClickCase{{"ElementWithoutCommand"}, {70, 20}, {}},
+                      ClickCase{{"Background"}, {5, 95}, {}},
+                      ClickCase{{"MarginAboveTheDrawing"}, {100, -10}, {}}),
+    CaseName());
 
 TEST_F(MediaTest, AButtonSendsOnlyWhenReleasedOverTheButtonItWasPressedOn) {
   ui::Movie& movie = addMovie("F1", 0, 0, 400, 300);
@@ -155,10 +154,12 @@ TEST_F(MediaTest, ALoopingMovieStartsAgainAtItsEndAndPlayRestartsOne) {
   auto* player = widgetOf<qt::SvgMoviePlayer>(movie);
   auto centre = [&] { return player->grab().toImage().pixelColor(50, 50); };
   ASSERT_TRUE(WaitFor([&] { return IsBlue(centre()); }));
-  EXPECT_TRUE(WaitFor([&] { return IsRed(centre()); })) << "looping: back to the first frame";
+  ASSERT_TRUE(WaitFor([&] { return IsRed(centre()); }));
+  EXPECT_TRUE(WaitFor([&] { return IsBlue(centre()); })) << "looping: played again";
 
   movie.loop = false;
-  ASSERT_TRUE(WaitFor([&] { return IsBlue(centre()); }));
+  ASSERT_TRUE(WaitFor([&] { return player->holding(); }));
+  EXPECT_TRUE(IsBlue(centre())) << "not looping: held on the last frame";
   movie.play();
   EXPECT_TRUE(IsRed(centre())) << "Play starts from the first frame";
 }

@@ -1,7 +1,7 @@
 // The sound peer on Qt Multimedia, on machines with or without a sound
 // device: Open plays at once, Open("") closes, Stop stops, and none of them
 // fails or blocks.
-#include <fstream>
+#include <QCoreApplication>
 
 #include "platform/qt/multimedia_sound_peer.h"
 #include "tests/gui/media/media_fixture.h"

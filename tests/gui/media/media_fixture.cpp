@@ -27,6 +27,7 @@ MediaTest::MediaTest() {
   form.scaleMode = ui::ScaleMode::Pixels;
   root->resize(800, 600);
   root->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(root.get()));
 }
 
 // Peers go before the root widget that holds their widgets.

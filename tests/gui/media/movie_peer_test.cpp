@@ -98,14 +98,22 @@ TEST_F(MediaTest, AButtonSendsOnlyWhenReleasedOverTheButtonItWasPressedOn) {
   EXPECT_EQ(commands, 0);
 }
 
-TEST_F(MediaTest, HoveringAButtonShowsAPointingHand) {
+void MoveMouse(QWidget& widget, QPoint to) {
+  QMouseEvent move(QEvent::MouseMove, to, widget.mapToGlobal(to), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &move);
+}
+
+TEST_F(MediaTest, HoveringAButtonShowsAPointingHandAndAHighlight) {
   ui::Movie& movie = addMovie("F1", 0, 0, 400, 300);
   movie.movie = kButtons;
   auto* player = widgetOf<qt::SvgMoviePlayer>(movie);
-  QTest::mouseMove(player, QPoint(50, 100));
-  EXPECT_TRUE(WaitFor([&] { return player->cursor().shape() == Qt::PointingHandCursor; }));
-  QTest::mouseMove(player, QPoint(10, 280));
-  EXPECT_TRUE(WaitFor([&] { return player->cursor().shape() == Qt::ArrowCursor; }));
+  const QColor button = player->grab().toImage().pixelColor(50, 100);
+  MoveMouse(*player, QPoint(50, 100));
+  EXPECT_EQ(player->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_GT(player->grab().toImage().pixelColor(50, 100).lightness(), button.lightness());
+  MoveMouse(*player, QPoint(10, 280));
+  EXPECT_EQ(player->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(player->grab().toImage().pixelColor(50, 100), button);
 }
 
 TEST_F(MediaTest, TheBackgroundColourFillsAroundTheScaledDrawing) {

@@ -22,4 +22,14 @@ bool NavigationGatePage::acceptNavigationRequest(const QUrl& url, NavigationType
   return false;
 }
 
+QWebEnginePage* NavigationGatePage::createWindow(WebWindowType) {
+  // The new window's page only passes its first request on.
+  auto* relay = new NavigationGatePage(this);
+  connect(relay, &NavigationGatePage::navigationRequested, this, [this, relay](const QUrl& url) {
+    relay->deleteLater();
+    emit navigationRequested(url);
+  });
+  return relay;
+}
+
 }  // namespace quenlory::qt

@@ -25,6 +25,8 @@ class NavigationGatePage final : public QWebEnginePage {
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+  // A link to a new window asks like any other; allowed, it opens here.
+  QWebEnginePage* createWindow(WebWindowType type) override;
 
  private:
   QUrl allowed_;

@@ -109,6 +109,15 @@ TEST_F(BrowserTest, AClickOnALinkThatIsLetThroughLoadsIt) {
   EXPECT_EQ(titleFromPage(), "Word one");
 }
 
+TEST_F(BrowserTest, ALinkToANewWindowAsksToo) {
+  showPage();
+  cancelNext = true;
+  view().page()->runJavaScript("document.getElementById('n').click()");
+  ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
+  EXPECT_EQ(events, (Events{"before C:\\media\\pages\\word2.htm"}));
+  EXPECT_EQ(titleFromPage(), "Page one");
+}
+
 TEST_F(BrowserTest, AModalWindowFromBeforeNavigate2WorksFiveTimesInARow) {
   showPage();
   cancelNext = true;

@@ -55,13 +55,21 @@ void PagePrinter::printToFolder(const QString& folder) {
   view_->printToPdf(partialPdf_);
 }
 
+// The dialog is window-modal and not run on the stack: the window may close
+// (and take the view and this printer with it) while it is open.
 void PagePrinter::printWithDialog() {
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  QPrintDialog dialog(printer.get(), view_);
-  if (dialog.exec() != QDialog::Accepted || !view_) return;
   printing_ = true;
-  printer_ = std::move(printer);
-  view_->print(printer_.get());
+  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  auto* dialog = new QPrintDialog(printer_.get(), view_);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this] {
+    if (view_) view_->print(printer_.get());
+  });
+  connect(dialog, &QDialog::rejected, this, [this] {
+    printer_.reset();
+    printing_ = false;
+  });
+  dialog->open();
 }
 
 }  // namespace quenlory::qt

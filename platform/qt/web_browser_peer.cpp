@@ -5,7 +5,6 @@
 
 #include "platform/qt/browser_address.h"
 #include "platform/qt/media_peers.h"
-#include "platform/qt/navigation_gate_page.h"
 #include "platform/qt/page_printer.h"
 #include "platform/qt/placement.h"
 
@@ -65,6 +64,7 @@ void WebBrowserPeer::askWaiting() {
 }
 
 void WebBrowserPeer::load(const Request& request) {
+  if (!page_) return;
   if (!request.url.isValid()) {
     // A path on no drive: the download ends at once, with no document.
     ui::Raise(browser_.onDownloadComplete);

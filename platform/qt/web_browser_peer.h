@@ -17,12 +17,11 @@
 
 #include "platform/api/ui/controls.h"
 #include "platform/qt/control_host.h"
+#include "platform/qt/navigation_gate_page.h"
 
 class QWebEngineLoadingInfo;
 
 namespace quenlory::qt {
-
-class NavigationGatePage;
 
 class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
  public:
@@ -50,8 +49,9 @@ class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
 
   ui::Browser& browser_;
   ControlHost& host_;
+  // Owned; the widget that holds the view may delete it (and the page) first.
   QPointer<QWebEngineView> view_;
-  NavigationGatePage* page_ = nullptr;
+  QPointer<NavigationGatePage> page_;
   std::deque<Request> waiting_;
   bool asking_ = false;
   std::optional<Request> loading_;  // let through, not finished yet

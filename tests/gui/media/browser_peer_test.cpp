@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QDialog>
+#include <QPrintDialog>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -173,6 +175,19 @@ TEST_F(BrowserTest, APageThatCallsPrintIsPrintedToPdf) {
   wb5.navigate2("C:\\media\\pages\\print.htm");
   EXPECT_TRUE(WaitFor([&] { return driveC.exists("page-2.pdf"); })) << "each print a new file";
   unsetenv("QUENLORY_PRINT_TO_PDF");
+}
+
+TEST_F(BrowserTest, WithoutAPdfFolderAPrintOpensThePrintDialogAndTheWindowMayCloseUnderIt) {
+  unsetenv("QUENLORY_PRINT_TO_PDF");
+  wb.navigate2("C:\\media\\pages\\print.htm");
+  auto dialogShown = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QPrintDialog*>(w) && w->isVisible()) return true;
+    return false;
+  };
+  ASSERT_TRUE(WaitFor(dialogShown));
+  form.remove(wb);
+  EXPECT_TRUE(WaitFor([&] { return !dialogShown(); }));
 }
 
 }  // namespace

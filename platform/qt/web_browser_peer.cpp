@@ -10,6 +10,18 @@
 
 namespace quenlory::qt {
 
+namespace {
+
+// How often a load let through is issued again when the engine aborts it.
+constexpr int kLoadRetries = 2;
+
+bool IsAbort(const QWebEngineLoadingInfo& info) {
+  constexpr int kNetErrorAborted = -3;  // net::ERR_ABORTED
+  return info.errorDomain() == QWebEngineLoadingInfo::InternalErrorDomain && info.errorCode() == kNetErrorAborted;
+}
+
+}  // namespace
+
 WebBrowserPeer::WebBrowserPeer(ui::Browser& browser, ControlHost& host)
     : browser_(browser), host_(host), view_(new QWebEngineView(host.parentWidgetFor(browser))) {
   page_ = new NavigationGatePage(view_);
@@ -70,15 +82,16 @@ void WebBrowserPeer::load(const Request& request) {
     ui::Raise(browser_.onDownloadComplete);
     return;
   }
-  loading_ = request;
+  loading_ = Loading{request, kLoadRetries};
   page_->allowOnce(request.url);
   page_->load(request.url);
 }
 
 void WebBrowserPeer::loadingChanged(const QWebEngineLoadingInfo& info) {
-  if (!loading_ || !SameAddress(info.url(), loading_->url)) return;
-  // A refused request reports only that it started; the engine may then
-  // count the load let through as the same one and report just its end.
+  if (!loading_ || !SameAddress(info.url(), loading_->request.url)) return;
+  // A refused request reports that it started and, at times, late, that it
+  // was aborted; the engine may then count the load let through as the same
+  // one, report just its end, or drop it with the refused one.
   switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
       return;
@@ -87,6 +100,12 @@ void WebBrowserPeer::loadingChanged(const QWebEngineLoadingInfo& info) {
       return;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
     case QWebEngineLoadingInfo::LoadFailedStatus:
+      if (IsAbort(info) && loading_->retriesLeft > 0) {
+        const int retriesLeft = loading_->retriesLeft - 1;
+        load(loading_->request);
+        loading_->retriesLeft = retriesLeft;
+        return;
+      }
       finish(false);
       return;
   }
@@ -94,7 +113,7 @@ void WebBrowserPeer::loadingChanged(const QWebEngineLoadingInfo& info) {
 
 // As the original control does: DownloadComplete first, then the document.
 void WebBrowserPeer::finish(bool documentArrived) {
-  const std::string address = loading_->address;
+  const std::string address = loading_->request.address;
   loading_.reset();
   const std::shared_ptr<bool> alive = alive_;
   ui::Raise(browser_.onDownloadComplete);

@@ -54,7 +54,11 @@ class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
   QPointer<NavigationGatePage> page_;
   std::deque<Request> waiting_;
   bool asking_ = false;
-  std::optional<Request> loading_;  // let through, not finished yet
+  struct Loading {
+    Request request;
+    int retriesLeft;
+  };
+  std::optional<Loading> loading_;  // let through, not finished yet
   // Handlers may destroy the browser's window (and this peer) while they run.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

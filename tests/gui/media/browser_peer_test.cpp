@@ -111,6 +111,21 @@ TEST_F(BrowserTest, AClickOnALinkThatIsLetThroughLoadsIt) {
   EXPECT_EQ(titleFromPage(), "Word one");
 }
 
+// The engine reports a refused click's abort late at times, and may drop the
+// load let through with it; quick clicks bring that about.
+TEST_F(BrowserTest, QuickClicksThatAreLetThroughEndOnTheLinksDocument) {
+  for (int round = 0; round < 6; ++round) {
+    showPage();
+    for (int i = 0; i < 3; ++i) {
+      QTest::qWait(round * 3);
+      view().page()->runJavaScript("document.getElementById('w').click()");
+    }
+    ASSERT_TRUE(WaitFor([&] { return saw(std::string("document ") + kWord); })) << "round " << round;
+    EXPECT_EQ(std::count(events.begin(), events.end(), "download"), 1) << "round " << round;
+    EXPECT_EQ(titleFromPage(), "Word one");
+  }
+}
+
 TEST_F(BrowserTest, ALinkToANewWindowAsksToo) {
   showPage();
   cancelNext = true;

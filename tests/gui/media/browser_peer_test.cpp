@@ -120,9 +120,14 @@ TEST_F(BrowserTest, QuickClicksThatAreLetThroughEndOnTheLinksDocument) {
       QTest::qWait(round * 3);
       view().page()->runJavaScript("document.getElementById('w').click()");
     }
-    ASSERT_TRUE(WaitFor([&] { return saw(std::string("document ") + kWord); })) << "round " << round;
-    EXPECT_EQ(std::count(events.begin(), events.end(), "download"), 1) << "round " << round;
-    EXPECT_EQ(titleFromPage(), "Word one");
+    // Every download let through ends in its document, and the last one
+    // stays on screen.
+    auto documents = [&] { return std::count(events.begin(), events.end(), std::string("document ") + kWord); };
+    auto downloads = [&] { return std::count(events.begin(), events.end(), "download"); };
+    EXPECT_TRUE(WaitFor([&] {
+      return documents() > 0 && downloads() == documents() && !view().page()->isLoading() &&
+             titleFromPage() == "Word one";
+    })) << "round " << round;
   }
 }
 

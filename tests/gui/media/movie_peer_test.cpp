@@ -42,6 +42,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadyCase{{"None"}, "", 3}),
     CaseName());
 
+TEST_F(MediaTest, AMovieFileTooLargeToBeAMovieIsNotRead) {
+  std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><!--)";
+  svg.append(17 * 1024 * 1024, ' ');
+  svg += "--></svg>";
+  driveC.write("media/movies/huge.svg", svg);
+  ui::Movie& movie = addMovie("Flash1", 0, 0, 200, 100);
+  movie.movie = "C:\\media\\movies\\huge.svg";
+  EXPECT_EQ(movie.readyState(), 3);
+}
+
 TEST_F(MediaTest, AMissingMovieReplacesALoadedOne) {
   ui::Movie& movie = addMovie("Flash1", 0, 0, 200, 100);
   movie.movie = kButtons;

@@ -1,0 +1,36 @@
+// The buttons of an SVG movie: elements whose id is "fscommand-" + command.
+// A click on one sends that command (ids are case-sensitive: "fscommand-Exit"
+// sends "Exit").
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QByteArray>
+#include <QPointF>
+#include <QRectF>
+
+class QSvgRenderer;
+
+namespace quenlory::qt {
+
+inline constexpr char kCommandIdPrefix[] = "fscommand-";
+
+// The button ids of an SVG document, in document order (later ones are drawn
+// over earlier ones). Unreadable XML yields the ids found before the fault.
+std::vector<QString> ScanButtonIds(const QByteArray& svg);
+
+struct MovieButton {
+  QString id;
+  std::string command;
+  QRectF bounds;  // in the drawing's user coordinates, parents' transforms applied
+};
+
+// The buttons the renderer knows, with where they are drawn.
+std::vector<MovieButton> LocateButtons(const QSvgRenderer& renderer, const std::vector<QString>& ids);
+
+// The topmost button under a point of the drawing, if any.
+const MovieButton* ButtonAt(const std::vector<MovieButton>& buttons, QPointF drawingPoint);
+
+}  // namespace quenlory::qt

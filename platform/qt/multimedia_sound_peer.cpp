@@ -1,0 +1,44 @@
+#include "platform/qt/multimedia_sound_peer.h"
+
+#include <QUrl>
+
+#include "platform/api/file_system.h"
+#include "platform/qt/media_peers.h"
+
+namespace quenlory::qt {
+
+namespace {
+
+// Qt 6.4 ships two media backends; its ffmpeg one is a preview that crashed
+// here, so the GStreamer one is chosen unless the user names another.
+void ChooseMediaBackend() {
+  static const bool chosen = [] {
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    return true;
+  }();
+  (void)chosen;
+}
+
+}  // namespace
+
+MultimediaSoundPeer::MultimediaSoundPeer(ControlHost& host) : host_(host) { player_.setAudioOutput(&output_); }
+
+void MultimediaSoundPeer::open(const std::string& path) {
+  player_.stop();
+  const std::optional<std::string> file = path.empty() ? std::nullopt : host_.fileSystem().hostPath(path);
+  if (!file) {
+    player_.setSource(QUrl());
+    return;
+  }
+  player_.setSource(QUrl::fromLocalFile(QString::fromStdString(*file)));
+  player_.play();
+}
+
+void MultimediaSoundPeer::stop() { player_.stop(); }
+
+std::unique_ptr<ui::SoundPeer> MakeSoundPeer(ui::SoundPlayer&, ControlHost& host) {
+  ChooseMediaBackend();
+  return std::make_unique<MultimediaSoundPeer>(host);
+}
+
+}  // namespace quenlory::qt

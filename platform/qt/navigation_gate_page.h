@@ -1,0 +1,38 @@
+// A web page that asks before it goes anywhere. Every main-frame navigation
+// request, a click on a link as much as a script's, is refused on the spot
+// and reported through navigationRequested; whoever decides to let it go
+// calls allowOnce and loads it again. Deciding later, outside the engine's
+// callback, leaves the deciding code free to run a modal window (a nested
+// event loop), which the engine does not take from inside its callback.
+#pragma once
+
+#include <QUrl>
+#include <QWebEnginePage>
+
+namespace quenlory::qt {
+
+class NavigationGatePage final : public QWebEnginePage {
+  Q_OBJECT
+
+ public:
+  explicit NavigationGatePage(QObject* parent);
+
+  // The next main-frame request for `url` goes through without asking.
+  void allowOnce(const QUrl& url);
+
+ signals:
+  void navigationRequested(const QUrl& url);
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+  // A link to a new window asks like any other; allowed, it opens here.
+  QWebEnginePage* createWindow(WebWindowType type) override;
+
+ private:
+  QUrl allowed_;
+};
+
+// The same address, give or take a trailing slash or "." and ".." segments.
+bool SameAddress(const QUrl& a, const QUrl& b);
+
+}  // namespace quenlory::qt

@@ -1,0 +1,75 @@
+#include "platform/qt/page_printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWebEngineView>
+
+namespace quenlory::qt {
+
+namespace {
+constexpr char kPdfSuffix[] = ".part";
+}
+
+QString NextPdfName(const QString& folder) {
+  const QDir dir(folder);
+  for (int n = 1;; ++n) {
+    const QString name = dir.filePath(QStringLiteral("page-%1.pdf").arg(n));
+    if (!QFile::exists(name) && !QFile::exists(name + kPdfSuffix)) return name;
+  }
+}
+
+PagePrinter::PagePrinter(QWebEngineView& view) : QObject(&view), view_(&view) {
+  // Queued: the print dialog runs its own event loop, which is not to run
+  // inside the engine's script callback.
+  connect(&view, &QWebEngineView::printRequested, this, &PagePrinter::print, Qt::QueuedConnection);
+  connect(&view, &QWebEngineView::printFinished, this, [this](bool) {
+    printer_.reset();
+    printing_ = false;
+  });
+  connect(&view, &QWebEngineView::pdfPrintingFinished, this, [this](const QString& path, bool ok) {
+    if (path != partialPdf_) return;
+    const QString finalName = partialPdf_.chopped(static_cast<qsizetype>(sizeof kPdfSuffix - 1));
+    if (ok) QFile::rename(partialPdf_, finalName);
+    else QFile::remove(partialPdf_);
+    partialPdf_.clear();
+    printing_ = false;
+  });
+}
+
+PagePrinter::~PagePrinter() = default;
+
+void PagePrinter::print() {
+  if (printing_ || !view_) return;  // one print job at a time, as a person would see it
+  const QString folder = qEnvironmentVariable("QUENLORY_PRINT_TO_PDF");
+  if (!folder.isEmpty())
+    printToFolder(folder);
+  else
+    printWithDialog();
+}
+
+void PagePrinter::printToFolder(const QString& folder) {
+  printing_ = true;
+  partialPdf_ = NextPdfName(folder) + kPdfSuffix;
+  view_->printToPdf(partialPdf_);
+}
+
+// The dialog is window-modal and not run on the stack: the window may close
+// (and take the view and this printer with it) while it is open.
+void PagePrinter::printWithDialog() {
+  printing_ = true;
+  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  auto* dialog = new QPrintDialog(printer_.get(), view_);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this] {
+    if (view_) view_->print(printer_.get());
+  });
+  connect(dialog, &QDialog::rejected, this, [this] {
+    printer_.reset();
+    printing_ = false;
+  });
+  dialog->open();
+}
+
+}  // namespace quenlory::qt

@@ -1,0 +1,80 @@
+// The movie control's peer: an SVG movie player (svg_movie_player.h) that
+// follows the control's properties and raises FSCommand for its buttons.
+#include <memory>
+
+#include "platform/api/file_system.h"
+#include "platform/qt/media_peers.h"
+#include "platform/qt/placement.h"
+#include "platform/qt/svg_movie_player.h"
+
+#include <QPointer>
+
+namespace quenlory::qt {
+
+namespace {
+
+// Movies are small drawings; a larger file is not read at all.
+constexpr std::uint64_t kMaxMovieBytes = 16 * 1024 * 1024;
+
+QColor FromWindowsColour(ui::Colour c) {
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
+
+class SvgMoviePeer final : public ui::MoviePeer {
+ public:
+  SvgMoviePeer(ui::Movie& movie, ControlHost& host)
+      : movie_(movie), host_(host), player_(new SvgMoviePlayer(host.parentWidgetFor(movie))) {
+    player_->onCommand = [&movie](const std::string& command) { ui::Raise(movie.onFSCommand, command, std::string()); };
+    player_->onLoopChosen = [&movie](bool loop) { movie.loop.setQuietly(loop); };
+    player_->setLooping(movie.loop.get());
+    player_->setMenuEnabled(movie.menu.get());
+    player_->setBackground(FromWindowsColour(movie.backgroundColor.get()));
+    loadMovie();
+    host_.placeWidget(movie_, *player_);
+  }
+  ~SvgMoviePeer() override { delete player_.data(); }
+
+  void propertyWritten(ui::Prop p) override {
+    if (!player_) return;
+    switch (p) {
+      case ui::Prop::Movie: loadMovie(); break;
+      case ui::Prop::Loop: player_->setLooping(movie_.loop.get()); break;
+      case ui::Prop::Menu: player_->setMenuEnabled(movie_.menu.get()); break;
+      case ui::Prop::BackColor: player_->setBackground(FromWindowsColour(movie_.backgroundColor.get())); break;
+      default:
+        if (IsPlacement(p)) host_.placeWidget(movie_, *player_);
+    }
+  }
+  void refreshNow() override {
+    if (player_) player_->repaint();
+  }
+  void play() override {
+    if (player_) player_->play();
+  }
+  std::optional<int> readyState() override {
+    return player_ && player_->loaded() ? ui::READYSTATE_COMPLETE : ui::READYSTATE_INTERACTIVE;
+  }
+
+ private:
+  void loadMovie() {
+    const std::string& path = movie_.movie.get();
+    const std::optional<std::string> svg =
+        path.empty() ? std::nullopt : host_.fileSystem().readFile(path, kMaxMovieBytes);
+    if (svg)
+      player_->load(QByteArray::fromStdString(*svg));
+    else
+      player_->unload();
+  }
+
+  ui::Movie& movie_;
+  ControlHost& host_;
+  QPointer<SvgMoviePlayer> player_;  // owned; its parent may delete it first
+};
+
+}  // namespace
+
+std::unique_ptr<ui::MoviePeer> MakeMoviePeer(ui::Movie& movie, ControlHost& host) {
+  return std::make_unique<SvgMoviePeer>(movie, host);
+}
+
+}  // namespace quenlory::qt

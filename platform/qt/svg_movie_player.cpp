@@ -1,0 +1,196 @@
+#include "platform/qt/svg_movie_player.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace quenlory::qt {
+
+namespace {
+
+const QColor kHoverTint(255, 255, 255, 80);
+
+// How long the movie's animation runs once, in milliseconds; 0 for a still.
+qint64 AnimationLength(const QSvgRenderer& renderer) {
+  if (!renderer.animated()) return 0;
+  // Milliseconds, whatever the renderer's header says (measured on Qt 6.4).
+  return renderer.animationDuration();
+}
+
+}  // namespace
+
+SvgMoviePlayer::SvgMoviePlayer(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  connect(&renderer_, &QSvgRenderer::repaintNeeded, this, &SvgMoviePlayer::frameDue);
+}
+
+bool SvgMoviePlayer::load(const QByteArray& svg) {
+  if (!renderer_.load(svg)) {
+    unload();
+    return false;
+  }
+  source_ = svg;
+  buttons_ = LocateButtons(renderer_, ScanButtonIds(svg));
+  setHovered(nullptr);
+  heldFrame_ = QPixmap();
+  clock_.start();
+  update();
+  return true;
+}
+
+void SvgMoviePlayer::unload() {
+  renderer_.load(QByteArray());
+  source_.clear();
+  buttons_.clear();
+  setHovered(nullptr);
+  heldFrame_ = QPixmap();
+  update();
+}
+
+void SvgMoviePlayer::play() {
+  restartQueued_ = false;
+  if (source_.isEmpty()) return;
+  // A fresh document starts its animation clock at zero.
+  renderer_.load(source_);
+  heldFrame_ = QPixmap();
+  clock_.restart();
+  update();
+}
+
+void SvgMoviePlayer::setBackground(QColor colour) {
+  background_ = colour;
+  update();
+}
+
+QRectF SvgMoviePlayer::drawingArea() const {
+  const QRectF view = renderer_.viewBoxF();
+  if (view.isEmpty() || width() <= 0 || height() <= 0) return QRectF(rect());
+  const qreal scale = std::min(width() / view.width(), height() / view.height());
+  QRectF area(0, 0, view.width() * scale, view.height() * scale);
+  area.moveCenter(QRectF(rect()).center());
+  return area;
+}
+
+QPointF SvgMoviePlayer::toDrawing(QPointF widgetPoint) const {
+  const QRectF view = renderer_.viewBoxF();
+  const QRectF area = drawingArea();
+  if (area.isEmpty()) return view.topLeft();
+  return {view.left() + (widgetPoint.x() - area.left()) * view.width() / area.width(),
+          view.top() + (widgetPoint.y() - area.top()) * view.height() / area.height()};
+}
+
+QRectF SvgMoviePlayer::widgetRect(const QRectF& drawingRect) const {
+  const QRectF view = renderer_.viewBoxF();
+  const QRectF area = drawingArea();
+  if (view.isEmpty()) return {};
+  const qreal sx = area.width() / view.width();
+  const qreal sy = area.height() / view.height();
+  return {area.left() + (drawingRect.left() - view.left()) * sx, area.top() + (drawingRect.top() - view.top()) * sy,
+          drawingRect.width() * sx, drawingRect.height() * sy};
+}
+
+void SvgMoviePlayer::frameDue() {
+  if (!heldFrame_.isNull() || restartQueued_) return;
+  const qint64 length = AnimationLength(renderer_);
+  // The end is taken one frame early: past its end an animation without
+  // fill="freeze" snaps back to its first state, and that is not the last
+  // frame a person saw.
+  const qint64 frameTime = 1000 / std::max(1, renderer_.framesPerSecond());
+  if (length > 0 && clock_.elapsed() + frameTime >= length) {
+    // Queued: reloading the document from inside its own timer's signal
+    // would pull the renderer's state from under it.
+    if (looping_) {
+      if (!std::exchange(restartQueued_, true)) QMetaObject::invokeMethod(this, &SvgMoviePlayer::play, Qt::QueuedConnection);
+    } else
+      hold();
+    return;
+  }
+  update();
+}
+
+// A movie that does not loop stops on its last frame.
+void SvgMoviePlayer::hold() {
+  const QRectF area = drawingArea();
+  const qreal ratio = devicePixelRatioF();
+  QPixmap frame((area.size() * ratio).toSize());
+  frame.setDevicePixelRatio(ratio);
+  frame.fill(Qt::transparent);
+  QPainter painter(&frame);
+  renderer_.render(&painter, QRectF(QPointF(0, 0), area.size()));
+  painter.end();
+  heldFrame_ = frame;
+  update();
+}
+
+void SvgMoviePlayer::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), background_);
+  if (!renderer_.isValid()) return;
+  const QRectF area = drawingArea();
+  if (!heldFrame_.isNull())
+    painter.drawPixmap(area, heldFrame_, QRectF(QPointF(0, 0), heldFrame_.size()));
+  else
+    renderer_.render(&painter, area);
+  if (!hovered_) return;
+  for (const MovieButton& button : buttons_)
+    if (button.id == *hovered_) painter.fillRect(widgetRect(button.bounds), kHoverTint);
+}
+
+const MovieButton* SvgMoviePlayer::buttonAt(QPointF widgetPoint) const {
+  if (!drawingArea().contains(widgetPoint)) return nullptr;
+  return ButtonAt(buttons_, toDrawing(widgetPoint));
+}
+
+void SvgMoviePlayer::setHovered(const MovieButton* button) {
+  const std::optional<QString> id = button ? std::optional(button->id) : std::nullopt;
+  if (id == hovered_) return;
+  hovered_ = id;
+  if (hovered_)
+    setCursor(Qt::PointingHandCursor);
+  else
+    unsetCursor();
+  update();
+}
+
+void SvgMoviePlayer::mouseMoveEvent(QMouseEvent* event) { setHovered(buttonAt(event->position())); }
+
+void SvgMoviePlayer::leaveEvent(QEvent*) { setHovered(nullptr); }
+
+void SvgMoviePlayer::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const MovieButton* button = buttonAt(event->position());
+  pressed_ = button ? std::optional(button->id) : std::nullopt;
+}
+
+// A button sends its command when the mouse is released over the button it
+// went down on, as a player's buttons do.
+void SvgMoviePlayer::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const std::optional<QString> pressed = std::exchange(pressed_, std::nullopt);
+  const MovieButton* button = buttonAt(event->position());
+  if (!button || button->id != pressed || !onCommand) return;
+  // The handler may unload the window and this widget with it.
+  const std::string command = button->command;
+  const auto handler = onCommand;
+  handler(command);
+}
+
+void SvgMoviePlayer::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  if (!menuEnabled_ || !renderer_.isValid()) return;
+  QMenu menu(this);
+  menu.addAction(tr("Play"), this, &SvgMoviePlayer::play);
+  QAction* loop = menu.addAction(tr("Loop"));
+  loop->setCheckable(true);
+  loop->setChecked(looping_);
+  connect(loop, &QAction::toggled, this, [this](bool on) {
+    looping_ = on;
+    if (onLoopChosen) onLoopChosen(on);
+    if (on && !heldFrame_.isNull()) play();
+  });
+  menu.exec(event->globalPos());
+}
+
+}  // namespace quenlory::qt

@@ -1,0 +1,128 @@
+#include "platform/qt/web_browser_peer.h"
+
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineView>
+
+#include "platform/qt/browser_address.h"
+#include "platform/qt/media_peers.h"
+#include "platform/qt/page_printer.h"
+#include "platform/qt/placement.h"
+
+namespace quenlory::qt {
+
+namespace {
+
+// How often a load let through is issued again when the engine aborts it.
+constexpr int kLoadRetries = 2;
+
+bool IsAbort(const QWebEngineLoadingInfo& info) {
+  constexpr int kNetErrorAborted = -3;  // net::ERR_ABORTED
+  return info.errorDomain() == QWebEngineLoadingInfo::InternalErrorDomain && info.errorCode() == kNetErrorAborted;
+}
+
+}  // namespace
+
+WebBrowserPeer::WebBrowserPeer(ui::Browser& browser, ControlHost& host)
+    : browser_(browser), host_(host), view_(new QWebEngineView(host.parentWidgetFor(browser))) {
+  page_ = new NavigationGatePage(view_);
+  view_->setPage(page_);
+  new PagePrinter(*view_);
+  connect(page_, &NavigationGatePage::navigationRequested, this,
+          [this](const QUrl& url) { ask({url, ReportedAddress(url, host_.fileSystem())}); });
+  connect(page_, &QWebEnginePage::loadingChanged, this, &WebBrowserPeer::loadingChanged);
+  host_.placeWidget(browser_, *view_);
+}
+
+WebBrowserPeer::~WebBrowserPeer() {
+  *alive_ = false;
+  delete view_.data();
+}
+
+void WebBrowserPeer::navigate(const std::string& address) { ask({UrlToLoad(address, host_.fileSystem()), address}); }
+
+void WebBrowserPeer::propertyWritten(ui::Prop p) {
+  if (view_ && IsPlacement(p)) host_.placeWidget(browser_, *view_);
+}
+
+void WebBrowserPeer::setFocus() {
+  if (view_) view_->setFocus();
+}
+
+void WebBrowserPeer::refreshNow() {
+  if (view_) view_->repaint();
+}
+
+void WebBrowserPeer::ask(Request request) {
+  waiting_.push_back(std::move(request));
+  QMetaObject::invokeMethod(this, &WebBrowserPeer::askWaiting, Qt::QueuedConnection);
+}
+
+// A handler that opens a modal window runs event loops of its own, in which
+// further requests arrive; they wait here until it has returned.
+void WebBrowserPeer::askWaiting() {
+  if (asking_) return;
+  const std::shared_ptr<bool> alive = alive_;
+  while (!waiting_.empty()) {
+    Request request = std::move(waiting_.front());
+    waiting_.pop_front();
+    bool cancel = false;
+    asking_ = true;
+    ui::Raise(browser_.onBeforeNavigate2, request.address, cancel);
+    if (!*alive) return;
+    asking_ = false;
+    if (!cancel) load(request);
+    if (!*alive) return;
+  }
+}
+
+void WebBrowserPeer::load(const Request& request) {
+  if (!page_) return;
+  if (!request.url.isValid()) {
+    // A path on no drive: the download ends at once, with no document.
+    ui::Raise(browser_.onDownloadComplete);
+    return;
+  }
+  loading_ = Loading{request, kLoadRetries};
+  page_->allowOnce(request.url);
+  page_->load(request.url);
+}
+
+void WebBrowserPeer::loadingChanged(const QWebEngineLoadingInfo& info) {
+  if (!loading_ || !SameAddress(info.url(), loading_->request.url)) return;
+  // A refused request reports that it started and, at times, late, that it
+  // was aborted; the engine may then count the load let through as the same
+  // one, report just its end, or drop it with the refused one.
+  switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+      return;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+      finish(true);
+      return;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+      if (IsAbort(info) && loading_->retriesLeft > 0) {
+        const int retriesLeft = loading_->retriesLeft - 1;
+        load(loading_->request);
+        loading_->retriesLeft = retriesLeft;
+        return;
+      }
+      finish(false);
+      return;
+  }
+}
+
+// As the original control does: DownloadComplete first, then the document.
+void WebBrowserPeer::finish(bool documentArrived) {
+  const std::string address = loading_->request.address;
+  loading_.reset();
+  const std::shared_ptr<bool> alive = alive_;
+  ui::Raise(browser_.onDownloadComplete);
+  if (!*alive || !documentArrived) return;
+  ui::Raise(browser_.onDocumentComplete, address);
+}
+
+std::unique_ptr<ui::BrowserPeer> MakeBrowserPeer(ui::Browser& browser, ControlHost& host) {
+  return std::make_unique<WebBrowserPeer>(browser, host);
+}
+
+}  // namespace quenlory::qt

@@ -1,0 +1,66 @@
+// The browser control on Qt WebEngine. Every navigation, the program's own
+// (navigate) and the page's (a click, a script), is asked about through
+// BeforeNavigate2 from a queued call, one request at a time and in the order
+// they came; a request let through is loaded, and its end raises
+// DownloadComplete and, when a document arrived, DocumentComplete.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QWebEngineView>
+
+#include "platform/api/ui/controls.h"
+#include "platform/qt/control_host.h"
+#include "platform/qt/navigation_gate_page.h"
+
+class QWebEngineLoadingInfo;
+
+namespace quenlory::qt {
+
+class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
+ public:
+  WebBrowserPeer(ui::Browser& browser, ControlHost& host);
+  ~WebBrowserPeer() override;
+
+  void navigate(const std::string& address) override;
+  void propertyWritten(ui::Prop p) override;
+  void setFocus() override;
+  void refreshNow() override;
+
+  QWebEngineView* view() const { return view_; }
+
+ private:
+  struct Request {
+    QUrl url;             // what the engine loads; invalid when the path resolves nowhere
+    std::string address;  // what the handlers are told
+  };
+
+  void ask(Request request);
+  void askWaiting();
+  void load(const Request& request);
+  void loadingChanged(const QWebEngineLoadingInfo& info);
+  void finish(bool documentArrived);
+
+  ui::Browser& browser_;
+  ControlHost& host_;
+  // Owned; the widget that holds the view may delete it (and the page) first.
+  QPointer<QWebEngineView> view_;
+  QPointer<NavigationGatePage> page_;
+  std::deque<Request> waiting_;
+  bool asking_ = false;
+  struct Loading {
+    Request request;
+    int retriesLeft;
+  };
+  std::optional<Loading> loading_;  // let through, not finished yet
+  // Handlers may destroy the browser's window (and this peer) while they run.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace quenlory::qt

@@ -1,0 +1,214 @@
+// The Qt WebEngine browser peer: the BeforeNavigate2 / DownloadComplete /
+// DocumentComplete protocol for the program's own navigations and for clicks
+// in the page, a modal window opened from BeforeNavigate2, and printing.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPrintDialog>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include "tests/gui/media/media_fixture.h"
+
+namespace quenlory::testing {
+namespace {
+
+using Events = std::vector<std::string>;
+
+constexpr char kPage[] = "C:\\media\\pages\\page1.htm";
+constexpr char kWord[] = "C:\\media\\pages\\word1.htm";
+
+class BrowserTest : public MediaTest {
+ protected:
+  void SetUp() override {
+    wb.onBeforeNavigate2 = [this](const std::string& url, bool& cancel) {
+      events.push_back("before " + url);
+      if (duringBefore) duringBefore();
+      cancel = cancelNext;
+    };
+    wb.onDownloadComplete = [this] { events.push_back("download"); };
+    wb.onDocumentComplete = [this](const std::string& url) { events.push_back("document " + url); };
+  }
+
+  QWebEngineView& view() { return *widgetOf<QWebEngineView>(wb); }
+  bool saw(const std::string& event) const { return std::find(events.begin(), events.end(), event) != events.end(); }
+
+  void showPage() {
+    wb.navigate2(kPage);
+    ASSERT_TRUE(WaitFor([&] { return saw(std::string("document ") + kPage); }));
+    events.clear();
+  }
+
+  // The page's title, read from the renderer: an answer proves that the page
+  // is alive and shows what it says.
+  QString titleFromPage() {
+    QString title;
+    bool answered = false;
+    view().page()->runJavaScript("document.title", [&](const QVariant& v) {
+      title = v.toString();
+      answered = true;
+    });
+    EXPECT_TRUE(WaitFor([&] { return answered; }));
+    return title;
+  }
+
+  // A real click on the link, through the widget that takes the view's input.
+  void clickLink() {
+    QWidget* input = view().focusProxy();
+    ASSERT_NE(input, nullptr);
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(40, 40));
+  }
+
+  ui::Browser& wb = addBrowser("WB1", 10, 10, 500, 400);
+  Events events;
+  bool cancelNext = false;
+  std::function<void()> duringBefore;
+};
+
+TEST_F(BrowserTest, TheProgramsOwnNavigationLoadsAndCompletes) {
+  wb.navigate2(kPage);
+  ASSERT_TRUE(WaitFor([&] { return events.size() == 3; }));
+  EXPECT_EQ(events, (Events{std::string("before ") + kPage, "download", std::string("document ") + kPage}));
+  EXPECT_EQ(titleFromPage(), "Page one");
+}
+
+TEST_F(BrowserTest, ACancelledNavigationLoadsNothingAndCompletesNothing) {
+  showPage();
+  cancelNext = true;
+  wb.navigate2(kWord);
+  ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
+  EXPECT_EQ(titleFromPage(), "Page one");
+  EXPECT_EQ(events, (Events{std::string("before ") + kWord}));
+}
+
+TEST_F(BrowserTest, AMissingFileEndsItsDownloadWithoutADocument) {
+  wb.navigate2("C:\\media\\pages\\missing.htm");
+  ASSERT_TRUE(WaitFor([&] { return saw("download"); }));
+  EXPECT_EQ(events, (Events{"before C:\\media\\pages\\missing.htm", "download"}));
+}
+
+TEST_F(BrowserTest, AClickOnALinkAsksFirstAndACancelledOneLeavesThePage) {
+  showPage();
+  cancelNext = true;
+  clickLink();
+  ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
+  EXPECT_EQ(events, (Events{std::string("before ") + kWord}));
+  EXPECT_EQ(titleFromPage(), "Page one");
+  EXPECT_TRUE(view().url().toLocalFile().endsWith("page1.htm"));
+}
+
+TEST_F(BrowserTest, AClickOnALinkThatIsLetThroughLoadsIt) {
+  showPage();
+  view().page()->runJavaScript("document.getElementById('w').click()");
+  ASSERT_TRUE(WaitFor([&] { return events.size() == 3; }));
+  EXPECT_EQ(events, (Events{std::string("before ") + kWord, "download", std::string("document ") + kWord}));
+  EXPECT_EQ(titleFromPage(), "Word one");
+}
+
+// The engine reports a refused click's abort late at times, and may drop the
+// load let through with it; quick clicks bring that about.
+TEST_F(BrowserTest, QuickClicksThatAreLetThroughEndOnTheLinksDocument) {
+  for (int round = 0; round < 6; ++round) {
+    showPage();
+    for (int i = 0; i < 3; ++i) {
+      QTest::qWait(round * 3);
+      view().page()->runJavaScript("document.getElementById('w').click()");
+    }
+    // Every download let through ends in its document, and the last one
+    // stays on screen.
+    auto documents = [&] { return std::count(events.begin(), events.end(), std::string("document ") + kWord); };
+    auto downloads = [&] { return std::count(events.begin(), events.end(), "download"); };
+    EXPECT_TRUE(WaitFor([&] {
+      return documents() > 0 && downloads() == documents() && !view().page()->isLoading() &&
+             titleFromPage() == "Word one";
+    })) << "round " << round;
+  }
+}
+
+TEST_F(BrowserTest, ALinkToANewWindowAsksToo) {
+  showPage();
+  cancelNext = true;
+  view().page()->runJavaScript("document.getElementById('n').click()");
+  ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
+  EXPECT_EQ(events, (Events{"before C:\\media\\pages\\word2.htm"}));
+  EXPECT_EQ(titleFromPage(), "Page one");
+}
+
+TEST_F(BrowserTest, AModalWindowFromBeforeNavigate2WorksFiveTimesInARow) {
+  showPage();
+  cancelNext = true;
+  int modalsShown = 0;
+  duringBefore = [&] {
+    QDialog board(root.get());
+    QTimer::singleShot(50, &board, &QDialog::accept);
+    board.exec();
+    ++modalsShown;
+  };
+  for (int i = 1; i <= 5; ++i) {
+    clickLink();
+    ASSERT_TRUE(WaitFor([&] { return modalsShown == i; })) << "click " << i;
+    EXPECT_EQ(titleFromPage(), "Page one") << "click " << i;
+  }
+  EXPECT_EQ(events, Events(5, std::string("before ") + kWord));
+  // The page still navigates when allowed.
+  duringBefore = nullptr;
+  cancelNext = false;
+  clickLink();
+  EXPECT_TRUE(WaitFor([&] { return saw(std::string("document ") + kWord); }));
+}
+
+TEST_F(BrowserTest, AHandlerThatUnloadsTheWindowEndsTheNavigation) {
+  bool gone = false;
+  wb.onBeforeNavigate2 = [&](const std::string&, bool&) {
+    form.remove(wb);
+    gone = true;
+  };
+  wb.navigate2(kPage);
+  ASSERT_TRUE(WaitFor([&] { return gone; }));
+  QTest::qWait(100);  // nothing may run on the removed browser
+}
+
+std::string PdfText(const std::string& pdf) {
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {QString::fromStdString(pdf), "-"});
+  if (!pdftotext.waitForFinished(20000)) return "";
+  return pdftotext.readAllStandardOutput().toStdString();
+}
+
+TEST_F(BrowserTest, APageThatCallsPrintIsPrintedToPdf) {
+  setenv("QUENLORY_PRINT_TO_PDF", driveC.path().c_str(), 1);
+  ui::Browser& wb5 = addBrowser("WB5", 16, 2000, 500, 400);  // off-screen, as the printing browser is
+  int downloads = 0;
+  wb5.onBeforeNavigate2 = [](const std::string&, bool&) {};
+  wb5.onDownloadComplete = [&] { ++downloads; };
+  wb5.navigate2("C:\\media\\pages\\print.htm");
+  ASSERT_TRUE(WaitFor([&] { return driveC.exists("page-1.pdf"); }));
+  EXPECT_NE(PdfText(driveC / "page-1.pdf").find("Printed lesson text"), std::string::npos);
+  EXPECT_EQ(downloads, 1);
+
+  wb5.navigate2("C:\\media\\pages\\print.htm");
+  EXPECT_TRUE(WaitFor([&] { return driveC.exists("page-2.pdf"); })) << "each print a new file";
+  unsetenv("QUENLORY_PRINT_TO_PDF");
+}
+
+TEST_F(BrowserTest, WithoutAPdfFolderAPrintOpensThePrintDialogAndTheWindowMayCloseUnderIt) {
+  unsetenv("QUENLORY_PRINT_TO_PDF");
+  wb.navigate2("C:\\media\\pages\\print.htm");
+  auto dialogShown = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QPrintDialog*>(w) && w->isVisible()) return true;
+    return false;
+  };
+  ASSERT_TRUE(WaitFor(dialogShown));
+  form.remove(wb);
+  EXPECT_TRUE(WaitFor([&] { return !dialogShown(); }));
+}
+
+}  // namespace
+}  // namespace quenlory::testing

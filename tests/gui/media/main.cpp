@@ -1,0 +1,15 @@
+// The media peers' tests need a QApplication, and Qt WebEngine needs its
+// switches before that.
+#include <gtest/gtest.h>
+#include <QApplication>
+
+#include "platform/qt/web_engine_setup.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // Listing the tests (at build time, with no display) needs no application.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  quenlory::qt::PrepareWebEngine();
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

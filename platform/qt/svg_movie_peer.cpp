@@ -5,6 +5,7 @@
 #include "platform/api/file_system.h"
 #include "platform/qt/media_peers.h"
 #include "platform/qt/placement.h"
+#include "platform/qt/qt_colour.h"
 #include "platform/qt/svg_movie_player.h"
 
 #include <QPointer>
@@ -16,10 +17,6 @@ namespace {
 // Movies are small drawings; a larger file is not read at all.
 constexpr std::uint64_t kMaxMovieBytes = 16 * 1024 * 1024;
 
-QColor FromWindowsColour(ui::Colour c) {
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-}
-
 class SvgMoviePeer final : public ui::MoviePeer {
  public:
   SvgMoviePeer(ui::Movie& movie, ControlHost& host)
@@ -28,7 +25,7 @@ class SvgMoviePeer final : public ui::MoviePeer {
     player_->onLoopChosen = [&movie](bool loop) { movie.loop.setQuietly(loop); };
     player_->setLooping(movie.loop.get());
     player_->setMenuEnabled(movie.menu.get());
-    player_->setBackground(FromWindowsColour(movie.backgroundColor.get()));
+    player_->setBackground(ToQColor(movie.backgroundColor.get()));
     loadMovie();
     host_.placeWidget(movie_, *player_);
   }
@@ -40,7 +37,7 @@ class SvgMoviePeer final : public ui::MoviePeer {
       case ui::Prop::Movie: loadMovie(); break;
       case ui::Prop::Loop: player_->setLooping(movie_.loop.get()); break;
       case ui::Prop::Menu: player_->setMenuEnabled(movie_.menu.get()); break;
-      case ui::Prop::BackColor: player_->setBackground(FromWindowsColour(movie_.backgroundColor.get())); break;
+      case ui::Prop::BackColor: player_->setBackground(ToQColor(movie_.backgroundColor.get())); break;
       default:
         if (IsPlacement(p)) host_.placeWidget(movie_, *player_);
     }

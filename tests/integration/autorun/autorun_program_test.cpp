@@ -1,8 +1,6 @@
 // The built Autorun on a drive C of its own: it starts the installed program
 // or the installer beside it, and ends without waiting for either.
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -11,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace quenlory::testing {
@@ -30,17 +29,7 @@ class AutorunProgramTest : public ::testing::Test {
   }
 
   // Runs the launcher with this drive C and returns its exit status.
-  int runAutorun(const std::string& program) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      setenv("QUENLORY_DRIVE_C", drive.path().c_str(), 1);
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  int runAutorun(const std::string& program) { return RunProgram(program, {{"QUENLORY_DRIVE_C", drive.path()}}); }
 
   // Who started, once the stand-in has said so (it is given ten seconds).
   std::string started() {

@@ -1,0 +1,115 @@
+// The installer's window on the real window layer, run from a copy of the
+// course CD onto an empty drive C: the clicks a new user makes, the captions
+// the user reads, and what lies on the disk and the desktop afterwards.
+#include <memory>
+#include <string>
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "common/ini.h"
+#include "platform/api/platform.h"
+#include "platform/posix/posix_processes.h"
+#include "platform/posix/posix_system_folders.h"
+#include "setup/installer.h"
+#include "setup/setup_program.h"
+#include "tests/gui/qt/qt_gui_fixture.h"
+#include "tests/gui/setup/course_cd_copy.h"
+#include "tests/support/temp_folder.h"
+
+namespace quenlory::testing {
+namespace {
+
+// The installer's two timer waits (9 s and 2 s) and a generous margin.
+constexpr int kInstallTimeoutMs = 60000;
+
+class NewUserInstallTest : public ::testing::Test {
+ protected:
+  NewUserInstallTest()
+      : cd(marks / "velmor-started"),
+        // Setup lies in the CD folder; the fonts folder opens with a stand-in.
+        launcher(runtime.services().files, {cd.path(), marks / "open-folder"}),
+        desktop(runtime.services().files, {home.path(), home / ".config", home / ".local/share"}),
+        platform{runtime.services().files, launcher,          runtime.services().userSettings,
+                 runtime.services().http,  runtime.display(), desktop,
+                 runtime.toolkit()} {
+    marks.write("open-folder", "#!/bin/sh\necho \"$1\" > '" + (marks / "fonts-opened") + "'\n");
+    chmod((marks / "open-folder").c_str(), 0755);
+    // A desktop session's home has both folders the shortcuts go to.
+    home.makeFolder("Desktop");
+    home.makeFolder(".local/share/applications");
+  }
+
+  platform::FileSystem& files() { return runtime.services().files; }
+  setup::Form1& form() { return installer->Form1; }
+  std::string label2() { return form().Label2.caption.get(); }
+  std::string installed(const std::string& name) { return "C:\\Quenlory\\" + name; }
+  QAbstractButton* button(const ui::Control& control) { return WidgetAs<QAbstractButton>(control); }
+
+  void screenshot(const std::string& name) { SaveScreenshot(WidgetOf(form().window)->grab().toImage(), name); }
+
+  qt::QtRuntime& runtime = GuiRuntime();
+  TempFolder marks;  // what the stand-in programs leave behind
+  TempFolder home;   // the user's desktop and menu
+  CourseCdCopy cd;
+  platform::posix::PosixProcessLauncher launcher;
+  platform::posix::PosixSystemFolders desktop;
+  platform::Platform platform;
+  std::unique_ptr<setup::Installer> installer;
+};
+
+TEST_F(NewUserInstallTest, InstallsTheCourseAndRunsTheInstalledProgram) {
+  installer = setup::StartSetup(platform);
+  qt::WindowWidget* window = WidgetOf(form().window);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  screenshot("setup_ready");
+  EXPECT_EQ(window->windowTitle(), "ZuQ Installation Wizard");
+  EXPECT_EQ(button(form().Command1)->text(), "Install");
+  EXPECT_EQ(button(form().Command2)->text(), "Exit");
+  EXPECT_FALSE(button(form().Check1)->isVisible());
+
+  // The copying runs within the click; the window then waits for its timer.
+  QTest::mouseClick(button(form().Command1), Qt::LeftButton);
+  EXPECT_EQ(label2(), "Registering files...");
+  EXPECT_FALSE(button(form().Command1)->isEnabled());
+  EXPECT_FALSE(button(form().Command2)->isEnabled());
+  screenshot("setup_registering");
+
+  ASSERT_TRUE(WaitUntil([&] { return label2() == "Tavenmoor 4 is now installed"; }, kInstallTimeoutMs)) << label2();
+  screenshot("setup_finished");
+  EXPECT_FALSE(button(form().Command1)->isVisible());
+  EXPECT_TRUE(button(form().Check1)->isVisible());
+  EXPECT_TRUE(button(form().Check1)->isChecked());
+  EXPECT_TRUE(button(form().Command2)->isEnabled());
+  EXPECT_EQ(button(form().Command2)->text(), "Run");
+
+  // The install folder: runnable programs, nothing that served only the
+  // installation, and the CD recorded as the media location.
+  for (const char* present : {"Velmor.exe", "Vesk.exe", "Data\\ZuQ.ini", "Data\\Fonts\\a01.ttf"})
+    EXPECT_TRUE(files().fileExists(installed(present))) << present;
+  for (const char* gone : {"Velmor.ex", "Vesk.ex", "setup.ba", "setup.bat", "Velmor.lnk", "autorun.inf",
+                           "Autorun.exe", "Setup.exe"})
+    EXPECT_FALSE(files().fileExists(installed(gone))) << gone;
+  for (const char* folder : {"Data\\L1", "Data\\Register", "M1", "Images", "Exp", "Eng", "Help\\Images",
+                             "Data\\New\\sounds", "Data\\New\\images"})
+    EXPECT_TRUE(files().folderExists(installed(folder))) << folder;
+  EXPECT_FALSE(files().folderExists(installed("Sounds")));
+  const std::string urlPath = common::ReadIni(files(), installed("Data\\ZuQ.ini"), "ZuQSetting", "URLPath");
+  EXPECT_EQ(urlPath, files().windowsPath(cd.path()) + "\\");
+  EXPECT_EQ(urlPath.substr(0, 3), "Z:\\");
+
+  // The shortcut the course's batch file prepared, on the desktop and in the menu.
+  EXPECT_TRUE(home.exists("Desktop/Velmor.lnk"));
+  EXPECT_TRUE(home.exists(".local/share/applications/Tavenmoor/Velmor.lnk"));
+
+  QTest::mouseClick(button(form().Command2), Qt::LeftButton);
+  EXPECT_TRUE(runtime.toolkit().endRequested());
+  EXPECT_TRUE(WaitUntil([&] { return marks.exists("velmor-started"); }, 10000))
+      << "the installed Velmor.exe was not started";
+}
+
+}  // namespace
+}  // namespace quenlory::testing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "platform/fake/fake_peers.h"
@@ -52,6 +53,28 @@ int FakeToolkit::textWidthPixels(const ui::FontSpec&, const std::string& text) {
 }
 
 int FakeToolkit::textHeightPixels(const ui::FontSpec&) { return textHeight_; }
+
+int FakeToolkit::textBlockHeightPixels(const ui::FontSpec&, const std::string& text, int wrapWidthPixels) {
+  const std::size_t perLine =
+      wrapWidthPixels > 0 ? std::max<std::size_t>(1, static_cast<std::size_t>(wrapWidthPixels / charWidth_)) : 0;
+  int lines = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line(text.data() + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    ++lines;
+    // Greedy wrap: each row takes as many whole words as fit.
+    while (perLine != 0 && line.size() > perLine) {
+      const std::size_t cut = line.rfind(' ', perLine);
+      line.remove_prefix(cut == std::string_view::npos || cut == 0 ? perLine : cut + 1);
+      ++lines;
+    }
+    if (end == text.size()) break;
+    start = end + 1;
+  }
+  return lines * textHeight_;
+}
 
 std::optional<std::int64_t> FakeToolkit::nextTick(const ui::Timer& timer) const {
   return PeerOf<FakeTimerPeer>(timer).nextTick();

@@ -40,6 +40,8 @@ class FakeToolkit final : public ui::Toolkit {
   // charWidth pixels a byte, whatever the font.
   int textWidthPixels(const ui::FontSpec& font, const std::string& text) override;
   int textHeightPixels(const ui::FontSpec& font) override;
+  // Every character is one character width wide; wrapping breaks at spaces.
+  int textBlockHeightPixels(const ui::FontSpec& font, const std::string& text, int wrapWidthPixels) override;
   void endProgram() override { endRequested_ = true; }
   platform::FileSystem& fileSystem() override { return files_; }
 

@@ -54,6 +54,14 @@ int QtToolkit::textWidthPixels(const ui::FontSpec& font, const std::string& text
 
 int QtToolkit::textHeightPixels(const ui::FontSpec& font) { return QFontMetrics(ToQFont(font)).height(); }
 
+int QtToolkit::textBlockHeightPixels(const ui::FontSpec& font, const std::string& text, int wrapWidthPixels) {
+  const QFontMetrics metrics(ToQFont(font));
+  const QString shown = CaptionToDisplayText(text, font.name);
+  if (wrapWidthPixels <= 0) return metrics.height() * static_cast<int>(shown.count(QChar('\n')) + 1);
+  // The label draws with the same flags (word wrap at spaces, left to right).
+  return metrics.boundingRect(QRect(0, 0, wrapWidthPixels, 1 << 20), Qt::TextWordWrap, shown).height();
+}
+
 void QtToolkit::endProgram() {
   endRequested_ = true;
   QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);

@@ -28,6 +28,7 @@ class QtToolkit final : public ui::Toolkit {
   // The widest line of the caption, drawn as a label draws it.
   int textWidthPixels(const ui::FontSpec& font, const std::string& text) override;
   int textHeightPixels(const ui::FontSpec& font) override;
+  int textBlockHeightPixels(const ui::FontSpec& font, const std::string& text, int wrapWidthPixels) override;
   // Quits the event loop once the running handler returns; a loop not yet
   // started (QtRuntime::exec) does not start.
   void endProgram() override;

@@ -90,14 +90,20 @@ void Label::copyFrom(const Label& other) {
 void Label::afterWrite(Prop p) {
   if (!autoSize.get()) return;
   if (p != Prop::Caption && p != Prop::FontName && p != Prop::FontSize && p != Prop::FontBold &&
-      p != Prop::AutoSize && p != Prop::BorderStyle)
+      p != Prop::AutoSize && p != Prop::BorderStyle && p != Prop::WordWrap)
     return;
   Toolkit& tk = window().toolkit();
   const FontSpec font{fontName.get(), fontSize.get(), fontBold.get()};
   // A bordered label keeps a pixel of border on each side.
   const int border = borderStyle.get() == BorderStyle::FixedSingle ? 2 : 0;
+  if (wordWrap.get()) {
+    // With word wrap the width stays and the label grows downwards.
+    const int wrapWidth = std::max(1, window().toPixels(width.get()) - border);
+    height = window().toScale(tk.textBlockHeightPixels(font, caption.get(), wrapWidth) + border);
+    return;
+  }
   width = window().toScale(tk.textWidthPixels(font, caption.get()) + border);
-  height = window().toScale(tk.textHeightPixels(font) + border);
+  height = window().toScale(tk.textBlockHeightPixels(font, caption.get(), 0) + border);
 }
 
 void Line::copyFrom(const Line& other) {

@@ -33,6 +33,9 @@ class Toolkit {
   // Text measure in pixels; the text is a caption's bytes.
   virtual int textWidthPixels(const FontSpec& font, const std::string& text) = 0;
   virtual int textHeightPixels(const FontSpec& font) = 0;
+  // Height of a whole caption: all its lines (CR LF or LF) and, when
+  // wrapWidthPixels is above 0, the lines that word wrap at that width makes.
+  virtual int textBlockHeightPixels(const FontSpec& font, const std::string& text, int wrapWidthPixels) = 0;
   // Ends the program once the current event handler returns.
   virtual void endProgram() = 0;
   // The file system that Windows paths in captions, pictures, movies and

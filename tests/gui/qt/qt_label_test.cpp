@@ -101,6 +101,19 @@ const LabelCase kLabelCases[] = {
        EXPECT_EQ(w.width(), metrics.horizontalAdvance("Automatic"));
        EXPECT_EQ(w.height(), metrics.height());
      }},
+    {"automatic size with word wrap grows downwards and holds the text",
+     [](ui::Label& l) {
+       l.fontName = "DejaVu Sans";
+       l.wordWrap = true;
+       l.autoSize = true;
+       l.caption = "A sentence long enough to need three or four rows in a label this narrow";
+     },
+     [](const qt::LabelWidget& w) {
+       const QFontMetrics metrics(qt::ToQFont("DejaVu Sans", 8.25, false));
+       EXPECT_EQ(w.width(), 120);
+       EXPECT_GE(w.height(), 3 * metrics.height());
+       EXPECT_GE(w.height(), w.heightForWidth(120));
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(Labels, LabelPropertyTest, ::testing::ValuesIn(kLabelCases), CaseName{});
 

@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{{"bordered twips"}, ui::ScaleMode::Twips, "ab", ui::BorderStyle::FixedSingle, 270, 270},
                       SizeCase{{"bordered pixels"}, ui::ScaleMode::Pixels, "ab", ui::BorderStyle::FixedSingle, 18, 18},
                       SizeCase{{"empty caption"}, ui::ScaleMode::Pixels, "", ui::BorderStyle::None, 0, 16},
+                      SizeCase{{"two lines"}, ui::ScaleMode::Pixels, "ab\r\ncd", ui::BorderStyle::None, 48, 32},
                       SizeCase{{"byte count not letters"}, ui::ScaleMode::Pixels, "\xC7\xE1\xD3", ui::BorderStyle::None,
                                24, 16}),
     CaseName());
@@ -78,6 +79,29 @@ TEST_F(UiLabelAutoSizeFollow, OtherWritesDoNotResize) {
   label.foreColor = 0xFF;
   label.left = 3;
   EXPECT_EQ(label.width.get(), 5);
+}
+
+// The translation popup's way of sizing a long text: one line first, then a
+// fixed width with word wrap, so that the label grows downwards.
+TEST_F(UiLabelAutoSizeFollow, WordWrapKeepsTheWidthAndGrowsDownwards) {
+  label.wordWrap = false;
+  label.autoSize = true;
+  label.caption = "one two three four five six";  // 27 bytes, 216 pixels
+  EXPECT_EQ(label.width.get(), 216);
+  label.autoSize = false;
+  label.width = 80;  // ten bytes a row
+  label.wordWrap = true;
+  label.autoSize = true;
+  EXPECT_EQ(label.width.get(), 80);
+  EXPECT_EQ(label.height.get(), 3 * 16);  // "one two ", "three four ", "five six"
+}
+
+TEST_F(UiLabelAutoSizeFollow, WordWrapBreaksAWordLongerThanTheRow) {
+  label.width = 40;  // five bytes a row
+  label.wordWrap = true;
+  label.autoSize = true;
+  label.caption = "abcdefghijkl";
+  EXPECT_EQ(label.height.get(), 3 * 16);
 }
 
 }  // namespace

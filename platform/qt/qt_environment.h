@@ -15,7 +15,8 @@ inline constexpr const char* kNoDisplayScalingVariable = "QUENLORY_NO_DISPLAY_SC
 // instead of going to a printer.
 inline constexpr const char* kPrintToPdfVariable = "QUENLORY_PRINT_TO_PDF";
 // QUENLORY_SCREENSHOT=<host .png file>: one picture of the virtual screen,
-// taken QUENLORY_SCREENSHOT_AFTER_MS (default 2000) after the event loop starts.
+// taken QUENLORY_SCREENSHOT_AFTER_MS (default 2000) after the first window is
+// on the screen.
 inline constexpr const char* kScreenshotVariable = "QUENLORY_SCREENSHOT";
 inline constexpr const char* kScreenshotAfterVariable = "QUENLORY_SCREENSHOT_AFTER_MS";
 

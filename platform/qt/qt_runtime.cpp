@@ -1,8 +1,11 @@
 #include "platform/qt/qt_runtime.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include "platform/qt/qt_environment.h"
 #include "platform/qt/qt_fonts.h"
@@ -19,6 +22,21 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
   // Programs end through endProgram, or when the user closes the last window.
   QApplication::setQuitOnLastWindowClosed(false);
   return app;
+}
+
+bool AnyWindowOnScreen() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed()) return true;
+  return false;
+}
+
+// The picture is written beside its name and renamed, so that whoever waits
+// for the file never reads half of it.
+void SaveWhole(const QImage& image, const QString& file) {
+  const QString part = file + ".part";
+  if (!image.save(part, "PNG")) return;
+  QFile::remove(file);
+  QFile::rename(part, file);
 }
 
 }  // namespace
@@ -40,7 +58,15 @@ QtRuntime::~QtRuntime() {
 
 int QtRuntime::exec() {
   if (const auto shot = ScreenshotFromEnvironment()) {
-    QTimer::singleShot(shot->afterMs, app_.get(), [this, file = shot->file] { grabScreen().save(file); });
+    // The delay runs from the first window on the screen, not from the start,
+    // so a slow start does not give a picture of an empty screen.
+    auto* wait = new QTimer(app_.get());
+    QObject::connect(wait, &QTimer::timeout, app_.get(), [this, wait, shot = *shot] {
+      if (!AnyWindowOnScreen()) return;
+      wait->deleteLater();
+      QTimer::singleShot(shot.afterMs, app_.get(), [this, file = shot.file] { SaveWhole(grabScreen(), file); });
+    });
+    wait->start(20);
   }
   if (toolkit_.endRequested()) return 0;
   return QApplication::exec();

@@ -17,6 +17,7 @@
 #include "tests/gui/qt/qt_gui_fixture.h"
 #include "tests/gui/setup/course_cd_copy.h"
 #include "tests/support/child_process.h"
+#include "tests/support/private_x_server.h"
 #include "tests/support/temp_folder.h"
 
 namespace quenlory::testing {
@@ -48,6 +49,9 @@ class AutorunStartsSetupTest : public ::testing::Test {
     WaitUntil([&] { return ProcessesOf(cd / "Setup.exe").empty(); }, 5000);
   }
 
+  // Setup's picture is of the whole screen: a screen of its own keeps the
+  // windows of tests running beside this one out of it.
+  PrivateXServer screen;
   TempFolder scratch;
   TempFolder driveC;
   CourseCdCopy cd{scratch / "velmor-started"};
@@ -59,7 +63,9 @@ TEST_F(AutorunStartsSetupTest, OnAnEmptyDriveCTheInstallerWindowAppears) {
   const std::string screenshot = QUENLORY_GUI_SCREENSHOTS "/autorun_setup_window.png";
   std::filesystem::remove(screenshot);
 
-  const int status = RunProgram(cd / "Autorun.exe", {{"QUENLORY_DRIVE_C", driveC.path()},
+  ASSERT_FALSE(screen.display().empty()) << "Xvfb did not start";
+  const int status = RunProgram(cd / "Autorun.exe", {{"DISPLAY", screen.display()},
+                                                     {"QUENLORY_DRIVE_C", driveC.path()},
                                                      {"HOME", scratch / "home"},
                                                      {"XDG_CONFIG_HOME", scratch / "home/.config"},
                                                      {"XDG_DATA_HOME", scratch / "home/.local/share"},

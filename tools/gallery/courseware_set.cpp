@@ -1,6 +1,7 @@
 #include "tools/gallery/courseware_set.h"
 
 #include <iterator>
+#include <utility>
 
 namespace quenlory::gallery {
 namespace {

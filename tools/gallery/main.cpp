@@ -8,7 +8,6 @@
 // holds open at once, and prints "pages loaded" once their pages are in.
 #include <cstring>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 

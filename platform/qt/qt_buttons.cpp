@@ -50,8 +50,9 @@ class CheckBoxPeer final : public WidgetPeer<CheckBoxWidget> {
       case ui::Prop::Caption: widget_->setText(CaptionToQString(box_.caption.get(), "")); break;
       case ui::Prop::Value: widget_->setChecked(box_.value.get() != 0); break;
       case ui::Prop::BackColor: {
+        // Buttons fill their background from the Button role, not Window.
         QPalette palette = widget_->palette();
-        palette.setColor(QPalette::Window, ToQColor(box_.backColor.get()));
+        palette.setColor(widget_->backgroundRole(), ToQColor(box_.backColor.get()));
         widget_->setPalette(palette);
         widget_->setAutoFillBackground(true);
         break;

@@ -1,18 +1,29 @@
 // The gallery: one window of every control kind on the Qt window layer.
 //   gallery [--screenshot OUT.png] [--quit-after-ms N] [--quit-when-shown]
+//           [--check-course-font] [--courseware-set]
 // With --screenshot it takes a picture of the programs' screen before it
-// quits (after N ms, 1500 by default).
+// quits (after N ms, 1500 by default). --check-course-font ends it with
+// status 1 when the course-font caption has a code its font cannot draw.
+// --courseware-set opens, instead, every browser and movie the courseware
+// holds open at once, and prints "pages loaded" once their pages are in.
 #include <cstring>
+#include <iostream>
+#include <optional>
 #include <string>
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QString>
 #include <QTimer>
 
 #include "platform/api/file_system.h"
 #include "platform/api/ui/window.h"
 #include "platform/qt/qt_first_expose.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/qt_window.h"
+#include "tools/gallery/courseware_set.h"
+#include "tools/gallery/gallery_window.h"
 
 namespace {
 
@@ -22,6 +33,8 @@ struct Options {
   QString screenshot;
   int quitAfterMs = -1;
   bool quitWhenShown = false;
+  bool checkCourseFont = false;
+  bool coursewareSet = false;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -34,20 +47,33 @@ Options ParseOptions(int argc, char** argv) {
       o.quitAfterMs = QString(argv[++i]).toInt();
     else if (std::strcmp(argv[i], "--quit-when-shown") == 0)
       o.quitWhenShown = true;
+    else if (std::strcmp(argv[i], "--check-course-font") == 0)
+      o.checkCourseFont = true;
+    else if (std::strcmp(argv[i], "--courseware-set") == 0)
+      o.coursewareSet = true;
   }
   if (!o.screenshot.isEmpty() && o.quitAfterMs < 0) o.quitAfterMs = 1500;
   return o;
 }
 
-ui::Label& AddLabel(ui::Window& w, const std::string& name, int left, int top, const std::string& font,
-                    const std::string& caption) {
-  ui::Label& l = w.add<ui::Label>(name);
-  l.move(left, top, 240, 40);
-  l.fontName = font;
-  l.fontSize = 20.25;
-  l.backStyle = ui::BackStyle::Transparent;
-  l.caption = caption;
-  return l;
+QWidget* TopWidget(ui::Window& window) {
+  auto* peer = dynamic_cast<qt::QtWindowPeer*>(&window.peer());
+  return peer ? peer->widget() : nullptr;
+}
+
+// A course font has no fallback: a code missing from it draws as a box.
+bool CourseCaptionDraws(ui::Window& window, const ui::Label& caption) {
+  QWidget* top = TopWidget(window);
+  const auto* label = top ? top->findChild<QLabel*>(QString::fromStdString(caption.displayName())) : nullptr;
+  if (!label || label->text().isEmpty()) return false;
+  const QFontMetrics metrics(label->font());
+  for (const char32_t code : label->text().toUcs4())
+    if (!metrics.inFontUcs4(code)) {
+      std::cerr << "gallery: " << label->font().family().toStdString() << " has no glyph for U+"
+                << QString::number(code, 16).toUpper().toStdString() << "\n";
+      return false;
+    }
+  return true;
 }
 
 }  // namespace
@@ -57,95 +83,33 @@ int main(int argc, char** argv) {
   const Options options = ParseOptions(argc, argv);
   ui::Toolkit& tk = runtime.toolkit();
   platform::FileSystem& files = runtime.services().files;
-  const std::string data = files.windowsPath(QUENLORY_GALLERY_DATA) + "\\";
+  // The course fonts as this build lays them out on the demo CD.
+  qt::AddFontFolder(files, files.windowsPath(QUENLORY_COURSE_FONTS_DIR));
+  const std::string data = files.windowsPath(QUENLORY_GALLERY_DATA);
 
-  ui::Window form(tk, "Gallery");
-  form.borderStyle = ui::WindowBorder::None;
-  form.windowState = ui::WindowState::Maximized;
-  form.scaleMode = ui::ScaleMode::Pixels;
-  form.backColor = 0x00FFC0C0;
+  std::optional<gallery::GalleryWindow> galleryWindow;
+  std::optional<gallery::CoursewareSet> coursewareSet;
+  ui::Window* first = nullptr;
+  bool fontsOk = true;
+  if (options.coursewareSet) {
+    coursewareSet.emplace(tk, data, [] { std::cout << "pages loaded" << std::endl; });
+    coursewareSet->show();
+    first = &coursewareSet->firstWindow();
+  } else {
+    galleryWindow.emplace(tk, data);
+    first = &galleryWindow->window();
+    first->show();
+    if (options.checkCourseFont) fontsOk = CourseCaptionDraws(*first, galleryWindow->courseCaption());
+  }
 
-  // Captions: a course font (glyph codes), Wingdings marks, Windows-1256.
-  AddLabel(form, "lblCourse", 10, 10, "a01", "\xC7\xC8\xCA \xE3\xD1");
-  AddLabel(form, "lblMarks", 260, 10, "Wingdings", "\xFC \xFB");
-  AddLabel(form, "lblArabic", 510, 10, "Times New Roman", "\xE3\xD1\xCD\xC8\xC7");
-  ui::Label& plain = AddLabel(form, "lblPlain", 10, 60, "MS Sans Serif", "<b>stays literal</b>");
-  plain.fontSize = 11.25;
-  plain.backStyle = ui::BackStyle::Opaque;
-  plain.backColor = 0x00C0FFFF;
-  plain.borderStyle = ui::BorderStyle::FixedSingle;
-  plain.alignment = ui::Alignment::Center;
-
-  ui::Line& line = form.add<ui::Line>("lJoin");
-  line.x1 = 260;
-  line.y1 = 80;
-  line.x2 = 490;
-  line.y2 = 100;
-  line.borderColor = 0x00004080;
-  line.borderWidth = 3;
-
-  ui::Picture& picture = form.add<ui::Picture>("Image1");
-  picture.move(10, 110, 128, 96);
-  picture.stretch = true;
-  picture.borderStyle = ui::BorderStyle::FixedSingle;
-  picture.picture = data + "picture.jpg";
-
-  ui::PictureBox& box = form.add<ui::PictureBox>("Picture1");
-  box.move(150, 110, 100, 60);
-  box.backColor = 0x00FFFFFF;
-  ui::Label& clipped = form.add<ui::Label>("lblClipped", &box);
-  clipped.move(40, 30, 200, 60);
-  clipped.caption = "clipped by its box";
-
-  ui::Frame& frame = form.add<ui::Frame>("Frame1");
-  frame.move(260, 110, 250, 100);
-  frame.caption = "Frame";
-  ui::CheckBox& check = form.add<ui::CheckBox>("Check1", &frame);
-  check.move(10, 25, 200, 20);
-  check.caption = "a check box";
-  ui::CommandButton& button = form.add<ui::CommandButton>("Command1", &frame);
-  button.move(10, 55, 100, 28);
-  button.caption = "Command";
-
-  ui::Label& ticks = AddLabel(form, "lblTicks", 520, 110, "MS Sans Serif", "timer: 0");
-  ticks.fontSize = 11.25;
-  ui::Timer& timer = form.add<ui::Timer>("Timer1");
-  int count = 0;
-  timer.onTimer = [&] { ticks.caption = "timer: " + std::to_string(++count); };
-  timer.interval = 200;
-
-  ui::FileListBox& list = form.add<ui::FileListBox>("File1");
-  list.path = files.windowsPath(QUENLORY_GALLERY_DATA);
-  std::string names = "files:";
-  for (const std::string& n : list.items()) names += " " + n;
-  ui::Label& listed = AddLabel(form, "lblFiles", 520, 150, "MS Sans Serif", names);
-  listed.fontSize = 8.25;
-  listed.wordWrap = true;
-  listed.height = 60;
-
-  ui::Browser& browser = form.add<ui::Browser>("WB1");
-  browser.move(10, 230, 380, 250);
-  browser.navigate2(data + "page.htm");
-
-  ui::Label& command = AddLabel(form, "lblCommand", 400, 490, "MS Sans Serif", "movie command: none");
-  command.fontSize = 11.25;
-  ui::Movie& movie = form.add<ui::Movie>("Flash1");
-  movie.move(400, 230, 200, 80);
-  movie.movie = data + "movie.svg";
-  movie.onFSCommand = [&](const std::string& c, const std::string&) { command.caption = "movie command: " + c; };
-  movie.play();
-
-  form.add<ui::SoundPlayer>("mp1");
-
-  form.show();
   if (options.quitWhenShown)
-    if (auto* peer = dynamic_cast<qt::QtWindowPeer*>(&form.peer()); peer && peer->widget())
-      qt::QuitWhenExposed(*peer->widget());
+    if (QWidget* shown = TopWidget(*first)) qt::QuitWhenExposed(*shown);
   if (options.quitAfterMs >= 0) {
     QTimer::singleShot(options.quitAfterMs, [&] {
       if (!options.screenshot.isEmpty()) runtime.grabScreen().save(options.screenshot);
       tk.endProgram();
     });
   }
-  return runtime.exec();
+  const int status = runtime.exec();
+  return fontsOk ? status : 1;
 }

@@ -78,6 +78,19 @@ TEST(ControlTest, CheckBoxClickFlipsTheValueBeforeTheClick) {
   EXPECT_FALSE(widget->isChecked());
 }
 
+TEST(ControlTest, CheckBoxFillsItsBackColourBesideItsCaption) {
+  ui::Window form(GuiToolkit(), "Form2");
+  form.scaleMode = ui::ScaleMode::Pixels;
+  form.backColor = 0x00C0C0C0;
+  ui::CheckBox& box = form.add<ui::CheckBox>("Check1");
+  box.move(10, 10, 160, 20);
+  box.caption = "Show";
+  box.backColor = 0x0000FFFF;  // yellow
+  ShowAndExpose(form);
+  const QImage picture = WidgetOf(box)->grab().toImage();
+  EXPECT_EQ(picture.pixelColor(150, 10).name(), "#ffff00");
+}
+
 TEST(ControlTest, CommandButtonClick) {
   ui::Window form(GuiToolkit(), "Form3");
   form.scaleMode = ui::ScaleMode::Pixels;

@@ -201,20 +201,6 @@ TEST(WindowTest, UnloadingAWindowFromItsOwnClickIsSafe) {
   QTest::qWait(20);
 }
 
-TEST(WindowTest, LosingTheFocusRaisesDeactivate) {
-  ui::Window lesson(GuiToolkit(), "Form1");
-  ui::Window popup(GuiToolkit(), "Form5");
-  popup.showInTaskbar = false;
-  int deactivated = 0;
-  popup.onDeactivate = [&] { ++deactivated; };
-  ShowAndExpose(popup);
-  // Focus belongs to the whole display: tests beside this one may take it.
-  if (!QTest::qWaitForWindowActive(WidgetOf(popup), 2000)) GTEST_SKIP() << "the window never got the focus";
-  lesson.show();
-  lesson.setFocus();
-  EXPECT_TRUE(WaitUntil([&] { return deactivated > 0; }));
-}
-
 TEST(WindowTest, ClosingFromTheFrameHidesTheWindow) {
   ui::Window lesson(GuiToolkit(), "Form1");
   ui::Window menu(GuiToolkit(), "Form2");

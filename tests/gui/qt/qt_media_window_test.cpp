@@ -1,0 +1,56 @@
+// The browser and movie peers inside a real window on the Qt toolkit: placed
+// in the window's twips, their events raised through the window's controls.
+// (The peers' own behaviour has its tests in tests/gui/media.)
+#include <string>
+#include <vector>
+
+#include <QTest>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+#include "platform/api/file_system.h"
+#include "platform/api/ui/window.h"
+#include "platform/qt/svg_movie_player.h"
+#include "tests/gui/qt/qt_gui_fixture.h"
+
+namespace quenlory::testing {
+namespace {
+
+class MediaWindowTest : public ::testing::Test {
+ protected:
+  MediaWindowTest() {
+    browser.move(150, 300, 4500, 3000);  // 10, 20, 300 x 200 pixels
+    movie.move(4800, 300, 3000, 1200);   // 320, 20, 200 x 80: the drawing's own size
+    movie.movie = data + "movie.svg";
+    movie.onFSCommand = [this](const std::string& command, const std::string&) { commands.push_back(command); };
+    ShowAndExpose(form);
+  }
+
+  const std::string data = GuiRuntime().services().files.windowsPath(QUENLORY_GUI_DATA) + "\\";
+  ui::Window form{GuiToolkit(), "Form1"};
+  ui::Browser& browser = form.add<ui::Browser>("WB1");
+  ui::Movie& movie = form.add<ui::Movie>("Flash1");
+  std::vector<std::string> commands;
+};
+
+TEST_F(MediaWindowTest, ControlsSitWhereTheirTwipsSay) {
+  EXPECT_EQ(WidgetOf(form)->findChild<QWebEngineView*>()->geometry(), QRect(10, 20, 300, 200));
+  EXPECT_EQ(WidgetOf(form)->findChild<qt::SvgMoviePlayer*>()->geometry(), QRect(320, 20, 200, 80));
+}
+
+TEST_F(MediaWindowTest, AClickOnAMovieButtonRaisesFSCommand) {
+  // The "open" button covers 20..100 x 20..60 of the drawing.
+  QTest::mouseClick(WidgetOf(form)->findChild<qt::SvgMoviePlayer*>(), Qt::LeftButton, {}, QPoint(60, 40));
+  EXPECT_EQ(commands, std::vector<std::string>{"open"});
+}
+
+TEST_F(MediaWindowTest, NavigatingToALocalPageRaisesDocumentComplete) {
+  std::string completed;
+  browser.onDocumentComplete = [&](const std::string& url) { completed = url; };
+  browser.navigate2(data + "page.htm");
+  EXPECT_TRUE(WaitUntil([&] { return !completed.empty(); }, 20000));
+  EXPECT_EQ(completed, data + "page.htm");
+}
+
+}  // namespace
+}  // namespace quenlory::testing

@@ -21,20 +21,32 @@ void ChooseMediaBackend() {
 
 }  // namespace
 
-MultimediaSoundPeer::MultimediaSoundPeer(ControlHost& host) : host_(host) { player_.setAudioOutput(&output_); }
+MultimediaSoundPeer::MultimediaSoundPeer(ControlHost& host) : host_(host) {}
 
-void MultimediaSoundPeer::open(const std::string& path) {
-  player_.stop();
-  const std::optional<std::string> file = path.empty() ? std::nullopt : host_.fileSystem().hostPath(path);
-  if (!file) {
-    player_.setSource(QUrl());
-    return;
+QMediaPlayer& MultimediaSoundPeer::player() {
+  if (!player_) {
+    output_ = std::make_unique<QAudioOutput>();
+    player_ = std::make_unique<QMediaPlayer>();
+    player_->setAudioOutput(output_.get());
   }
-  player_.setSource(QUrl::fromLocalFile(QString::fromStdString(*file)));
-  player_.play();
+  return *player_;
 }
 
-void MultimediaSoundPeer::stop() { player_.stop(); }
+void MultimediaSoundPeer::open(const std::string& path) {
+  const std::optional<std::string> file = path.empty() ? std::nullopt : host_.fileSystem().hostPath(path);
+  if (!file && !player_) return;  // closing what was never opened
+  player().stop();
+  if (!file) {
+    player().setSource(QUrl());
+    return;
+  }
+  player().setSource(QUrl::fromLocalFile(QString::fromStdString(*file)));
+  player().play();
+}
+
+void MultimediaSoundPeer::stop() {
+  if (player_) player_->stop();
+}
 
 std::unique_ptr<ui::SoundPeer> MakeSoundPeer(ui::SoundPlayer&, ControlHost& host) {
   ChooseMediaBackend();

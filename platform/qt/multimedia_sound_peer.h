@@ -3,6 +3,7 @@
 // file that does not play, is silent, never an error.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <QAudioOutput>
@@ -20,12 +21,14 @@ class MultimediaSoundPeer final : public ui::SoundPeer {
   void open(const std::string& path) override;
   void stop() override;
 
-  const QMediaPlayer& player() const { return player_; }
+  // Made on first use: a media player costs a program's start tens of
+  // milliseconds, and many windows hold a sound player they never play.
+  QMediaPlayer& player();
 
  private:
   ControlHost& host_;
-  QAudioOutput output_;
-  QMediaPlayer player_;  // after output_: it goes first
+  std::unique_ptr<QAudioOutput> output_;
+  std::unique_ptr<QMediaPlayer> player_;  // after output_: it goes first
 };
 
 }  // namespace quenlory::qt

@@ -39,7 +39,7 @@ QFont ToQFont(const std::string& name, double size, bool bold) {
   return font;
 }
 
-QFont ToQFont(const ui::FontSpec& spec) { return ToQFont(spec.name, spec.size, spec.bold); }
+QFont ToQFont(const ui::FontSpec& font) { return ToQFont(font.name, font.size, font.bold); }
 
 int AddFontFolder(platform::FileSystem& files, const std::string& folder) {
   int loaded = 0;

@@ -17,7 +17,7 @@ namespace quenlory::qt {
 
 // The font at the pixel size Windows gives it at 96 dpi (8.25 points: 11
 // pixels), whatever the screen's own resolution says.
-QFont ToQFont(const ui::FontSpec& spec);
+QFont ToQFont(const ui::FontSpec& font);
 QFont ToQFont(const std::string& name, double size, bool bold);
 
 // Makes every font file (.ttf, .otf, .ttc, .fon) in the folder (a Windows

@@ -52,5 +52,39 @@ TEST_F(MediaWindowTest, NavigatingToALocalPageRaisesDocumentComplete) {
   EXPECT_EQ(completed, data + "page.htm");
 }
 
+// The exercise board's road: a link's BeforeNavigate2 cancels it and shows
+// a modal window, which returns once it is hidden; the page goes on working.
+TEST_F(MediaWindowTest, AModalWindowFromBeforeNavigate2ReturnsFiveTimesInARow) {
+  ui::Window board{GuiToolkit(), "FrmSpecial"};
+  board.borderStyle = ui::WindowBorder::FixedDialog;
+  ui::Timer& closing = board.add<ui::Timer>("Timer1");
+  closing.interval = 50;
+  closing.enabled = false;
+  closing.onTimer = [&] {
+    closing.enabled = false;
+    board.hide();
+  };
+  std::vector<std::string> steps;
+  browser.onBeforeNavigate2 = [&](const std::string& url, bool& cancel) {
+    if (url != data + "exercise_j_1.htm") return;
+    cancel = true;
+    closing.enabled = true;
+    steps.push_back("shown");
+    board.showModal();
+    steps.push_back("returned");
+  };
+  std::string completed;
+  browser.onDocumentComplete = [&](const std::string& url) { completed = url; };
+  for (std::size_t round = 1; round <= 5; ++round) {
+    browser.navigate2(data + "exercise_j_1.htm");
+    ASSERT_TRUE(WaitUntil([&] { return steps.size() == 2 * round; }, 20000)) << "round " << round;
+    EXPECT_EQ(steps.back(), "returned");
+    EXPECT_FALSE(board.visible());
+  }
+  EXPECT_TRUE(completed.empty());  // every one of them was cancelled
+  browser.navigate2(data + "page.htm");
+  EXPECT_TRUE(WaitUntil([&] { return completed == data + "page.htm"; }, 20000));
+}
+
 }  // namespace
 }  // namespace quenlory::testing

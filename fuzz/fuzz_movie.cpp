@@ -32,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   EnsureApplication();
   const QByteArray svg(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const auto ids = quenlory::qt::ScanButtonIds(svg);
+  (void)quenlory::qt::ScanButtonTitles(svg);
   for (const QString& id : ids)
     if (!id.startsWith(QLatin1String(quenlory::qt::kCommandIdPrefix))) std::abort();
   QSvgRenderer renderer(svg);

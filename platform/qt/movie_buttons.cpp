@@ -17,6 +17,27 @@ std::vector<QString> ScanButtonIds(const QByteArray& svg) {
   return ids;
 }
 
+QHash<QString, QString> ScanButtonTitles(const QByteArray& svg) {
+  QHash<QString, QString> titles;
+  QXmlStreamReader xml(svg);
+  std::vector<QString> open;  // the id of each open element, empty for most
+  while (!xml.atEnd()) {
+    const QXmlStreamReader::TokenType token = xml.readNext();
+    if (token == QXmlStreamReader::EndElement && !open.empty()) open.pop_back();
+    if (token != QXmlStreamReader::StartElement) continue;
+    const bool titleOfButton = xml.name() == QLatin1String("title") && !open.empty() &&
+                               open.back().startsWith(QLatin1String(kCommandIdPrefix));
+    if (titleOfButton) {
+      const QString button = open.back();
+      const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+      if (!titles.contains(button)) titles.insert(button, text);
+      continue;  // readElementText consumed the end of the title
+    }
+    open.push_back(xml.attributes().value(QStringLiteral("id")).toString());
+  }
+  return titles;
+}
+
 std::vector<MovieButton> LocateButtons(const QSvgRenderer& renderer, const std::vector<QString>& ids) {
   std::vector<MovieButton> buttons;
   const auto prefixLength = static_cast<qsizetype>(sizeof kCommandIdPrefix - 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QHash>
 #include <QPointF>
 #include <QRectF>
 
@@ -20,6 +21,10 @@ inline constexpr char kCommandIdPrefix[] = "fscommand-";
 // The button ids of an SVG document, in document order (later ones are drawn
 // over earlier ones). Unreadable XML yields the ids found before the fault.
 std::vector<QString> ScanButtonIds(const QByteArray& svg);
+
+// The tool tip of each button that has one: the text of its first <title>
+// child, by button id.
+QHash<QString, QString> ScanButtonTitles(const QByteArray& svg);
 
 struct MovieButton {
   QString id;

@@ -67,6 +67,9 @@ class WidgetPeer : public Base {
   void setFocus() override {
     if (widget_) widget_->setFocus(Qt::OtherFocusReason);
   }
+  void bringToFront() override {
+    if (widget_) widget_->raise();
+  }
 
   W* widget() const { return widget_.data(); }
 

@@ -45,6 +45,9 @@ class SvgMoviePeer final : public ui::MoviePeer {
   void refreshNow() override {
     if (player_) player_->repaint();
   }
+  void bringToFront() override {
+    if (player_) player_->raise();
+  }
   void play() override {
     if (player_) player_->play();
   }

@@ -33,6 +33,7 @@ bool SvgMoviePlayer::load(const QByteArray& svg) {
   }
   source_ = svg;
   buttons_ = LocateButtons(renderer_, ScanButtonIds(svg));
+  titles_ = ScanButtonTitles(svg);
   setHovered(nullptr);
   heldFrame_ = QPixmap();
   clock_.start();
@@ -44,6 +45,7 @@ void SvgMoviePlayer::unload() {
   renderer_.load(QByteArray());
   source_.clear();
   buttons_.clear();
+  titles_.clear();
   setHovered(nullptr);
   heldFrame_ = QPixmap();
   update();
@@ -151,6 +153,7 @@ void SvgMoviePlayer::setHovered(const MovieButton* button) {
     setCursor(Qt::PointingHandCursor);
   else
     unsetCursor();
+  setToolTip(hovered_ ? titles_.value(*hovered_) : QString());
   update();
 }
 

@@ -67,6 +67,7 @@ class SvgMoviePlayer final : public QWidget {
   QByteArray source_;
   std::vector<MovieButton> buttons_;
   std::optional<QString> hovered_;  // id of the button under the mouse
+  QHash<QString, QString> titles_;  // tool tips by button id
   std::optional<QString> pressed_;  // id of the button the left button went down on
   QElapsedTimer clock_;             // since the animation (re)started
   QPixmap heldFrame_;               // the last frame of an animation that has ended

@@ -48,6 +48,10 @@ void WebBrowserPeer::setFocus() {
   if (view_) view_->setFocus();
 }
 
+void WebBrowserPeer::bringToFront() {
+  if (view_) view_->raise();
+}
+
 void WebBrowserPeer::refreshNow() {
   if (view_) view_->repaint();
 }

@@ -32,6 +32,7 @@ class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
   void propertyWritten(ui::Prop p) override;
   void setFocus() override;
   void refreshNow() override;
+  void bringToFront() override;
 
   QWebEngineView* view() const { return view_; }
 

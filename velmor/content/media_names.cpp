@@ -39,4 +39,9 @@ std::string NormalizeSlashes(std::string_view path) {
   return std::string(lead) + ReplacePairs(slashes, "\\\\", "\\");
 }
 
+std::string EncipheredPageOf(std::string_view path) {
+  const std::size_t dot = path.rfind('.');
+  return std::string(path.substr(0, dot)) + ".s";
+}
+
 }  // namespace quenlory::velmor

@@ -14,4 +14,8 @@ std::string FileNameOf(std::string_view path);
 // "\\" (so three become two); a leading pair ("\\server", "//host") is kept.
 std::string NormalizeSlashes(std::string_view path);
 
+// The enciphered page beside a page path: the text before its last "." (the
+// whole path when it has none) with ".s" appended.
+std::string EncipheredPageOf(std::string_view path);
+
 }  // namespace quenlory::velmor

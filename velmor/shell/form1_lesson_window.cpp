@@ -1,41 +1,269 @@
 #include "velmor/shell/form1_lesson_window.h"
 
+#include <array>
+
+#include "common/failures.h"
+#include "common/text.h"
 #include "platform/api/ui/design.h"
+#include "velmor/arabic/shaping.h"
+#include "velmor/index/temp_page_cleanup.h"
+#include "velmor/shell/lesson_pages.h"
+#include "velmor/shell/messages.h"
+#include "velmor/shell/page_printing.h"
+#include "velmor/shell/product_captions.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_exit.h"
 
 namespace quenlory::velmor {
 
 using ui::TwipsToPixels;
 
+namespace {
+
+constexpr ui::Colour kCardText = 0x00FFFFFF;
+
+// The toolbar's tool tips, over its buttons from left to right.
+constexpr std::array<const char*, 6> kToolTips = {"Print this page", "Next page", "Key",
+                                                  "Previous page", "Table of Contents", "Exit"};
+constexpr std::array<const char*, 4> kRowNames = {"Word Type", "Dual", "Plural", "Feminine"};
+
+void Place(ui::Control& c, int left, int top, int width, int height) {
+  c.move(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+// A value label of the word card: centred, in the card's Arabic font.
+ui::LabelDesign CardValue(int left, int top, int width, int height, double size) {
+  return {.left = TwipsToPixels(left), .top = TwipsToPixels(top), .width = TwipsToPixels(width),
+          .height = TwipsToPixels(height), .font = "a08", .size = size, .color = kCardText,
+          .alignment = ui::Alignment::Center};
+}
+
+// A row caption of the word card: right-aligned, hidden until a page shows the card.
+ui::LabelDesign RowCaption(int top) {
+  return {.left = TwipsToPixels(11250), .top = TwipsToPixels(top), .font = "a05", .size = 12,
+          .color = 0x0080FFFF, .alignment = ui::Alignment::Right, .visible = false};
+}
+
+}  // namespace
+
 Form1::Form1(Program& program)
     : window(program.platform.toolkit, "Form1"),
+      Image2(window.add<ui::Picture>("Image2")),
+      Image3(window.add<ui::Picture>("Image3")),
+      WB1(window.add<ui::Browser>("WB1")),
+      F1(window.add<ui::Movie>("F1")),
+      Label15(window, "Label15"),
+      lblTitle(window.add<ui::Label>("lblTitle")),
       lblTitleEnglish(window.add<ui::Label>("lblTitleEnglish")),
+      lblLesson(window, "lblLesson"),
       lblStatus(window.add<ui::Label>("lblStatus")),
       Label9(window.add<ui::Label>("Label9")),
+      img9(window.add<ui::Picture>("img9")),
+      Label1(window.add<ui::Label>("Label1")),
+      Label2(window.add<ui::Label>("Label2")),
+      Label14(window, "Label14"),
+      Label6(window.add<ui::Label>("Label6")),
+      Label7(window.add<ui::Label>("Label7")),
+      Label8(window.add<ui::Label>("Label8")),
+      Label10(window.add<ui::Label>("Label10")),
+      Label3(window.add<ui::Label>("Label3")),
+      Label4(window.add<ui::Label>("Label4")),
+      Label5(window.add<ui::Label>("Label5")),
+      Label11(window.add<ui::Label>("Label11")),
       Label12(window.add<ui::Label>("Label12")),
       Label13(window.add<ui::Label>("Label13")),
+      Image1(window.add<ui::Picture>("Image1")),
+      Timer1(window.add<ui::Timer>("Timer1")),
+      Timer2(window.add<ui::Timer>("Timer2")),
+      WB5(window.add<ui::Browser>("WB5")),
+      mp1(window.add<ui::SoundPlayer>("mp1")),
       program_(program) {
+  design();
+  designWordCard();
+  wireEvents();
+}
+
+void Form1::design() {
+  const std::string& app = program_.state.AppFolder;
+  window.caption = kProductNameAnsi;
   window.windowState = ui::WindowState::Maximized;
   window.borderStyle = ui::WindowBorder::None;
   window.controlBox = false;
   window.backColor = 0x007C636C;
   window.scaleMode = ui::ScaleMode::Pixels;
 
+  Place(WB1, 360, 960, 8415, 6975);
+  Place(F1, 7200, -240, 5220, 1215);
+  for (int i = 0; i < static_cast<int>(kToolTips.size()); ++i) {
+    ui::Label& tip = Label15.design(i);
+    Place(tip, 7560 + 720 * i, 0, i + 1 == static_cast<int>(kToolTips.size()) ? 855 : 735, 735);
+    tip.backStyle = ui::BackStyle::Transparent;
+    tip.toolTip = kToolTips[static_cast<std::size_t>(i)];
+  }
+  // The movie is a window of its own: it lies over the tool-tip labels and
+  // takes the clicks.
+  F1.bringToFront();
+  ui::Design(lblTitle, {.left = TwipsToPixels(600), .top = 0, .width = TwipsToPixels(8175),
+                        .height = TwipsToPixels(1035), .font = "a02", .size = 27.75, .color = 0x004B162B,
+                        .alignment = ui::Alignment::Center});
   ui::Design(lblTitleEnglish, {.left = TwipsToPixels(120), .top = TwipsToPixels(120), .font = "Times New Roman",
                                .size = 18, .color = 0x003D5E0F});
+  for (int i = 1; i <= kPageStripButtons; ++i) {
+    ui::Label& button = lblLesson.design(i);
+    ui::Design(button, {.left = TwipsToPixels(7920 - 240 * (i - 1)), .top = TwipsToPixels(8640),
+                        .width = TwipsToPixels(195), .height = TwipsToPixels(195), .back = ui::BackStyle::Opaque,
+                        .alignment = ui::Alignment::Center, .visible = false, .caption = std::to_string(i)});
+    button.backColor = kStripUnused;
+  }
   ui::Design(lblStatus, {.left = TwipsToPixels(9480), .top = TwipsToPixels(8640), .width = TwipsToPixels(2415),
                          .height = TwipsToPixels(255), .color = 0x00000080, .alignment = ui::Alignment::Center});
   ui::Design(Label9, {.left = TwipsToPixels(1200), .top = TwipsToPixels(840), .font = "Times New Roman",
                       .size = 9.75, .color = 0x00400040});
-  ui::Design(Label12, {.left = TwipsToPixels(9600), .top = TwipsToPixels(5160), .font = "Times New Roman",
-                       .size = 12, .color = 0x00FFFFFF, .caption = "Defenition"});
-  ui::Design(Label13, {.left = TwipsToPixels(9480), .top = TwipsToPixels(5520), .width = TwipsToPixels(2295),
-                       .height = TwipsToPixels(1095), .color = 0x00FFFFFF, .alignment = ui::Alignment::Center,
-                       .wordWrap = true});
+  Place(Image2, 240, 9240, 9405, 7920);
+  Image2.picture = app + "Data\\frame1.jpg";
+  Place(Image3, 480, 10320, 12060, 7410);
+  Image3.stretch = true;
+  Image3.picture = app + "Data\\frame2.jpg";
+
+  Timer1.interval = 500;
+  Timer1.enabled = false;
+  Timer2.interval = 1200;
+  Timer2.enabled = true;
+  Place(WB5, 240, 30000, 8415, 6975);
+  mp1.visible = false;
 }
 
-void Form1::load() { program_.state.PageWindowLoaded = true; }
+void Form1::designWordCard() {
+  Place(img9, 9480, 720, 2415, 8175);
+  img9.borderStyle = ui::BorderStyle::FixedSingle;
+  ui::Design(Label1, {.left = TwipsToPixels(9480), .top = TwipsToPixels(720), .width = TwipsToPixels(2415),
+                      .height = TwipsToPixels(375), .font = "a02", .size = 12, .color = kCardText,
+                      .alignment = ui::Alignment::Center});
+  ui::LabelDesign headword = CardValue(9480, 1080, 2415, 855, 24);
+  headword.color = 0x00000000;
+  headword.back = ui::BackStyle::Opaque;
+  ui::Design(Label2, headword);
+  Label2.backColor = 0x00FFFFFF;
+  Label2.borderStyle = ui::BorderStyle::FixedSingle;
+  for (int i = 0; i < static_cast<int>(kRowNames.size()); ++i) {
+    ui::Design(Label14.design(i), {.left = TwipsToPixels(9600), .top = TwipsToPixels(2040 + 840 * i),
+                                   .color = 0x00E0E0E0, .caption = kRowNames[static_cast<std::size_t>(i)]});
+  }
+  ui::Design(Label6, RowCaption(1920));
+  ui::Design(Label7, RowCaption(2760));
+  ui::Design(Label8, RowCaption(3600));
+  ui::Design(Label10, RowCaption(4440));
+  ui::Design(Label3, CardValue(9480, 2160, 2295, 855, 18));
+  ui::Design(Label4, CardValue(9840, 3000, 1935, 855, 20.25));
+  ui::Design(Label5, CardValue(9480, 3840, 2295, 855, 20.25));
+  ui::Design(Label11, CardValue(9360, 4680, 2415, 855, 20.25));
+  ui::Design(Label12, {.left = TwipsToPixels(9600), .top = TwipsToPixels(5160), .font = "Times New Roman",
+                       .size = 12, .color = kCardText, .caption = "Defenition"});
+  ui::Design(Label13, {.left = TwipsToPixels(9480), .top = TwipsToPixels(5520), .width = TwipsToPixels(2295),
+                       .height = TwipsToPixels(1095), .color = kCardText, .alignment = ui::Alignment::Center,
+                       .wordWrap = true});
+  Place(Image1, 9600, 6600, 2175, 2055);
+  Image1.stretch = true;
+  Image1.borderStyle = ui::BorderStyle::FixedSingle;
+}
+
+void Form1::wireEvents() {
+  F1.onFSCommand = [this](const std::string& command, const std::string&) { F1_FSCommand(command); };
+  lblLesson.onClick = [this](int i) { lblLesson_Click(i); };
+  Timer1.onTimer = [this] { Timer1_Timer(); };
+  Timer2.onTimer = [this] { Timer2_Timer(); };
+  Label9.onClick = [this] { Label9_Click(); };
+  WB1.onBeforeNavigate2 = [this](const std::string& url, bool& cancel) { WB1_BeforeNavigate2(url, cancel); };
+  WB1.onDownloadComplete = [this] { WB1_DownloadComplete(); };
+  WB5.onDownloadComplete = [this] { WB5_DownloadComplete(); };
+}
+
+std::vector<ui::Control*> Form1::WordCardPanel() {
+  return {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8,
+          &Label10, &Label11, &Label12, &Label13, &img9, &Image1};
+}
+
+void Form1::ResetWordCard() {
+  Label1.caption = ShapeArabic(" hg;glm");
+  for (ui::Label* value : {&Label2, &Label3, &Label4, &Label5, &Label11, &Label13}) value->caption = "";
+  Label6.caption = ShapeArabic(" rslih");
+  Label7.caption = ShapeArabic(" lekhih");
+  Label8.caption = ShapeArabic(" [luih");
+  Label10.caption = ShapeArabic(" lckeih");
+}
+
+void Form1::load() {
+  Program& p = program_;
+  p.state.PageWindowLoaded = true;
+  F1.backgroundColor = 0x00C0CDCB;
+  F1.movie = p.state.AppFolder + "\\Data\\but.swf";
+  F1.play();
+}
 
 void Form1::unload() { program_.state.PageWindowLoaded = false; }
+
+void Form1::F1_FSCommand(const std::string& command) {
+  Program& p = program_;
+  ui::Toolkit& toolkit = p.platform.toolkit;
+  if (!lblStatus.caption.get().empty() || p.state.Busy) {
+    ShowMessage(p, "The Program is working please wait");
+    return;
+  }
+  // Pages run right to left, as the page strip does: "left" is the next page.
+  const std::string c = common::ToLowerAscii(command);
+  auto showStatus = [this](const char* text) {
+    lblStatus.caption = text;
+    lblStatus.refresh();
+  };
+  if (c == "left" || c == "right") {
+    showStatus("Opening Page..");
+    p.state.CurrentPage += c == "left" ? 1 : -1;
+    OpenCurrentPage(p);
+  } else if (c == "menu") {
+    p.Form2->window.show();
+  } else if (c == "min") {
+  } else if (c == "menu2") {
+    showStatus("Opening Index..");
+    p.Form3->window.show();
+    toolkit.processPendingMessages();
+    p.Form3->window.setFocus();
+  } else if (c == "print") {
+    PrintPage(p);
+  } else if (c == "close") {
+    showStatus("Closing..");
+    toolkit.processPendingMessages();
+    BeginExit(p);
+  } else {
+    ShowMessage(p, "Invalid Flash Command : " + command);
+  }
+}
+
+void Form1::lblLesson_Click(int index) {
+  program_.state.CurrentPage = index;
+  OpenCurrentPage(program_);
+}
+
+void Form1::Timer1_Timer() {
+  Timer1.enabled = false;
+  // ExitProgram unloads this window: nothing of it may be touched afterwards.
+  ExitProgram(program_);
+}
+
+void Form1::Timer2_Timer() {
+  const std::int32_t page = program_.state.CurrentPage;
+  if (page == 0) return;
+  common::Step([&] {
+    ui::Label& button = lblLesson.at(page);
+    const bool yellow = button.backColor == kStripBlink;
+    button.backColor = yellow ? kStripCurrent : kStripBlink;
+    button.foreColor = yellow ? kWhite : kBlack;
+  });
+}
+
+void Form1::Label9_Click() { program_.Form5->window.show(); }
+
+void Form1::WB1_DownloadComplete() { ScheduleTempPageCleanup(program_); }
+
+void Form1::WB5_DownloadComplete() { ScheduleTempPageCleanup(program_); }
 
 }  // namespace quenlory::velmor

@@ -1,12 +1,17 @@
 // Form1, the lesson window: the page browser, the lesson titles, the page
-// strip, the toolbar and the word-card panel. Its controls as designed.
+// strip, the toolbar movie and the word-card panel, with their events.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "platform/api/ui/window.h"
 
 namespace quenlory::velmor {
 
 struct Program;
+
+inline constexpr int kPageStripButtons = 29;
 
 class Form1 {
  public:
@@ -15,13 +20,60 @@ class Form1 {
   void unload();
 
   ui::Window window;
-  ui::Label& lblTitleEnglish;  // the lesson title in the chosen language
-  ui::Label& lblStatus;        // status text; while it is not empty the toolbar is busy
-  ui::Label& Label9;           // link information
-  ui::Label& Label12;          // definition heading of the word card
-  ui::Label& Label13;          // definition text of the word card
+  ui::Picture& Image2;  // frame behind a page with the word card
+  ui::Picture& Image3;  // frame behind a wide page
+  ui::Browser& WB1;     // the page
+  ui::Movie& F1;        // the toolbar
+  ui::ControlArray<ui::Label> Label15;  // tool tips over the toolbar
+  ui::Label& lblTitle;                  // Arabic lesson title
+  ui::Label& lblTitleEnglish;           // the lesson title in the chosen language
+  ui::ControlArray<ui::Label> lblLesson;  // the page strip, 1 to 29
+  ui::Label& lblStatus;  // status text; while it is not empty the toolbar is busy
+  ui::Label& Label9;     // link information
+
+  // The word-card panel.
+  ui::Picture& img9;  // frame behind the card
+  ui::Label& Label1;  // card heading
+  ui::Label& Label2;  // headword
+  ui::ControlArray<ui::Label> Label14;  // fixed row names
+  ui::Label& Label6;  // row captions
+  ui::Label& Label7;
+  ui::Label& Label8;
+  ui::Label& Label10;
+  ui::Label& Label3;  // row values
+  ui::Label& Label4;
+  ui::Label& Label5;
+  ui::Label& Label11;
+  ui::Label& Label12;  // definition heading
+  ui::Label& Label13;  // definition text
+  ui::Picture& Image1;  // the word's picture
+
+  ui::Timer& Timer1;  // the exit step
+  ui::Timer& Timer2;  // blinks the current page button
+  ui::Browser& WB5;   // prints pages, off-screen
+  ui::SoundPlayer& mp1;
+
+  // The controls the page kind shows or hides together.
+  std::vector<ui::Control*> WordCardPanel();
+  // Empties the card's values and sets its row captions, as a new page shows it.
+  void ResetWordCard();
+
+  void F1_FSCommand(const std::string& command);
+  void lblLesson_Click(int index);
+  void Timer1_Timer();
+  void Timer2_Timer();
+  void Label9_Click();
+  void WB1_BeforeNavigate2(const std::string& url, bool& cancel);
+  void WB1_DownloadComplete();
+  void WB5_DownloadComplete();
+  // A link name the page browser did not follow.
+  std::string fNameFactory(const std::string& fName);
 
  private:
+  void design();
+  void designWordCard();
+  void wireEvents();
+
   Program& program_;
 };
 

@@ -1,18 +1,57 @@
 #include "velmor/shell/form4_title_screen.h"
 
+#include "common/failures.h"
 #include "platform/api/ui/design.h"
+#include "velmor/arabic/shaping.h"
+#include "velmor/content/temp_cache.h"
+#include "velmor/shell/companion_flags.h"
+#include "velmor/shell/display_mode.h"
+#include "velmor/shell/messages.h"
+#include "velmor/shell/product_captions.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_exit.h"
+#include "velmor/shell/program_paths.h"
+#include "velmor/shell/settings.h"
 
 namespace quenlory::velmor {
 
+using common::Step;
 using ui::TwipsToPixels;
+
+namespace {
+
+void DesignMovie(ui::Movie& movie, int left, int top, int width, int height) {
+  movie.move(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+// Sets a movie playing: file, looping, no context menu, play.
+void StartMovie(ui::Movie& movie, const std::string& file, bool loop) {
+  Step([&] { movie.movie = file; });
+  Step([&] { movie.loop = loop; });
+  Step([&] { movie.menu = false; });
+  Step([&] { movie.play(); });
+}
+
+}  // namespace
 
 Form4::Form4(Program& program)
     : window(program.platform.toolkit, "Form4"),
       Frame1(window.add<ui::Frame>("Frame1")),
+      Image1(window.add<ui::Picture>("Image1", &Frame1)),
+      Flash1(window.add<ui::Movie>("Flash1", &Frame1)),
+      Flash2(window.add<ui::Movie>("Flash2", &Frame1)),
+      F1(window.add<ui::Movie>("F1", &Frame1)),
+      Label1(window.add<ui::Label>("Label1", &Frame1)),
+      Label2(window.add<ui::Label>("Label2", &Frame1)),
+      Label4(window.add<ui::Label>("Label4", &Frame1)),
+      Label3(window.add<ui::Label>("Label3", &Frame1)),
+      Label5(window.add<ui::Label>("Label5", &Frame1)),
+      Label6(window.add<ui::Label>("Label6", &Frame1)),
       Label8(window.add<ui::Label>("Label8", &Frame1)),
       Label9(window.add<ui::Label>("Label9", &Frame1)),
+      Timer1(window.add<ui::Timer>("Timer1")),
       program_(program) {
+  window.caption = kProductNameAnsi;
   window.windowState = ui::WindowState::Maximized;
   window.borderStyle = ui::WindowBorder::None;
   window.controlBox = false;
@@ -24,12 +63,112 @@ Form4::Form4(Program& program)
   Frame1.borderStyle = ui::BorderStyle::None;
   Frame1.backColor = 0x007C636C;
 
+  Image1.move(0, TwipsToPixels(3000), TwipsToPixels(5010), TwipsToPixels(5745));
+  Image1.picture = program.state.AppFolder + "Data\\title.jpg";
+  DesignMovie(Flash1, 3720, 4080, 7815, 3615);
+  DesignMovie(Flash2, 120, 120, 2295, 2175);
+  DesignMovie(F1, 1560, 3600, 3735, 3495);
+
+  ui::Design(Label1, {.left = TwipsToPixels(1200), .top = TwipsToPixels(720), .font = "a02", .size = 24,
+                      .color = 0x00FFFFFF});
+  ui::Design(Label2, {.left = TwipsToPixels(10320), .top = TwipsToPixels(8280), .font = "a04", .size = 14.25,
+                      .color = 0x00D7ECD2});
+  ui::Design(Label4, {.left = TwipsToPixels(1680), .top = TwipsToPixels(2040), .font = "a02", .size = 48,
+                      .color = 0x00D1EDEC, .alignment = ui::Alignment::Center});
+  ui::Design(Label3, {.left = TwipsToPixels(1680), .top = TwipsToPixels(2010), .font = "a02", .size = 48,
+                      .color = 0x00008080, .alignment = ui::Alignment::Center});
+  ui::Design(Label5, {.left = TwipsToPixels(4920), .top = 0, .font = "a02", .size = 15.75, .color = 0x00000000});
+  ui::Design(Label6, {.left = TwipsToPixels(4800), .top = TwipsToPixels(1680), .font = "Times New Roman",
+                      .size = 26.25, .color = 0x0080C0FF, .caption = "Composition"});
   ui::Design(Label8, {.left = TwipsToPixels(1560), .top = TwipsToPixels(1800), .font = "Times New Roman",
                       .size = 18, .color = 0x00FFFFFF, .visible = false});
   ui::Design(Label9, {.left = TwipsToPixels(9360), .top = TwipsToPixels(1920), .font = "Times New Roman",
                       .size = 12, .color = 0x0026ECF7, .visible = false});
+
+  Timer1.interval = 400;
+  Timer1.enabled = false;
+
+  Flash1.onFSCommand = [this](const std::string& command, const std::string&) { Flash1_FSCommand(command); };
+  Timer1.onTimer = [this] { Timer1_Timer(); };
+  Label3.onClick = [this] { Label3_Click(); };
 }
 
-void Form4::load() {}
+void Form4::load() {
+  Program& p = program_;
+  ProgramState& s = p.state;
+  Step([&] { InitPaths(p); });
+  Step([&] { InitTempPagePaths(p); });
+  StartMovie(Flash1, s.AppFolder + "\\Data\\fpage.swf", false);
+  std::optional<int> ready;
+  Step([&] { ready = Flash1.readyState(); });
+  if (!ready || *ready == ui::READYSTATE_INTERACTIVE) {
+    Step([&] { ShowMessage(p, "Please reinstall the program"); });
+    Step([&] { BeginExit(p); });
+    return;
+  }
+  Step([&] { LoadSettings(p); });
+  Step([&] { LoadContentSettings(p); });
+  Step([&] { PrepareTempFolder(p); });
+  Step([&] {
+    s.OriginalScreenWidth = p.platform.display.screenWidthPixels();
+    s.OriginalScreenHeight = p.platform.display.screenHeightPixels();
+  });
+  Step([&] {
+    if ((s.OriginalScreenWidth != 800 || s.OriginalScreenHeight != 600) && s.SetResolution) {
+      s.ResolutionChanged = true;
+      SetScreenResolution(p, 800, 600);
+    }
+  });
+  SaveCompanionFlag(p, "Nothing", false);
+  SaveCompanionFlag(p, "Visible", false);
+  Step([&] { p.platform.processes.startProgram(s.AppFolder + "\\Vesk.exe", platform::WindowStyle::Normal); });
+  Step([&] { Label1.caption = ShapeArabic(kInstituteName); });
+  Step([&] { Label2.caption = ShapeArabic(kRightsNotice); });
+  Step([&] { Label3.caption = ShapeArabic(kProductName); });
+  Step([&] { Label4.caption = ShapeArabic(kProductName); });
+  Step([&] { Label5.caption = ShapeArabic(kUniversityName); });
+  StartMovie(Flash2, s.AppFolder + "\\Data\\ilys.swf", true);
+  StartMovie(F1, s.AppFolder + "\\Data\\velmor.dll", true);
+  startupCompleted_ = true;
+}
+
+void Form4::Flash1_FSCommand(const std::string& command) {
+  Program& p = program_;
+  PendingTitleAction = TitleAction::None;
+  if (command == "open") {
+    PendingTitleAction = TitleAction::OpenIndex;
+  } else if (command == "close") {
+    PendingTitleAction = TitleAction::Exit;
+  } else if (command == "help") {
+    PendingTitleAction = TitleAction::OpenHelp;
+  } else if (command == "t") {
+    SelectLanguage(p, 8);
+  } else if (command == "e") {
+    SelectLanguage(p, 1);
+  } else {
+    ShowMessage(p, "This languaue is still under construction and not available at this time");
+  }
+  p.platform.toolkit.processPendingMessages();
+  Timer1.enabled = true;
+}
+
+void Form4::Timer1_Timer() {
+  Program& p = program_;
+  if (PendingTitleAction == TitleAction::OpenIndex) {
+    Step([&] { p.Form3->window.show(); });
+    Step([&] { window.hide(); });
+  }
+  if (PendingTitleAction == TitleAction::Exit) Step([&] { BeginExit(p); });
+  if (PendingTitleAction == TitleAction::OpenHelp) {
+    SaveCompanionFlag(p, "Visible", false);
+    Step([&] {
+      p.platform.processes.openDocument(p.state.AppFolder + "\\help\\help.htm", platform::WindowStyle::Normal);
+    });
+  }
+  PendingTitleAction = TitleAction::None;
+  Step([&] { Timer1.enabled = false; });
+}
+
+void Form4::Label3_Click() { ShowMessage(program_, program_.state.LangFile); }
 
 }  // namespace quenlory::velmor

@@ -4,10 +4,13 @@
 
 #include "platform/api/platform.h"
 #include "velmor/content/pack_index.h"
+#include "velmor/index/form2_menu_window.h"
+#include "velmor/index/form3_lesson_index.h"
 #include "velmor/shell/form1_lesson_window.h"
 #include "velmor/shell/form4_title_screen.h"
 #include "velmor/shell/lazy_window.h"
 #include "velmor/shell/program_state.h"
+#include "velmor/words/form5_translation_popup.h"
 
 namespace quenlory::velmor {
 
@@ -21,7 +24,10 @@ struct Program {
   PackIndexCache PackIndexes;  // ExtractFromPack's index of each archive
 
   LazyWindow<velmor::Form1> Form1{*this};  // the lesson window
+  LazyWindow<velmor::Form2> Form2{*this};  // the menu window
+  LazyWindow<velmor::Form3> Form3{*this};  // the lesson index
   LazyWindow<velmor::Form4> Form4{*this};  // the title screen
+  LazyWindow<velmor::Form5> Form5{*this};  // the translation popup
 };
 
 }  // namespace quenlory::velmor

@@ -55,6 +55,10 @@ void Control::setFocus() {
   if (peer_) peer_->setFocus();
 }
 
+void Control::bringToFront() {
+  if (peer_) peer_->bringToFront();
+}
+
 void Control::propertyWritten(Prop p) {
   afterWrite(p);
   if (peer_) peer_->propertyWritten(p);

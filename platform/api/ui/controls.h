@@ -45,6 +45,7 @@ class ControlPeer {
   virtual void propertyWritten(Prop) {}
   virtual void refreshNow() {}  // repaint at once, without waiting for the event loop
   virtual void setFocus() {}
+  virtual void bringToFront() {}  // over its sibling controls
 };
 
 class Control : public PropertyOwner {
@@ -74,6 +75,9 @@ class Control : public PropertyOwner {
   void move(int newLeft, int newTop, int newWidth, int newHeight);
   void refresh();
   void setFocus();
+  // Brings the control in front of the other controls of its container
+  // (ZOrder 0).
+  void bringToFront();
 
   void propertyWritten(Prop p) final;
   ControlPeer* peer() const { return peer_.get(); }

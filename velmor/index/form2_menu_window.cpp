@@ -1,0 +1,53 @@
+#include "velmor/index/form2_menu_window.h"
+
+#include "velmor/shell/product_captions.h"
+#include "velmor/shell/program.h"
+
+namespace quenlory::velmor {
+
+Form2::Form2(Program& program)
+    : window(program.platform.toolkit, "Form2"),
+      Image2(window.add<ui::Picture>("Image2")),
+      Picture1(window.add<ui::PictureBox>("Picture1")),
+      Flash1(window.add<ui::Movie>("Flash1", &Picture1)),
+      program_(program) {
+  window.caption = kProductNameAnsi;
+  window.windowState = ui::WindowState::Maximized;
+  window.borderStyle = ui::WindowBorder::FixedDialog;
+  window.controlBox = false;
+  window.showInTaskbar = false;
+  window.backColor = 0x00CD9499;
+
+  Image2.move(360, 75, 11565, 8760);
+  Image2.stretch = true;
+  Image2.picture = program.state.AppFolder + "Data\\menu.jpg";
+  Picture1.move(840, 420, 10540, 7935);
+  Picture1.borderStyle = ui::BorderStyle::None;
+  Picture1.backColor = 0x00CD9499;
+  Flash1.move(-700, 0, 11895, 7875);
+
+  Flash1.onFSCommand = [this](const std::string& command, const std::string&) { Flash1_FSCommand(command); };
+  Image2.onClick = [this] { Image2_Click(); };
+}
+
+void Form2::load() {
+  Flash1.movie = program_.state.AppFolder + "\\Data\\New\\index.dll";
+  Flash1.play();
+}
+
+void Form2::Flash1_FSCommand(const std::string& command) {
+  if (command == "close") window.hide();
+}
+
+void Form2::Image2_Click() {
+  Flash1.width = 11895;
+  Flash1.height = 7875;
+  Flash1.left = 700;
+  Flash1.top = 0;
+  Picture1.width = 10540;
+  Picture1.height = 7935;
+  Picture1.left = 840;
+  Picture1.top = 420;
+}
+
+}  // namespace quenlory::velmor

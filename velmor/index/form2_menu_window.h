@@ -1,0 +1,31 @@
+// Form2, the menu window: a frame around the menu movie, which closes the
+// window with its "close" command.
+#pragma once
+
+#include <string>
+
+#include "platform/api/ui/window.h"
+
+namespace quenlory::velmor {
+
+struct Program;
+
+class Form2 {
+ public:
+  explicit Form2(Program& program);
+  void load();
+  void unload() {}
+
+  ui::Window window;
+  ui::Picture& Image2;     // the frame; clickable
+  ui::PictureBox& Picture1;  // clips the movie
+  ui::Movie& Flash1;       // the menu movie
+
+  void Flash1_FSCommand(const std::string& command);
+  void Image2_Click();
+
+ private:
+  Program& program_;
+};
+
+}  // namespace quenlory::velmor

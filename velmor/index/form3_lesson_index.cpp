@@ -1,0 +1,155 @@
+#include "velmor/index/form3_lesson_index.h"
+
+#include <array>
+
+#include "common/failures.h"
+#include "common/numbers.h"
+#include "common/text.h"
+#include "platform/api/ui/design.h"
+#include "velmor/arabic/shaping.h"
+#include "velmor/content/media_names.h"
+#include "velmor/content/page_cipher.h"
+#include "velmor/index/lesson_manifest.h"
+#include "velmor/index/temp_page_cleanup.h"
+#include "velmor/shell/companion_flags.h"
+#include "velmor/shell/lesson_pages.h"
+#include "velmor/shell/product_captions.h"
+#include "velmor/shell/program.h"
+#include "velmor/shell/program_exit.h"
+
+namespace quenlory::velmor {
+
+namespace {
+
+constexpr ui::Colour kCaptionGrey = 0x00E0E0E0;
+constexpr ui::Colour kHighlight = 0x00FFFFFF;
+constexpr ui::Colour kNormal = 0x00000000;
+
+// The level captions, by Level 1 to 4: "part one" to "part four".
+constexpr std::array<const char*, 4> kLevelCaptions = {"hg[.x hgH,g", "hg[.x hgehkd", "hg[.x hgehge",
+                                                       "hg[.x hgvhfu"};
+
+bool Highlighted(const ui::Label& command) { return common::NumberValue(command.tag.get()) == 1; }
+
+}  // namespace
+
+Form3::Form3(Program& program)
+    : window(program.platform.toolkit, "Form3"),
+      WB1(window.add<ui::Browser>("WB1")),
+      Label1(window.add<ui::Label>("Label1")),
+      Command2(window.add<ui::Label>("Command2")),
+      Command1(window.add<ui::Label>("Command1")),
+      Label2(window.add<ui::Label>("Label2")),
+      Label3(window.add<ui::Label>("Label3")),
+      Label4(window.add<ui::Label>("Label4")),
+      Timer1(window.add<ui::Timer>("Timer1")),
+      program_(program) {
+  window.caption = kProductNameAnsi;
+  window.windowState = ui::WindowState::Maximized;
+  window.borderStyle = ui::WindowBorder::None;
+  window.controlBox = false;
+  window.showInTaskbar = false;
+  window.backColor = 0x007C636C;
+
+  WB1.move(720, 840, 10935, 6615);
+  ui::Design(Label1, {.left = 5400, .top = 120, .font = "a02", .size = 20.25, .color = kCaptionGrey,
+                      .alignment = ui::Alignment::Center});
+  ui::Design(Command2, {.left = 600, .top = 7680, .font = "a02", .size = 20.25, .color = kNormal});
+  ui::Design(Command1, {.left = 10080, .top = 7680, .font = "a02", .size = 20.25, .color = kNormal,
+                        .alignment = ui::Alignment::Right, .visible = false});
+  ui::Design(Label2, {.left = 5640, .top = 7440, .font = "a02", .size = 12, .color = kCaptionGrey,
+                      .alignment = ui::Alignment::Center});
+  ui::Design(Label3, {.left = 5640, .top = 7800, .font = "a02", .size = 12, .color = kCaptionGrey,
+                      .alignment = ui::Alignment::Center});
+  ui::Design(Label4, {.left = 5640, .top = 8160, .font = "a02", .size = 12, .color = 0x008080FF,
+                      .alignment = ui::Alignment::Center});
+  for (ui::Label* label : {&Label1, &Command2, &Command1, &Label2, &Label3, &Label4}) label->tag = "0";
+  Timer1.interval = 300;
+  Timer1.enabled = false;
+
+  WB1.onBeforeNavigate2 = [this](const std::string& url, bool& cancel) { WB1_BeforeNavigate2(url, cancel); };
+  WB1.onDocumentComplete = [this](const std::string&) { WB1_DocumentComplete(); };
+  Label1.onClick = [this] { Label1_Click(); };
+  Command1.onClick = [this] { Command1_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  window.onMouseMove = [this](int, int) { Form_MouseMove(); };
+  Command1.onMouseMove = [this](int, int) { Command_MouseMove(Command1); };
+  Command2.onMouseMove = [this](int, int) { Command_MouseMove(Command2); };
+  Timer1.onTimer = [this] { Timer1_Timer(); };
+}
+
+void Form3::load() {
+  Program& p = program_;
+  ProgramState& s = p.state;
+  s.IndexWindowLoaded = true;
+  Command2.caption = ShapeArabic("Yyghr");
+  Command1.caption = ShapeArabic("Ygyhx");
+  Label1.caption = ShapeArabic(kProductName);
+  Label2.caption = ShapeArabic("hglcgt");
+  Label3.caption = ShapeArabic(kAuthorName);
+  if (s.Level >= 1 && s.Level <= 4) Label4.caption = ShapeArabic(kLevelCaptions[static_cast<std::size_t>(s.Level - 1)]);
+  DecodePage(p, s.AppFolder + "\\m1\\Engindex.s", 0);
+  p.platform.toolkit.processPendingMessages();
+  WB1.navigate2(s.TempPage);
+  p.platform.toolkit.processPendingMessages();
+}
+
+void Form3::unload() { program_.state.IndexWindowLoaded = false; }
+
+void Form3::WB1_BeforeNavigate2(const std::string& url, bool& cancel) {
+  const std::string address = common::ToLowerAscii(url);
+  if (address.find(".dll") != std::string::npos || address == "http:///") {
+    cancel = false;
+    return;
+  }
+  if (address.find("oop.htm") != std::string::npos) return;
+  cancel = true;
+  Program& p = program_;
+  common::Step([&] { LoadLessonManifest(p, FileNameOf(url)); });
+  common::Step([&] { p.state.CurrentPage = 1; });
+  common::Step([&] { OpenCurrentPage(p); });
+}
+
+void Form3::WB1_DocumentComplete() {
+  SaveCompanionFlag(program_, "Visible", false);
+  ScheduleTempPageCleanup(program_);
+}
+
+void Form3::Label1_Click() {
+  program_.Form4->window.show();
+  window.hide();
+}
+
+void Form3::Command1_Click() {
+  OpenCurrentPage(program_);
+  // With no page to go back to the index stays: hiding it would leave no
+  // window on the screen.
+  if (program_.Form1->window.visible()) window.hide();
+}
+
+void Form3::Command2_Click() { BeginExit(program_); }
+
+void Form3::Form_MouseMove() {
+  for (ui::Label* command : {&Command2, &Command1}) {
+    if (Highlighted(*command)) {
+      command->tag = "0";
+      command->foreColor = kNormal;
+    }
+  }
+}
+
+void Form3::Command_MouseMove(ui::Label& command) {
+  if (common::NumberValue(command.tag.get()) == 0) {
+    command.tag = "1";
+    command.foreColor = kHighlight;
+  }
+}
+
+void Form3::Timer1_Timer() {
+  platform::FileSystem& fs = program_.platform.files;
+  common::Step([&] { fs.deleteFile(program_.state.TempPage); });
+  common::Step([&] { fs.deleteFile(program_.state.TempPage2); });
+  common::Step([&] { Timer1.enabled = false; });
+}
+
+}  // namespace quenlory::velmor

@@ -1,0 +1,43 @@
+// Form3, the lesson index: the index page in a browser whose links open
+// lessons, the way back to the title screen, the exit, the return to the
+// page last shown, and the credit lines.
+#pragma once
+
+#include <string>
+
+#include "platform/api/ui/window.h"
+
+namespace quenlory::velmor {
+
+struct Program;
+
+class Form3 {
+ public:
+  explicit Form3(Program& program);
+  void load();
+  void unload();
+
+  ui::Window window;
+  ui::Browser& WB1;
+  ui::Label& Label1;    // product name: back to the title screen
+  ui::Label& Command2;  // exit
+  ui::Label& Command1;  // back to the page last shown; hidden until a lesson was chosen
+  ui::Label& Label2;    // credit heading
+  ui::Label& Label3;    // author
+  ui::Label& Label4;    // level caption
+  ui::Timer& Timer1;    // deletes the deciphered page files
+
+  void WB1_BeforeNavigate2(const std::string& url, bool& cancel);
+  void WB1_DocumentComplete();
+  void Label1_Click();
+  void Command1_Click();
+  void Command2_Click();
+  void Form_MouseMove();
+  void Command_MouseMove(ui::Label& command);
+  void Timer1_Timer();
+
+ private:
+  Program& program_;
+};
+
+}  // namespace quenlory::velmor

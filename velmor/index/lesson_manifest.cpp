@@ -1,0 +1,81 @@
+#include "velmor/index/lesson_manifest.h"
+
+#include <array>
+#include <optional>
+
+#include "common/failures.h"
+#include "common/numbers.h"
+#include "common/text.h"
+#include "velmor/arabic/shaping.h"
+#include "velmor/shell/messages.h"
+#include "velmor/shell/program.h"
+
+namespace quenlory::velmor {
+
+namespace {
+
+// Manifests are a few lines; anything this big is not one.
+constexpr std::uint64_t kMaxManifestBytes = 1024 * 1024;
+
+// "لا يتم إنشاء هذا الدرس": this lesson has not been made, in Windows-1256.
+constexpr const char* kLessonNotMade =
+    "\xE1\xC7 \xED\xCA\xE3 \xC5\xE4\xD4\xC7\xC1 \xE5\xD0\xC7 \xC7\xE1\xCF\xD1\xD3";
+
+constexpr std::array<std::string_view, 24> kOrdinals = {
+    "",           "hgH,g",      "hgehkd",     "hgehge",     "hgvhfu",          "hgohls",
+    "hgsh]s",     "hgshfu",     "hgehlk",     "hgjhsu",     "hguhav",          "hgph]d uav",
+    "hgehkd uav", "hgehge uav", "hgvhfu uav", "hgohls uav", "hgsh]s uav",      "hgshfu uav",
+    "hgehlk uav", "hgjhsu uav", "hguav,k",    "hgph]d ,hguav,k", "hgehkd ,hguav,k", "hgehge ,hguav,k"};
+
+}  // namespace
+
+std::vector<ManifestPage> ReadLessonManifest(std::string_view text) {
+  std::vector<ManifestPage> pages;
+  for (const std::string& raw : common::SplitLines(text)) {
+    if (pages.size() == kMaxLessonPages) break;
+    const std::string_view line = common::TrimBlanks(raw);
+    if (line.size() < 2) continue;
+    const char kind = line.back();
+    pages.push_back({std::string(line.substr(0, line.size() - 2)), kind >= '0' && kind <= '9' ? kind - '0' : 0});
+  }
+  return pages;
+}
+
+std::string_view LessonOrdinal(std::int32_t n) {
+  return n >= 1 && n < static_cast<std::int32_t>(kOrdinals.size()) ? kOrdinals[static_cast<std::size_t>(n)] : "";
+}
+
+void LoadLessonManifest(Program& p, const std::string& name) {
+  ProgramState& s = p.state;
+  const std::optional<std::int32_t> n = common::ReadWholeNumber(name.size() > 2 ? name.substr(2) : "");
+  if (!n) return;
+  if (*n >= 25) {
+    ShowMessage(p, kLessonNotMade);
+    return;
+  }
+  const std::string manifest =
+      s.AppFolder + "\\Data\\L" + std::to_string(s.Level) + "\\" + std::to_string(*n) + ".inf";
+  if (!p.platform.files.fileExists(manifest)) {
+    ShowMessage(p, "file not found");
+  } else {
+    const std::optional<std::string> text = p.platform.files.readFile(manifest, kMaxManifestBytes);
+    if (!text) return;
+    const std::vector<ManifestPage> pages = ReadLessonManifest(*text);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      s.PagePaths.at(i + 1) = s.MediaRoot + pages[i].path;
+      s.PageKinds.at(i + 1) = pages[i].kind;
+    }
+    s.PageCount = static_cast<std::int32_t>(pages.size());
+    SetLessonTitle(p, *n);
+  }
+  p.Form3->Command1.visible = true;
+}
+
+void SetLessonTitle(Program& p, std::int32_t n) {
+  Form1& form = p.Form1.get();
+  form.lblTitle.caption = ShapeArabic("hg]vs " + std::string(LessonOrdinal(n)));
+  // A lesson number outside the table has no title in the chosen language.
+  common::Step([&] { form.lblTitleEnglish.caption = p.state.LessonTitles.at(static_cast<std::size_t>(n)); });
+}
+
+}  // namespace quenlory::velmor

@@ -1,0 +1,9 @@
+#include "velmor/index/temp_page_cleanup.h"
+
+#include "velmor/shell/program.h"
+
+namespace quenlory::velmor {
+
+void ScheduleTempPageCleanup(Program& p) { p.Form3->Timer1.enabled = true; }
+
+}  // namespace quenlory::velmor

@@ -1,0 +1,10 @@
+// Velmor, the courseware, on the Qt layer. The title screen's startup and
+// then window events and timers do everything; the exit ends the loop.
+#include "platform/qt/qt_runtime.h"
+#include "velmor/shell/velmor_program.h"
+
+int main(int argc, char** argv) {
+  quenlory::qt::QtRuntime runtime(argc, argv);
+  const auto program = quenlory::velmor::StartVelmor(runtime.platform());
+  return runtime.exec();
+}

@@ -1,0 +1,12 @@
+#include "velmor/shell/companion_flags.h"
+
+#include "common/failures.h"
+#include "velmor/shell/program.h"
+
+namespace quenlory::velmor {
+
+void SaveCompanionFlag(Program& p, const char* key, bool value) {
+  common::Step([&] { p.platform.userSettings.saveSetting(kCompanionApp, kCompanionSection, key, value ? "True" : "False"); });
+}
+
+}  // namespace quenlory::velmor

@@ -1,0 +1,45 @@
+#include "velmor/shell/page_printing.h"
+
+#include "common/failures.h"
+#include "common/text.h"
+#include "velmor/content/media_names.h"
+#include "velmor/content/page_cipher.h"
+#include "velmor/content/whole_file.h"
+#include "velmor/shell/messages.h"
+#include "velmor/shell/program.h"
+
+namespace quenlory::velmor {
+
+namespace {
+
+// A page bigger than this is not a course page.
+constexpr std::uint64_t kMaxPrintedPageBytes = 64ull * 1024 * 1024;
+
+}  // namespace
+
+std::optional<std::string> MakeSelfPrintingPage(const std::string& page) {
+  const std::size_t end = common::FindNoCase(page, "</body>");
+  if (end == std::string::npos) return std::nullopt;
+  std::string text = page.substr(0, end) + kPrintScript + page.substr(end);
+  text = common::ReplaceAllNoCase(text, "/voice.gif", "/voice2.gif");
+  return common::ReplaceAllNoCase(text, "/pen.gif", "/pen2.gif");
+}
+
+void PrintPage(Program& p) {
+  ProgramState& s = p.state;
+  platform::FileSystem& fs = p.platform.files;
+  const std::string source = EncipheredPageOf(s.CacheM1Folder + "\\" + s.CurrentPageFile);
+  common::Step([&] { DecodePage(p, source, 0); });
+  std::string page;
+  common::Step([&] { page = fs.readFile(s.TempPage, kMaxPrintedPageBytes).value_or(""); });
+  common::Step([&] { fs.deleteFile(s.TempPage); });
+  const std::optional<std::string> printed = MakeSelfPrintingPage(page);
+  if (!printed) {
+    ShowMessage(p, "Can not print this page! Error no 2");
+    return;
+  }
+  common::Step([&] { ReplaceWholeFile(fs, s.TempPage, *printed + "\r\n"); });
+  common::Step([&] { p.Form1->WB5.navigate2(s.TempPage); });
+}
+
+}  // namespace quenlory::velmor

@@ -1,0 +1,34 @@
+#include "velmor/shell/program_exit.h"
+
+#include "common/failures.h"
+#include "velmor/content/temp_cache.h"
+#include "velmor/shell/companion_flags.h"
+#include "velmor/shell/display_mode.h"
+#include "velmor/shell/program.h"
+
+namespace quenlory::velmor {
+
+void BeginExit(Program& p) {
+  p.Form1->Timer1.enabled = true;
+  if (p.state.PageWindowLoaded) p.Form1->window.hide();
+  if (p.state.IndexWindowLoaded) p.Form3->window.hide();
+  p.Form4->window.hide();
+}
+
+void ExitProgram(Program& p) {
+  ProgramState& s = p.state;
+  if (s.Busy) {
+    BeginExit(p);
+    return;
+  }
+  if (s.IndexWindowLoaded) p.Form3.unload();
+  p.Form4.unload();
+  if (!s.RealMode) ClearFile(p, true, p.Form1->mp1);
+  if (s.PageWindowLoaded) p.Form1.unload();
+  if (s.ResolutionChanged) SetScreenResolution(p, s.OriginalScreenWidth, s.OriginalScreenHeight);
+  p.Form5.unload();
+  SaveCompanionFlag(p, "Nothing", true);
+  p.platform.toolkit.endProgram();
+}
+
+}  // namespace quenlory::velmor

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/fake/fake_toolkit.h"
 #include "tools/zuq/command.h"
 #include "tools/zuq/tool_platform.h"
 #include "velmor/content/temp_cache.h"
@@ -39,6 +40,8 @@ int Settings(CommandContext& c) {
   velmor::ProgramState& s = program.state;
   velmor::InitPaths(program);
   velmor::InitTempPagePaths(program);
+  program.Form4.createWithoutLoad();  // its load would be the whole startup
+  tool.toolkit().clearLog();          // only what LoadSettings writes counts
   velmor::LoadSettings(program);
   const bool labelsApplied = tool.wasWritten("Form4", "Label8", "Caption");
   const bool showLink = program.Form1->Label9.visible;

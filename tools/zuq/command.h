@@ -32,5 +32,6 @@ std::vector<Command> IniCommands();
 std::vector<Command> SettingsCommands();
 std::vector<Command> ContentCommands();
 std::vector<Command> ShapeCommands();
+std::vector<Command> LessonCommands();
 
 }  // namespace quenlory::zuq

@@ -13,7 +13,7 @@ using quenlory::zuq::Command;
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
   for (auto&& group : {quenlory::zuq::IniCommands(), quenlory::zuq::SettingsCommands(),
-                      quenlory::zuq::ContentCommands(), quenlory::zuq::ShapeCommands()})
+                      quenlory::zuq::ContentCommands(), quenlory::zuq::ShapeCommands(), quenlory::zuq::LessonCommands()})
     all.insert(all.end(), group.begin(), group.end());
   return all;
 }

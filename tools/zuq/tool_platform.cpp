@@ -30,6 +30,7 @@ void ToolPlatform::setProgramFolder(const std::string& windowsFolder) {
 
 platform::Platform& ToolPlatform::platform() { return parts_->platform; }
 platform::FileSystem& ToolPlatform::files() { return parts_->files; }
+fake::FakeToolkit& ToolPlatform::toolkit() { return parts_->fakes.toolkit; }
 
 std::string ToolPlatform::windowsPathOf(const std::string& hostPath) {
   std::error_code ec;

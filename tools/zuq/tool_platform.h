@@ -9,6 +9,10 @@
 
 #include "platform/api/platform.h"
 
+namespace quenlory::fake {
+class FakeToolkit;
+}
+
 namespace quenlory::zuq {
 
 class ToolPlatform {
@@ -19,6 +23,8 @@ class ToolPlatform {
   void setProgramFolder(const std::string& windowsFolder);
   platform::Platform& platform();
   platform::FileSystem& files();
+  // The fake window layer: its clock, browsers and message boxes.
+  fake::FakeToolkit& toolkit();
   // The Windows path of a host file or folder named on the command line.
   std::string windowsPathOf(const std::string& hostPath);
   // True when the window layer saw a write of that property.

@@ -23,6 +23,12 @@ class LazyWindow {
     return *form_;
   }
   Form* operator->() { return &get(); }
+  // Creates the form without its load step, for tools that run one of the
+  // program's operations without what loading the form would start (the
+  // title screen's load is the whole startup).
+  void createWithoutLoad() {
+    if (!form_) form_ = std::make_unique<Form>(*program_);
+  }
   bool loaded() const { return form_ != nullptr; }
   // Runs the form's unload step and destroys it with its window.
   void unload() {

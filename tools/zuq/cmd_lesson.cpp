@@ -1,0 +1,75 @@
+// zuq lesson APPDIR LINKNAME: what clicking a lesson link of the index does
+// to the page tables and the lesson titles of a program lying in APPDIR.
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "common/codepage.h"
+#include "platform/fake/fake_toolkit.h"
+#include "tools/zuq/command.h"
+#include "tools/zuq/tool_platform.h"
+#include "velmor/index/lesson_manifest.h"
+#include "velmor/shell/program.h"
+#include "velmor/shell/program_paths.h"
+#include "velmor/shell/settings.h"
+
+namespace quenlory::zuq {
+
+namespace {
+
+std::string Codes(const std::string& glyphs) {
+  std::string out;
+  for (const char c : glyphs) {
+    if (!out.empty()) out += ' ';
+    out += std::to_string(static_cast<unsigned char>(c));
+  }
+  return out;
+}
+
+int Lesson(CommandContext& c) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(c.args[0], ec)) {
+    c.err << "zuq: " << c.args[0] << " is not a folder\n";
+    return kFailed;
+  }
+  ToolPlatform tool;
+  tool.setProgramFolder(tool.windowsPathOf(c.args[0]));
+  velmor::Program program(tool.platform());
+  const velmor::ProgramState& s = program.state;
+  velmor::InitPaths(program);
+  velmor::InitTempPagePaths(program);
+  program.Form4.createWithoutLoad();  // its load would be the whole startup
+  velmor::LoadSettings(program);
+  velmor::LoadContentSettings(program);
+  velmor::LoadLessonManifest(program, c.args[1]);
+  // The index window came into being on the way and deciphered its page, as
+  // the courseware's does: let the page load and the cleanup delete it.
+  tool.toolkit().deliverNavigations();
+  tool.toolkit().advance(300);
+
+  c.out << "PageCount=" << s.PageCount << "\n";
+  for (int i = 1; i <= s.PageCount; ++i) {
+    c.out << "Page" << i << "=" << s.PagePaths.at(static_cast<std::size_t>(i)) << "\n";
+    c.out << "Kind" << i << "=" << s.PageKinds.at(static_cast<std::size_t>(i)) << "\n";
+  }
+  c.out << "lblTitle=" << Codes(program.Form1->lblTitle.caption) << "\n";
+  c.out << "lblTitleEnglish=" << common::Cp1256ToUtf8(program.Form1->lblTitleEnglish.caption.get()) << "\n";
+  for (const auto& box : tool.toolkit().messageBoxes()) c.out << "MessageBox=" << common::Cp1256ToUtf8(box.text) << "\n";
+  return kOk;
+}
+
+}  // namespace
+
+std::vector<Command> LessonCommands() {
+  return {{{"lesson"},
+           "APPDIR LINKNAME",
+           "open the lesson a link of the index names, as a click on it does: print PageCount, then\n"
+           "      Page<i>=<media path> and Kind<i>=<digit> for each page, lblTitle=<glyph codes>,\n"
+           "      lblTitleEnglish=<text> and one MessageBox=<text> line for each message shown\n"
+           "      (texts in UTF-8)",
+           Lesson,
+           2,
+           2}};
+}
+
+}  // namespace quenlory::zuq

@@ -16,6 +16,8 @@ for page in "$src"/pages/*.htm; do
 done
 
 /usr/bin/python3 "$src/media/draw_pictures.py" "$src/media/pictures.txt" "$cd/Images"
+# The windows' frames and decorations, the page icons, the help pictures.
+/usr/bin/python3 "$src/media/draw_window_pictures.py" "$cd"
 
 # Sounds, and for each archive the list of its members.
 grep -v '^#' "$src/media/sounds.txt" | while read -r archive name text; do

@@ -1,0 +1,128 @@
+#!/usr/bin/python3
+"""Checks the demo course as the build laid it out: every manifest line
+names an enciphered page that exists, each lesson mixes the page kinds and
+markers, every page source has one body end tag and fits Windows-1256, and
+every movie is well-formed SVG with the buttons its window listens to.
+Usage: check_course.py SOURCE_COURSE_DIR CD_DIR"""
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+SVG = "{http://www.w3.org/2000/svg}"
+# movie: (viewBox size, the commands its buttons must send)
+MOVIES = {
+    "Data/fpage.swf": ((521, 241), {"open", "help", "close", "e", "t"}),
+    "Data/ilys.swf": ((153, 145), set()),
+    "Data/velmor.dll": ((249, 233), set()),
+    "Data/but.swf": ((348, 81), {"print", "left", "menu", "right", "menu2", "close"}),
+    "Data/New/index.dll": ((793, 525), {"close"}),
+}
+TOOL_TIPS = ["Print this page", "Next page", "Key", "Previous page", "Table of Contents", "Exit"]
+PICTURES = ["Data/title.jpg", "Data/frame1.jpg", "Data/frame2.jpg", "Data/menu.jpg", "Help/help.htm",
+            "Images/voice.gif", "Images/voice2.gif", "Images/pen.gif", "Images/pen2.gif"]
+
+faults = []
+
+
+def fault(text):
+    faults.append(text)
+
+
+def check_pages(src, cd):
+    for name in sorted(os.listdir(os.path.join(src, "pages"))):
+        text = open(os.path.join(src, "pages", name), encoding="utf-8").read()
+        if text.lower().count("</body>") != 1:
+            fault(f"{name}: not exactly one </body>")
+        try:
+            text.encode("cp1256")
+        except UnicodeEncodeError as e:
+            fault(f"{name}: {text[e.start]!r} is not in Windows-1256")
+        for picture in re.findall(r'src="\.\./([^"]+)"', text):
+            if not os.path.exists(os.path.join(cd, picture)):
+                fault(f"{name}: no picture {picture}")
+        if not os.path.exists(os.path.join(cd, "m1", name[:-4] + ".s")):
+            fault(f"{name}: not enciphered into m1")
+
+
+def check_lessons(src, cd):
+    index = open(os.path.join(src, "pages", "Engindex.htm"), encoding="utf-8").read()
+    lessons = [int(n) for n in re.findall(r'href="le(\d+)"', index)]
+    if len(lessons) < 3:
+        fault("Engindex.htm: fewer than three lessons")
+    titles = open(os.path.join(cd, "Data", "Eng.inf"), encoding="cp1252").read()
+    for n in lessons:
+        path = os.path.join(cd, "Data", "L1", f"{n}.inf")
+        if not os.path.exists(path):
+            fault(f"lesson {n}: no manifest")
+            continue
+        if f"Lesson{n}=" not in titles:
+            fault(f"lesson {n}: no title in Eng.inf")
+        raw = open(path, "rb").read()
+        if raw.count(b"\n") != raw.count(b"\r\n"):
+            fault(f"lesson {n}: manifest lines do not end in CR LF")
+        lines = [line.strip() for line in raw.decode("ascii").split("\r\n") if line.strip()]
+        if not 3 <= len(lines) <= 5:
+            fault(f"lesson {n}: {len(lines)} pages")
+        kinds = {line[-1] for line in lines}
+        paths = [line[:-2].lower() for line in lines]
+        if kinds != {"1", "2"}:
+            fault(f"lesson {n}: page kinds {sorted(kinds)}, not both 1 and 2")
+        if not any("_n" in p for p in paths) or not any("_q" in p for p in paths):
+            fault(f"lesson {n}: no _n page or no _q page")
+        for p in paths:
+            # relative to the media root, which is the CD folder; names match without regard to case
+            parts = p.strip("\\").split("\\")
+            if parts[0] != "m1" or not os.path.exists(os.path.join(cd, "m1", parts[-1])):
+                fault(f"lesson {n}: {p} is not an enciphered page in m1")
+
+
+def check_movies(cd):
+    for movie, ((width, height), commands) in MOVIES.items():
+        try:
+            root = ET.parse(os.path.join(cd, movie)).getroot()
+        except (OSError, ET.ParseError) as e:
+            fault(f"{movie}: {e}")
+            continue
+        box = [float(v) for v in root.get("viewBox", "").split()]
+        if box[2:] != [width, height]:
+            fault(f"{movie}: viewBox {box}, not {width} x {height}")
+        buttons = {}
+        for element in root.iter():
+            if element.tag in (SVG + "animate", SVG + "animateMotion", SVG + "set"):
+                fault(f"{movie}: {element.tag[len(SVG):]} does not play")
+            id_ = element.get("id", "")
+            if id_.startswith("fscommand-"):
+                if id_ in buttons:
+                    fault(f"{movie}: {id_} twice")
+                buttons[id_[len("fscommand-"):]] = element
+        missing = commands - buttons.keys()
+        if missing:
+            fault(f"{movie}: no button for {sorted(missing)}")
+        if movie.endswith("index.dll") and set(buttons) != {"close"}:
+            fault(f"{movie}: buttons {sorted(buttons)}, only close wanted")
+        if movie.endswith("but.swf"):
+            order = [b for b in buttons if b in commands]
+            if order != ["print", "left", "menu", "right", "menu2", "close"]:
+                fault(f"{movie}: buttons in the order {order}")
+            for command, tip in zip(order, TOOL_TIPS):
+                title = buttons[command].find(SVG + "title")
+                if title is None or title.text != tip:
+                    fault(f"{movie}: {command} has not the tool tip {tip!r}")
+
+
+def main():
+    src, cd = sys.argv[1], sys.argv[2]
+    check_pages(src, cd)
+    check_lessons(src, cd)
+    check_movies(cd)
+    for picture in PICTURES:
+        if not os.path.exists(os.path.join(cd, picture)):
+            fault(f"no {picture}")
+    for line in faults:
+        print(line)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

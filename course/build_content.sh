@@ -6,13 +6,13 @@ set -eu
 zuq=$1 src=$2 cd=$3 work=$4
 app=$src/cd  # the course's settings (Data/ZuQ.ini) hold the pass phrase and shift
 rm -rf "$work"
-mkdir -p "$work/pages" "$cd/m1" "$cd/Images" "$cd/Sounds"
+mkdir -p "$work/pages" "$cd/M1" "$cd/Images" "$cd/Sounds"
 
 # Pages: readable UTF-8 sources, Windows-1256 and enciphered on the CD.
 for page in "$src"/pages/*.htm; do
   name=$(basename "$page" .htm)
   iconv -f UTF-8 -t WINDOWS-1256 "$page" >"$work/pages/$name.htm"
-  "$zuq" encipher "$work/pages/$name.htm" "$cd/m1/$name.s" --app "$app"
+  "$zuq" encipher "$work/pages/$name.htm" "$cd/M1/$name.s" --app "$app"
 done
 
 /usr/bin/python3 "$src/media/draw_pictures.py" "$src/media/pictures.txt" "$cd/Images"
@@ -26,7 +26,7 @@ grep -v '^#' "$src/media/sounds.txt" | while read -r archive name text; do
   echo "$cd/Sounds/$name.wav" >>"$work/sounds.$archive"
 done
 
-"$zuq" pack create "$cd/Data/M" "$cd"/m1/*.s --app "$app"
+"$zuq" pack create "$cd/Data/M" "$cd"/M1/*.s --app "$app"
 "$zuq" pack create "$cd/Data/I" "$cd"/Images/*.jpg --app "$app"
 for list in "$work"/sounds.*; do
   # shellcheck disable=SC2046 # one word a file name; the names have no blanks

@@ -41,8 +41,8 @@ def check_pages(src, cd):
         for picture in re.findall(r'src="\.\./([^"]+)"', text):
             if not os.path.exists(os.path.join(cd, picture)):
                 fault(f"{name}: no picture {picture}")
-        if not os.path.exists(os.path.join(cd, "m1", name[:-4] + ".s")):
-            fault(f"{name}: not enciphered into m1")
+        if not os.path.exists(os.path.join(cd, "M1", name[:-4] + ".s")):
+            fault(f"{name}: not enciphered into M1")
 
 
 def check_lessons(src, cd):
@@ -73,7 +73,7 @@ def check_lessons(src, cd):
         for p in paths:
             # relative to the media root, which is the CD folder; names match without regard to case
             parts = p.strip("\\").split("\\")
-            if parts[0] != "m1" or not os.path.exists(os.path.join(cd, "m1", parts[-1])):
+            if parts[0].lower() != "m1" or not os.path.exists(os.path.join(cd, "M1", parts[-1])):
                 fault(f"lesson {n}: {p} is not an enciphered page in m1")
 
 

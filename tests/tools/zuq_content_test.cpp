@@ -95,7 +95,7 @@ TEST_F(ZuqContentTest, APlainArchiveStoresContentsAsTheyAre) {
 }
 
 TEST_F(ZuqContentTest, TheDemoCourseHoldsItsPagesAndArchives) {
-  const ZuqRun index = zuq({"decipher", std::string(DEMO_CD) + "/m1/Engindex.s", path("index.htm"), "--app", DEMO_CD});
+  const ZuqRun index = zuq({"decipher", std::string(DEMO_CD) + "/M1/Engindex.s", path("index.htm"), "--app", DEMO_CD});
   ASSERT_EQ(index.status, 0);
   for (const char* link : {"href=\"le1\"", "href=\"le2\"", "href=\"le3\""})
     EXPECT_NE(work.read("index.htm").find(link), std::string::npos) << link;

@@ -49,6 +49,8 @@ Qt::WindowFlags QtWindowPeer::flagsWanted() const {
   if (window_.showInTaskbar.get() && border == ui::WindowBorder::FixedDialog) flags = Qt::Dialog;
   // No title bar: borderless and maximised windows, and dialog frames with
   // neither a caption nor a control box.
+  // The window manager keeps the focus off a window that does not take it.
+  if (!window_.takesFocus.get()) flags |= Qt::WindowDoesNotAcceptFocus;
   const bool titleless = border == ui::WindowBorder::None || maximized ||
                          (!window_.controlBox.get() && window_.caption.get().empty());
   if (titleless) return flags | Qt::FramelessWindowHint;
@@ -110,6 +112,7 @@ void QtWindowPeer::propertyWritten(ui::Prop p) {
     case ui::Prop::WindowState:
     case ui::Prop::ShowInTaskbar:
     case ui::Prop::ControlBox:
+    case ui::Prop::TakesFocus:
       applyFlags();
       applyGeometry();
       break;
@@ -131,11 +134,13 @@ void QtWindowPeer::show() {
   if (!widget_) return;
   applyFlags();
   applyGeometry();
+  const bool takesFocus = window_.takesFocus.get();
+  widget_->setAttribute(Qt::WA_ShowWithoutActivating, !takesFocus);
   widget_->show();
   // With a window manager the frame is known only now.
   applyGeometry();
   widget_->raise();
-  widget_->activateWindow();
+  if (takesFocus) widget_->activateWindow();
 }
 
 void QtWindowPeer::showModal() {

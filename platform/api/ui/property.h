@@ -14,7 +14,7 @@ enum class Prop : std::uint8_t {
   Caption, FontName, FontSize, FontBold, ForeColor, BackColor, BackStyle, BorderStyle,
   Alignment, AutoSize, WordWrap, DragMode, Tag, Visible, Enabled, Left, Top, Width, Height,
   ToolTip, Picture, Stretch, X1, Y1, X2, Y2, BorderWidth, Interval, Value, Path, Hidden,
-  System, Movie, Loop, Menu, WindowState, ShowInTaskbar, ControlBox, ScaleMode,
+  System, Movie, Loop, Menu, WindowState, ShowInTaskbar, ControlBox, ScaleMode, TakesFocus,
 };
 
 const char* PropName(Prop p);

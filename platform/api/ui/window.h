@@ -59,6 +59,10 @@ class Window final : public PropertyOwner {
   Property<WindowState> windowState{*this, Prop::WindowState, WindowState::Normal};
   Property<bool> showInTaskbar{*this, Prop::ShowInTaskbar, true};
   Property<bool> controlBox{*this, Prop::ControlBox, true};
+  // False: showing the window leaves the keyboard focus where it is, and
+  // clicking it does not take the focus either (an indicator beside another
+  // program's window).
+  Property<bool> takesFocus{*this, Prop::TakesFocus, true};
   Property<ScaleMode> scaleMode{*this, Prop::ScaleMode, ScaleMode::Twips};
   Property<bool> enabled{*this, Prop::Enabled, true};
   // Outer position and size, always in twips (as the screen measures windows).

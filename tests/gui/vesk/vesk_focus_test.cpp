@@ -1,0 +1,44 @@
+// The indicator on the real window layer beside a focused courseware window:
+// showing it, and keeping it above, leaves the keyboard focus where it was.
+// The focus belongs to the whole display, so CTest runs this test alone.
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/fake_user_settings.h"
+#include "tests/gui/qt/qt_gui_fixture.h"
+#include "vesk/vesk_program.h"
+
+namespace quenlory::testing {
+namespace {
+
+TEST(VeskFocusTest, ShowingTheIndicatorLeavesTheFocusWithTheCourseware) {
+  // The real window layer, with the flags in memory.
+  fake::FakeUserSettingsStore flags;
+  const platform::Platform& real = GuiRuntime().platform();
+  platform::Platform platform{real.files, real.processes, flags,           real.http,
+                              real.display, real.systemFolders, real.toolkit};
+
+  ui::Window lesson(GuiToolkit(), "Form1");
+  ShowAndExpose(lesson);
+  lesson.setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(lesson), 2000)) << "the lesson window never got the focus";
+
+  const auto indicator = vesk::StartVesk(platform);
+  flags.preset("zuq\\Orlendis", "Verb", "Visible", "True");
+  QWidget* shown = WidgetOf(indicator->window);
+  ASSERT_TRUE(WaitUntil([&] { return shown->isVisible() && shown->windowHandle()->isExposed(); }))
+      << "the indicator never came up";
+  // Several polls go by; each shows the indicator again.
+  QTest::qWait(5 * vesk::kPollIntervalMs);
+  EXPECT_EQ(QApplication::activeWindow(), WidgetOf(lesson));
+  SaveScreenshot(GuiRuntime().grabScreen(), "vesk_beside_lesson");
+
+  flags.preset("zuq\\Orlendis", "Verb", "Visible", "False");
+  EXPECT_TRUE(WaitUntil([&] { return !shown->isVisible(); })) << "the indicator stayed up";
+}
+
+}  // namespace
+}  // namespace quenlory::testing

@@ -1,0 +1,228 @@
+// The loading indicator against the fake toolkit's virtual clock: what its
+// window and the program do as the courseware's flags change in the store.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/fake_platform.h"
+#include "tests/support/memory_file_system.h"
+#include "tests/unit/ui/case_name.h"
+#include "vesk/vesk_program.h"
+
+namespace quenlory::testing {
+namespace {
+
+using vesk::kPollIntervalMs;
+using vesk::kStepIntervalMs;
+
+// One moment of a run: the courseware writes a flag (none when key is
+// null), a poll goes by, and the indicator should then be as given.
+struct FlagStep {
+  const char* key;
+  const char* value;
+  bool shown;
+  bool ended;
+};
+
+struct FlagPreset {
+  const char* key;
+  const char* value;
+};
+
+struct FlagCase : Case {
+  std::vector<FlagPreset> before;  // in the store when Vesk starts
+  bool shownAtStart;
+  bool endedAtStart;
+  std::vector<FlagStep> steps;
+};
+
+class VeskTest : public ::testing::Test {
+ protected:
+  // The courseware's side: a plain store of the text value.
+  void write(const std::string& key, const std::string& value) {
+    services.userSettings.saveSetting("zuq\\Orlendis", "Verb", key, value);
+  }
+  vesk::LoadingIndicator& start() {
+    indicator = vesk::StartVesk(services.platform);
+    return *indicator;
+  }
+  bool shown() const { return indicator->window.visible(); }
+  bool ended() const { return services.toolkit.endRequested(); }
+  void poll() { services.toolkit.advance(kPollIntervalMs); }
+
+  MemoryFileSystem files;
+  fake::FakeServices services{files};
+  std::unique_ptr<vesk::LoadingIndicator> indicator;
+};
+
+class VeskFlagSequence : public VeskTest, public ::testing::WithParamInterface<FlagCase> {};
+
+TEST_P(VeskFlagSequence, WindowAndProgramFollowTheFlags) {
+  const FlagCase& c = GetParam();
+  for (const FlagPreset& p : c.before) write(p.key, p.value);
+  start();
+  EXPECT_EQ(shown(), c.shownAtStart) << "at start";
+  EXPECT_EQ(ended(), c.endedAtStart) << "at start";
+  for (std::size_t i = 0; i < c.steps.size(); ++i) {
+    const FlagStep& s = c.steps[i];
+    if (s.key) write(s.key, s.value);
+    poll();
+    EXPECT_EQ(shown(), s.shown) << "after step " << i;
+    EXPECT_EQ(ended(), s.ended) << "after step " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, VeskFlagSequence,
+    ::testing::Values(
+        // No courseware has written anything yet: no file, no keys.
+        FlagCase{{"store empty"}, {}, false, false, {{nullptr, nullptr, false, false}, {nullptr, nullptr, false, false}}},
+        FlagCase{{"page loads and is shown"},
+                 {{"Nothing", "False"}, {"Visible", "False"}},
+                 false,
+                 false,
+                 {{"Visible", "True", true, false},
+                  {nullptr, nullptr, true, false},
+                  {"Visible", "False", false, false},
+                  {"Visible", "True", true, false},
+                  {"Visible", "False", false, false}}},
+        FlagCase{{"only Visible written"}, {}, false, false, {{"Visible", "True", true, false}}},
+        FlagCase{{"courseware ends"},
+                 {{"Nothing", "False"}, {"Visible", "False"}},
+                 false,
+                 false,
+                 {{"Nothing", "True", false, true},
+                  // Nothing more happens once the end is asked for.
+                  {"Visible", "True", false, true},
+                  {"Nothing", "False", false, true}}},
+        FlagCase{{"courseware ends while a page loads"},
+                 {{"Nothing", "False"}, {"Visible", "False"}},
+                 false,
+                 false,
+                 {{"Visible", "True", true, false}, {"Nothing", "True", false, true}}},
+        FlagCase{{"Nothing wins over Visible"},
+                 {{"Nothing", "False"}, {"Visible", "False"}},
+                 false,
+                 false,
+                 {{"Visible", "True", true, false}, {"Visible", "True", true, false}, {"Nothing", "True", false, true}}},
+        // Left over from a courseware that has ended: the one that started
+        // Vesk writes "False" first, so this Vesk has nothing to wait for.
+        FlagCase{{"stale Nothing at start"}, {{"Nothing", "True"}, {"Visible", "False"}}, false, true, {}},
+        FlagCase{{"stale Nothing with Visible at start"}, {{"Nothing", "True"}, {"Visible", "True"}}, false, true, {}},
+        FlagCase{{"Visible at start"}, {{"Nothing", "False"}, {"Visible", "True"}}, true, false, {}},
+        // Only the courseware's own text counts.
+        FlagCase{{"other spellings of Visible"},
+                 {{"Nothing", "False"}, {"Visible", "False"}},
+                 false,
+                 false,
+                 {{"Visible", "true", false, false},
+                  {"Visible", "TRUE", false, false},
+                  {"Visible", "1", false, false},
+                  {"Visible", "", false, false},
+                  {"Visible", "True", true, false},
+                  {"Visible", "yes", false, false}}},
+        FlagCase{{"other spellings of Nothing"},
+                 {{"Nothing", "False"}, {"Visible", "False"}},
+                 false,
+                 false,
+                 {{"Nothing", "true", false, false},
+                  {"Nothing", "1", false, false},
+                  {"Nothing", "-1", false, false},
+                  {"Visible", "True", true, false},
+                  {"Nothing", "True", false, true}}}),
+    CaseName());
+
+TEST_F(VeskTest, ShowsOnlyAtThePollAfterTheFlagIsWritten) {
+  write("Nothing", "False");
+  write("Visible", "False");
+  start();
+  services.toolkit.advance(50);
+  write("Visible", "True");
+  services.toolkit.advance(kPollIntervalMs - 51);
+  EXPECT_FALSE(shown());
+  services.toolkit.advance(1);
+  EXPECT_TRUE(shown());
+}
+
+TEST_F(VeskTest, LooksLikeTheCoursewareAndStaysOutOfTheWay) {
+  write("Visible", "True");
+  const vesk::LoadingIndicator& v = start();
+  const ui::Window& w = v.window;
+  ASSERT_TRUE(w.visible());
+  EXPECT_EQ(w.borderStyle.get(), ui::WindowBorder::None);
+  EXPECT_FALSE(w.showInTaskbar.get());
+  EXPECT_FALSE(w.takesFocus.get());
+  EXPECT_EQ(services.toolkit.focus(), std::nullopt);
+  EXPECT_EQ(w.backColor.get(), 0x007C636Cu);
+  EXPECT_EQ(v.lblLoading.caption.get(), "Loading...");
+  EXPECT_EQ(v.lblLoading.foreColor.get(), 0x00FFFFFFu);
+  EXPECT_EQ(v.lblLoading.backStyle.get(), ui::BackStyle::Transparent);
+}
+
+// The window's outer rectangle in pixels, and whether it lies in the
+// bottom-right quarter of a screen of that size, wholly on it.
+bool InBottomRightCorner(const ui::Window& w, int screenWidth, int screenHeight) {
+  const int left = w.left / ui::TWIPS_PER_PIXEL;
+  const int top = w.top / ui::TWIPS_PER_PIXEL;
+  const int right = left + w.width / ui::TWIPS_PER_PIXEL;
+  const int bottom = top + w.height / ui::TWIPS_PER_PIXEL;
+  return left >= screenWidth / 2 && top >= screenHeight / 2 && right <= screenWidth && bottom <= screenHeight;
+}
+
+TEST_F(VeskTest, SitsInTheBottomRightCornerOfTheScreenAsItIsWhenShown) {
+  write("Visible", "True");
+  const vesk::LoadingIndicator& v = start();
+  EXPECT_TRUE(InBottomRightCorner(v.window, 1024, 768));
+  // The courseware switches the display to 800 x 600 between two pages.
+  write("Visible", "False");
+  poll();
+  services.display.setCurrent({.width = 800, .height = 600});
+  write("Visible", "True");
+  poll();
+  ASSERT_TRUE(shown());
+  EXPECT_TRUE(InBottomRightCorner(v.window, 800, 600));
+}
+
+TEST_F(VeskTest, StaysAboveWindowsShownWhileThePageLoads) {
+  write("Visible", "True");
+  start();
+  ui::Window lesson(services.toolkit, "Form1");
+  lesson.show();
+  ASSERT_EQ(services.toolkit.zOrder().back(), "Form1");
+  poll();
+  EXPECT_EQ(services.toolkit.zOrder().back(), "Vesk");
+  EXPECT_EQ(services.toolkit.focus(), std::nullopt);
+}
+
+// Which dot is lit, read from the dots' colours.
+std::vector<bool> LitDots(const vesk::LoadingIndicator& v) {
+  std::vector<bool> lit;
+  for (int i = 0; i < vesk::kDotCount; ++i) lit.push_back(v.lblDot[i].backColor.get() == vesk::kDotLit);
+  return lit;
+}
+
+TEST_F(VeskTest, DotsStepWhileShownAndStartAgainAtTheFirst) {
+  write("Visible", "True");
+  const vesk::LoadingIndicator& v = start();
+  EXPECT_EQ(LitDots(v), (std::vector<bool>{true, false, false}));
+  services.toolkit.advance(kStepIntervalMs);
+  EXPECT_EQ(LitDots(v), (std::vector<bool>{false, true, false}));
+  services.toolkit.advance(kStepIntervalMs);
+  EXPECT_EQ(LitDots(v), (std::vector<bool>{false, false, true}));
+  services.toolkit.advance(kStepIntervalMs);
+  EXPECT_EQ(LitDots(v), (std::vector<bool>{true, false, false}));
+  services.toolkit.advance(kStepIntervalMs);
+
+  write("Visible", "False");
+  poll();
+  ASSERT_FALSE(shown());
+  EXPECT_EQ(services.toolkit.nextTick(v.tmrStep), std::nullopt) << "the dots rest while hidden";
+  write("Visible", "True");
+  poll();
+  EXPECT_EQ(LitDots(v), (std::vector<bool>{true, false, false}));
+}
+
+}  // namespace
+}  // namespace quenlory::testing

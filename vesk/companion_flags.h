@@ -1,0 +1,26 @@
+// The two flags the courseware keeps for its loading indicator in the
+// per-user settings store, and how the indicator reads them. The courseware
+// only writes them; the indicator only reads them.
+#pragma once
+
+#include "platform/api/user_settings.h"
+
+namespace quenlory::vesk {
+
+inline constexpr const char* kFlagsApp = "zuq\\Orlendis";
+inline constexpr const char* kFlagsSection = "Verb";
+inline constexpr const char* kVisibleKey = "Visible";  // a lesson page is being prepared
+inline constexpr const char* kNothingKey = "Nothing";  // the courseware has ended
+inline constexpr const char* kTrue = "True";
+
+struct CompanionFlags {
+  bool visible = false;
+  bool nothing = false;
+};
+
+// A flag is set only by the exact text the courseware writes, "True". A
+// store, file or key that is not there yet, and any other text ("False",
+// "true", "1"), leaves it unset: the indicator stays hidden and keeps waiting.
+CompanionFlags ReadCompanionFlags(platform::UserSettingsStore& store);
+
+}  // namespace quenlory::vesk

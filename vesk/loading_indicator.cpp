@@ -1,0 +1,95 @@
+#include "vesk/loading_indicator.h"
+
+#include "platform/api/ui/design.h"
+#include "vesk/companion_flags.h"
+
+namespace quenlory::vesk {
+namespace {
+
+constexpr int kDotSize = 6;
+constexpr int kDotGap = 5;
+constexpr int kDotsLeft = 96;
+
+}  // namespace
+
+LoadingIndicator::LoadingIndicator(platform::Platform& platform)
+    : window(platform.toolkit, "Vesk"),
+      lblLoading(window.add<ui::Label>("lblLoading")),
+      lblDot(window, "lblDot"),
+      tmrPoll(window.add<ui::Timer>("tmrPoll")),
+      tmrStep(window.add<ui::Timer>("tmrStep")),
+      platform_(platform) {
+  window.caption = "Vesk";
+  window.borderStyle = ui::WindowBorder::None;
+  window.showInTaskbar = false;
+  window.takesFocus = false;
+  window.backColor = kIndicatorBack;
+  window.scaleMode = ui::ScaleMode::Pixels;
+  window.width = kIndicatorWidth * ui::TWIPS_PER_PIXEL;
+  window.height = kIndicatorHeight * ui::TWIPS_PER_PIXEL;
+  placeOnScreen();
+
+  ui::Design(lblLoading, {.left = 14, .top = 10, .color = kIndicatorText, .caption = "Loading..."});
+  lblLoading.fontBold = true;
+  for (int i = 0; i < kDotCount; ++i) {
+    ui::Label& dot = lblDot.design(i);
+    ui::Design(dot, {.left = kDotsLeft + i * (kDotSize + kDotGap), .top = (kIndicatorHeight - kDotSize) / 2,
+                     .width = kDotSize, .height = kDotSize, .back = ui::BackStyle::Opaque});
+  }
+  lightDot(0);
+
+  tmrPoll.interval = kPollIntervalMs;
+  tmrPoll.onTimer = [this] { poll(); };
+  tmrStep.enabled = false;
+  tmrStep.interval = kStepIntervalMs;
+  tmrStep.onTimer = [this] { step(); };
+}
+
+void LoadingIndicator::poll() {
+  const CompanionFlags flags = ReadCompanionFlags(platform_.userSettings);
+  if (flags.nothing) {
+    end();
+  } else if (flags.visible) {
+    showIndicator();
+  } else if (window.visible()) {
+    hideIndicator();
+  }
+}
+
+void LoadingIndicator::showIndicator() {
+  if (!window.visible()) {
+    placeOnScreen();
+    lightDot(0);
+    tmrStep.enabled = true;
+  }
+  // Shown again on every poll: a window the courseware brings up while the
+  // page is prepared does not bury the indicator. The focus stays put.
+  window.show();
+}
+
+void LoadingIndicator::hideIndicator() {
+  tmrStep.enabled = false;
+  window.hide();
+}
+
+void LoadingIndicator::end() {
+  tmrPoll.enabled = false;
+  hideIndicator();
+  platform_.toolkit.endProgram();
+}
+
+void LoadingIndicator::step() { lightDot((litDot_ + 1) % kDotCount); }
+
+void LoadingIndicator::lightDot(int dot) {
+  litDot_ = dot;
+  for (int i = 0; i < kDotCount; ++i) lblDot[i].backColor = i == dot ? kDotLit : kDotDim;
+}
+
+void LoadingIndicator::placeOnScreen() {
+  const int right = platform_.display.screenWidthPixels() - kScreenMargin;
+  const int bottom = platform_.display.screenHeightPixels() - kScreenMargin;
+  window.left = (right - kIndicatorWidth) * ui::TWIPS_PER_PIXEL;
+  window.top = (bottom - kIndicatorHeight) * ui::TWIPS_PER_PIXEL;
+}
+
+}  // namespace quenlory::vesk

@@ -1,0 +1,57 @@
+// The loading indicator: a small borderless window in a corner of the screen
+// that says "Loading..." with a row of dots stepping along, shown while the
+// courseware prepares a lesson page. A timer watches the courseware's flags;
+// once the courseware has ended, so does the indicator.
+#pragma once
+
+#include "platform/api/platform.h"
+#include "platform/api/ui/window.h"
+
+namespace quenlory::vesk {
+
+inline constexpr int kPollIntervalMs = 200;
+inline constexpr int kStepIntervalMs = 300;
+inline constexpr int kDotCount = 3;
+
+inline constexpr ui::Colour kIndicatorBack = 0x007C636C;  // the courseware's own
+inline constexpr ui::Colour kIndicatorText = 0x00FFFFFF;
+inline constexpr ui::Colour kDotLit = 0x00FFFFFF;
+inline constexpr ui::Colour kDotDim = 0x009C8A90;
+
+// Size in pixels, and the gap to the screen's right and bottom edges.
+inline constexpr int kIndicatorWidth = 136;
+inline constexpr int kIndicatorHeight = 34;
+inline constexpr int kScreenMargin = 16;
+
+class LoadingIndicator {
+ public:
+  explicit LoadingIndicator(platform::Platform& platform);
+  LoadingIndicator(const LoadingIndicator&) = delete;
+  LoadingIndicator& operator=(const LoadingIndicator&) = delete;
+
+  // Reads the flags and follows them: shows or hides the window, or ends
+  // the program. The poll timer runs this; the start runs it once at once.
+  void poll();
+  // The dot that is lit now, 0 to kDotCount - 1.
+  int litDot() const { return litDot_; }
+
+  ui::Window window;
+  ui::Label& lblLoading;              // "Loading..."
+  ui::ControlArray<ui::Label> lblDot;  // the stepping dots
+  ui::Timer& tmrPoll;                 // watches the flags
+  ui::Timer& tmrStep;                 // steps the dots while shown
+
+ private:
+  void showIndicator();
+  void hideIndicator();
+  void end();
+  void step();
+  void lightDot(int dot);
+  // Bottom-right of the screen as the display reports it now.
+  void placeOnScreen();
+
+  platform::Platform& platform_;
+  int litDot_ = 0;
+};
+
+}  // namespace quenlory::vesk

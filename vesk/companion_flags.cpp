@@ -7,14 +7,14 @@ namespace quenlory::vesk {
 namespace {
 
 bool IsSet(platform::UserSettingsStore& store, const char* key) {
-  const std::optional<std::string> value = store.getSetting(kFlagsApp, kFlagsSection, key);
-  return value && *value == kTrue;
+  const std::optional<std::string> value = store.getSetting(kCompanionApp, kCompanionSection, key);
+  return value && *value == kCompanionTrue;
 }
 
 }  // namespace
 
 CompanionFlags ReadCompanionFlags(platform::UserSettingsStore& store) {
-  return {.visible = IsSet(store, kVisibleKey), .nothing = IsSet(store, kNothingKey)};
+  return {.visible = IsSet(store, kCompanionVisible), .nothing = IsSet(store, kCompanionNothing)};
 }
 
 }  // namespace quenlory::vesk

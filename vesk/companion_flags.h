@@ -3,15 +3,16 @@
 // only writes them; the indicator only reads them.
 #pragma once
 
+#include "common/companion_flag_names.h"
 #include "platform/api/user_settings.h"
 
 namespace quenlory::vesk {
 
-inline constexpr const char* kFlagsApp = "zuq\\Orlendis";
-inline constexpr const char* kFlagsSection = "Verb";
-inline constexpr const char* kVisibleKey = "Visible";  // a lesson page is being prepared
-inline constexpr const char* kNothingKey = "Nothing";  // the courseware has ended
-inline constexpr const char* kTrue = "True";
+using common::kCompanionApp;
+using common::kCompanionNothing;
+using common::kCompanionSection;
+using common::kCompanionTrue;
+using common::kCompanionVisible;
 
 struct CompanionFlags {
   bool visible = false;

@@ -21,6 +21,7 @@ class SvgMoviePeer final : public ui::MoviePeer {
  public:
   SvgMoviePeer(ui::Movie& movie, ControlHost& host)
       : movie_(movie), host_(host), player_(new SvgMoviePlayer(host.parentWidgetFor(movie))) {
+    player_->setObjectName(QString::fromStdString(movie.displayName()));
     player_->onCommand = [&movie](const std::string& command) { ui::Raise(movie.onFSCommand, command, std::string()); };
     player_->onLoopChosen = [&movie](bool loop) { movie.loop.setQuietly(loop); };
     player_->setLooping(movie.loop.get());

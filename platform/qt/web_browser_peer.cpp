@@ -24,6 +24,7 @@ bool IsAbort(const QWebEngineLoadingInfo& info) {
 
 WebBrowserPeer::WebBrowserPeer(ui::Browser& browser, ControlHost& host)
     : browser_(browser), host_(host), view_(new QWebEngineView(host.parentWidgetFor(browser))) {
+  view_->setObjectName(QString::fromStdString(browser.displayName()));
   page_ = new NavigationGatePage(view_);
   view_->setPage(page_);
   new PagePrinter(*view_);

@@ -111,7 +111,7 @@ void Form3::WB1_BeforeNavigate2(const std::string& url, bool& cancel) {
 }
 
 void Form3::WB1_DocumentComplete() {
-  SaveCompanionFlag(program_, "Visible", false);
+  SaveCompanionFlag(program_, common::kCompanionVisible, false);
   ScheduleTempPageCleanup(program_);
 }
 

@@ -6,7 +6,10 @@
 namespace quenlory::velmor {
 
 void SaveCompanionFlag(Program& p, const char* key, bool value) {
-  common::Step([&] { p.platform.userSettings.saveSetting(kCompanionApp, kCompanionSection, key, value ? "True" : "False"); });
+  common::Step([&] {
+    p.platform.userSettings.saveSetting(common::kCompanionApp, common::kCompanionSection, key,
+                                        value ? common::kCompanionTrue : common::kCompanionFalse);
+  });
 }
 
 }  // namespace quenlory::velmor

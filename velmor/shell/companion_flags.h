@@ -3,12 +3,11 @@
 // courseware has ended. The courseware only ever writes them.
 #pragma once
 
+#include "common/companion_flag_names.h"
+
 namespace quenlory::velmor {
 
 struct Program;
-
-inline constexpr const char* kCompanionApp = "zuq\\Orlendis";
-inline constexpr const char* kCompanionSection = "Verb";
 
 // Stores "True" or "False" under `key`; a failing write is ignored.
 void SaveCompanionFlag(Program& p, const char* key, bool value);

@@ -119,8 +119,8 @@ void Form4::load() {
       SetScreenResolution(p, 800, 600);
     }
   });
-  SaveCompanionFlag(p, "Nothing", false);
-  SaveCompanionFlag(p, "Visible", false);
+  SaveCompanionFlag(p, common::kCompanionNothing, false);
+  SaveCompanionFlag(p, common::kCompanionVisible, false);
   Step([&] { p.platform.processes.startProgram(s.AppFolder + "\\Vesk.exe", platform::WindowStyle::Normal); });
   Step([&] { Label1.caption = ShapeArabic(kInstituteName); });
   Step([&] { Label2.caption = ShapeArabic(kRightsNotice); });
@@ -160,7 +160,7 @@ void Form4::Timer1_Timer() {
   }
   if (PendingTitleAction == TitleAction::Exit) Step([&] { BeginExit(p); });
   if (PendingTitleAction == TitleAction::OpenHelp) {
-    SaveCompanionFlag(p, "Visible", false);
+    SaveCompanionFlag(p, common::kCompanionVisible, false);
     Step([&] {
       p.platform.processes.openDocument(p.state.AppFolder + "\\help\\help.htm", platform::WindowStyle::Normal);
     });

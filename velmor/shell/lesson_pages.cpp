@@ -26,7 +26,7 @@ void ShowPage(Program& p) {
   s.CurrentPageFile = FileNameOf(s.PagePaths.at(s.CurrentPage));
   form.window.show();
   p.Form3->window.hide();
-  SaveCompanionFlag(p, "Visible", false);
+  SaveCompanionFlag(p, common::kCompanionVisible, false);
   form.window.enabled = true;
   form.window.setFocus();
   p.platform.toolkit.processPendingMessages();
@@ -40,14 +40,14 @@ void ReturnToIndex(Program& p) {
   p.Form3->window.show();
   p.Form3->window.setFocus();
   p.Form1->lblStatus.caption = "";
-  SaveCompanionFlag(p, "Visible", false);
+  SaveCompanionFlag(p, common::kCompanionVisible, false);
 }
 
 }  // namespace
 
 void OpenCurrentPage(Program& p) {
   ProgramState& s = p.state;
-  SaveCompanionFlag(p, "Visible", true);
+  SaveCompanionFlag(p, common::kCompanionVisible, true);
   p.Form1->mp1.stop();
   if (s.CurrentPage < 1) {
     s.CurrentPage = 1;

@@ -27,7 +27,7 @@ void ExitProgram(Program& p) {
   if (s.PageWindowLoaded) p.Form1.unload();
   if (s.ResolutionChanged) SetScreenResolution(p, s.OriginalScreenWidth, s.OriginalScreenHeight);
   p.Form5.unload();
-  SaveCompanionFlag(p, "Nothing", true);
+  SaveCompanionFlag(p, common::kCompanionNothing, true);
   p.platform.toolkit.endProgram();
 }
 

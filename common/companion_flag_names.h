@@ -1,0 +1,14 @@
+// Where the courseware and its loading indicator meet: two flags in the
+// per-user settings store, written by the one and read by the other.
+#pragma once
+
+namespace quenlory::common {
+
+inline constexpr const char* kCompanionApp = "zuq\\Orlendis";
+inline constexpr const char* kCompanionSection = "Verb";
+inline constexpr const char* kCompanionVisible = "Visible";  // a lesson page is being prepared
+inline constexpr const char* kCompanionNothing = "Nothing";  // the courseware has ended
+inline constexpr const char* kCompanionTrue = "True";
+inline constexpr const char* kCompanionFalse = "False";
+
+}  // namespace quenlory::common

@@ -20,8 +20,11 @@ using ui::TwipsToPixels;
 
 namespace {
 
+constexpr ui::Colour kFrameColour = 0x007C636C;
+
 void DesignMovie(ui::Movie& movie, int left, int top, int width, int height) {
   movie.move(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+  movie.backgroundColor = kFrameColour;  // where the drawing leaves a margin
 }
 
 // Sets a movie playing: file, looping, no context menu, play.
@@ -61,7 +64,7 @@ Form4::Form4(Program& program)
 
   Frame1.move(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(11775), TwipsToPixels(8775));
   Frame1.borderStyle = ui::BorderStyle::None;
-  Frame1.backColor = 0x007C636C;
+  Frame1.backColor = kFrameColour;
 
   Image1.move(0, TwipsToPixels(3000), TwipsToPixels(5010), TwipsToPixels(5745));
   Image1.picture = program.state.AppFolder + "Data\\title.jpg";

@@ -3,7 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace quenlory::testing {
 
@@ -18,6 +21,26 @@ int RunProgram(const std::string& program, const Environment& environment) {
   int status = 0;
   if (waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<int> ProcessesRunning(const std::string& hostPath) {
+  std::vector<int> pids;
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::canonical(hostPath, ec);
+  if (ec) return pids;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+    std::error_code linkError;
+    if (std::filesystem::read_symlink(entry.path() / "exe", linkError) != program || linkError) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string pid, name, state;
+    stat >> pid >> name >> state;
+    if (state != "Z") pids.push_back(std::atoi(pid.c_str()));
+  }
+  return pids;
+}
+
+void KillProcessesRunning(const std::string& hostPath) {
+  for (const int pid : ProcessesRunning(hostPath)) kill(pid, SIGTERM);
 }
 
 }  // namespace quenlory::testing

@@ -14,4 +14,10 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 // not exit by itself, 127 when it could not be started).
 int RunProgram(const std::string& program, const Environment& environment = {});
 
+// The processes running the executable file at `hostPath` now (ended ones
+// that are not yet reaped left out): for programs started detached.
+std::vector<int> ProcessesRunning(const std::string& hostPath);
+// Ends them.
+void KillProcessesRunning(const std::string& hostPath);
+
 }  // namespace quenlory::testing

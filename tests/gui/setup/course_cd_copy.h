@@ -1,5 +1,5 @@
 // A copy of the demo course CD for one test, so that no two tests share a
-// CD, with stand-ins for the programs the CD does not carry yet.
+// CD.
 #pragma once
 
 #include <sys/stat.h>
@@ -21,13 +21,11 @@ inline void WriteMarkerProgram(const TempFolder& folder, const std::string& rela
 
 class CourseCdCopy {
  public:
-  // The demo CD as the build laid it out. The courseware is a stand-in that
-  // marks its start in `velmorStarted`; the companion, when the CD lacks it,
-  // one that never runs here.
-  explicit CourseCdCopy(const std::string& velmorStarted) {
-    std::filesystem::copy(QUENLORY_DEMO_CD, folder.path(), std::filesystem::copy_options::recursive);
+  // The demo CD as the build laid it out, its own courseware and companion.
+  CourseCdCopy() { std::filesystem::copy(QUENLORY_DEMO_CD, folder.path(), std::filesystem::copy_options::recursive); }
+  // The same with a stand-in courseware that only marks its start in `velmorStarted`.
+  explicit CourseCdCopy(const std::string& velmorStarted) : CourseCdCopy() {
     WriteMarkerProgram(folder, "Velmor.ex", velmorStarted);
-    if (!folder.exists("Vesk.ex")) WriteMarkerProgram(folder, "Vesk.ex", folder / "vesk-started");
   }
 
   const std::string& path() const { return folder.path(); }

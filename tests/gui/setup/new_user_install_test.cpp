@@ -17,6 +17,7 @@
 #include "setup/setup_program.h"
 #include "tests/gui/qt/qt_gui_fixture.h"
 #include "tests/gui/setup/course_cd_copy.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace quenlory::testing {
@@ -28,7 +29,7 @@ constexpr int kInstallTimeoutMs = 60000;
 class NewUserInstallTest : public ::testing::Test {
  protected:
   NewUserInstallTest()
-      : cd(marks / "velmor-started"),
+      : cd(),
         // Setup lies in the CD folder; the fonts folder opens with a stand-in.
         launcher(runtime.services().files, {cd.path(), marks / "open-folder"}),
         desktop(runtime.services().files, {home.path(), home / ".config", home / ".local/share"}),
@@ -105,10 +106,29 @@ TEST_F(NewUserInstallTest, InstallsTheCourseAndRunsTheInstalledProgram) {
   EXPECT_TRUE(home.exists("Desktop/Velmor.lnk"));
   EXPECT_TRUE(home.exists(".local/share/applications/Tavenmoor/Velmor.lnk"));
 
+  // "Run" starts the installed courseware, which opens on its title screen;
+  // it pictures the screen once that window is up.
+  const std::string velmor = *files().hostPath(installed("Velmor.exe"));
+  const std::string vesk = *files().hostPath(installed("Vesk.exe"));
+  setenv("QUENLORY_SCREENSHOT", (marks / "velmor.png").c_str(), 1);
+  setenv("QUENLORY_SCREENSHOT_AFTER_MS", "1500", 1);
+  setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
   QTest::mouseClick(button(form().Command2), Qt::LeftButton);
   EXPECT_TRUE(runtime.toolkit().endRequested());
-  EXPECT_TRUE(WaitUntil([&] { return marks.exists("velmor-started"); }, 10000))
-      << "the installed Velmor.exe was not started";
+  unsetenv("QUENLORY_SCREENSHOT");
+  unsetenv("QUENLORY_SCREENSHOT_AFTER_MS");
+  EXPECT_TRUE(WaitUntil([&] { return marks.exists("velmor.png"); }, 60000)) << "Velmor's title screen did not show";
+  const QImage shown(QString::fromStdString(marks / "velmor.png"));
+  SaveScreenshot(shown, "setup_run_velmor_title");
+  // Most of the 800 x 600 screen the courseware lays out is the title
+  // screen's frame.
+  const QImage screen = shown.copy(0, 0, 800, 600);
+  EXPECT_GT(screen.width() * screen.height() - PixelsUnlike(screen, QColor(0x6C, 0x63, 0x7C)),
+            screen.width() * screen.height() / 2);
+  // The courseware runs: it told its companion so.
+  EXPECT_NE(home.read(".config/zuq/Orlendis.ini").find("Nothing=False"), std::string::npos);
+  KillProcessesRunning(velmor);
+  KillProcessesRunning(vesk);
 }
 
 }  // namespace

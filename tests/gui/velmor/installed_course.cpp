@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include <QTest>
 #include <QWebEngineView>
@@ -15,6 +13,7 @@
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/svg_movie_player.h"
 #include "tests/gui/qt/qt_gui_fixture.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 #include "velmor/shell/velmor_program.h"
 
@@ -53,7 +52,11 @@ InstalledCourse::InstalledCourse()
   qt::AddFontFolder(files(), "C:\\Quenlory\\Data\\Fonts");
 }
 
-InstalledCourse::~InstalledCourse() { unsetenv("QUENLORY_PRINT_TO_PDF"); }
+InstalledCourse::~InstalledCourse() {
+  unsetenv("QUENLORY_PRINT_TO_PDF");
+  // A run that failed half-way leaves no companion behind.
+  KillProcessesRunning(hostPath("Vesk.exe"));
+}
 
 std::unique_ptr<velmor::Program> InstalledCourse::start() { return velmor::StartVelmor(platform_); }
 
@@ -63,23 +66,7 @@ std::optional<std::string> InstalledCourse::flag(const char* key) {
 
 std::string InstalledCourse::hostPath(const std::string& relative) const { return drive_ + "/Quenlory/" + relative; }
 
-bool InstalledCourse::companionRunning() const {
-  std::error_code ec;
-  const std::filesystem::path companion = std::filesystem::canonical(hostPath("Vesk.exe"), ec);
-  if (ec) return false;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
-    std::error_code linkError;
-    const std::filesystem::path exe = std::filesystem::read_symlink(entry.path() / "exe", linkError);
-    if (!linkError && exe == companion) {
-      // A process that has ended but not been reaped is not running.
-      std::ifstream stat(entry.path() / "stat");
-      std::string pid, name, state;
-      stat >> pid >> name >> state;
-      if (state != "Z") return true;
-    }
-  }
-  return false;
-}
+bool InstalledCourse::companionRunning() const { return !ProcessesRunning(hostPath("Vesk.exe")).empty(); }
 
 std::optional<QPoint> MovieButtonInWindow(const ui::Movie& movie, const std::string& command) {
   auto* player = WidgetAs<qt::SvgMoviePlayer>(movie);

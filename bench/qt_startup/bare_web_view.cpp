@@ -1,5 +1,6 @@
-// Baseline: a bare web view showing the gallery's page. It quits once its
-// window is exposed, or after N ms with --quit-after-ms N (for memory).
+// Baseline: a bare web view showing the gallery's page, or the page file
+// named on its command line. It quits once its window is exposed, or after
+// N ms with --quit-after-ms N (for memory).
 #include <unistd.h>
 
 #include <cstdlib>
@@ -19,9 +20,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QWebEngineView view;
   view.resize(800, 600);
-  view.load(QUrl::fromLocalFile(QUENLORY_GALLERY_DATA "/page.htm"));
+  const bool quitAfter = argc == 3 && std::strcmp(argv[1], "--quit-after-ms") == 0;
+  const QString page = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(QUENLORY_GALLERY_DATA "/page.htm");
+  view.load(QUrl::fromLocalFile(page));
   view.show();
-  if (argc == 3 && std::strcmp(argv[1], "--quit-after-ms") == 0)
+  if (quitAfter)
     QTimer::singleShot(std::atoi(argv[2]), &app, &QCoreApplication::quit);
   else
     quenlory::qt::QuitWhenExposed(view);

@@ -18,6 +18,8 @@ bool DisplayScalingEnabled() {
   return value.isEmpty() || value == "0";
 }
 
+bool QuitWhenShown() { return qgetenv(kQuitWhenShownVariable) == "1"; }
+
 std::optional<QString> PrintToPdfFolder() { return NonEmpty(kPrintToPdfVariable); }
 
 std::optional<ScreenshotRequest> ScreenshotFromEnvironment() {

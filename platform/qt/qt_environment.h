@@ -20,7 +20,12 @@ inline constexpr const char* kPrintToPdfVariable = "QUENLORY_PRINT_TO_PDF";
 inline constexpr const char* kScreenshotVariable = "QUENLORY_SCREENSHOT";
 inline constexpr const char* kScreenshotAfterVariable = "QUENLORY_SCREENSHOT_AFTER_MS";
 
+// QUENLORY_QUIT_WHEN_SHOWN=1: the program ends as soon as its first window is
+// on the screen, for timing its start.
+inline constexpr const char* kQuitWhenShownVariable = "QUENLORY_QUIT_WHEN_SHOWN";
+
 bool DisplayScalingEnabled();
+bool QuitWhenShown();
 std::optional<QString> PrintToPdfFolder();
 
 struct ScreenshotRequest {

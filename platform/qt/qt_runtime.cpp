@@ -68,6 +68,13 @@ int QtRuntime::exec() {
     });
     wait->start(20);
   }
+  if (QuitWhenShown()) {
+    auto* poll = new QTimer(app_.get());
+    QObject::connect(poll, &QTimer::timeout, app_.get(), [] {
+      if (AnyWindowOnScreen()) QCoreApplication::exit(0);
+    });
+    poll->start(1);
+  }
   if (toolkit_.endRequested()) return 0;
   return QApplication::exec();
 }

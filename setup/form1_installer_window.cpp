@@ -49,6 +49,11 @@ Form1::Form1(Installer& installer)
   ui::Design(Label5, {.left = TwipsToPixels(120), .top = TwipsToPixels(1425), .font = "Times New Roman",
                       .size = 9.75, .color = 0x00C0C0C0, .caption = " InstallShield  "});
   designLines();
+  // The caption breaks the separator: it lies over the lines' left end on
+  // the window's own colour.
+  Label5.backStyle = ui::BackStyle::Opaque;
+  Label5.backColor = window.backColor;
+  Label5.bringToFront();
 
   Place(Check1, 120, 1800, 2415, 255);
   Check1.caption = "Run Tavenmoor 4";

@@ -1,11 +1,10 @@
 // The CD launcher as a new user meets it: the built Autorun, run from a copy
 // of the course CD with an empty drive C, starts the built Setup beside it,
 // and the installer's window comes up on the screen.
-#include <dirent.h>
-#include <signal.h>
-#include <unistd.h>
-
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,30 +22,25 @@
 namespace quenlory::testing {
 namespace {
 
-// The processes whose program is the host file `program`.
-std::vector<pid_t> ProcessesOf(const std::string& program) {
-  std::vector<pid_t> found;
-  std::error_code ec;
-  const std::filesystem::path wanted = std::filesystem::canonical(program, ec);
-  DIR* proc = opendir("/proc");
-  if (!proc || ec) return found;
-  while (const dirent* entry = readdir(proc)) {
-    const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
-    if (pid <= 0) continue;
-    const std::filesystem::path exe =
-        std::filesystem::read_symlink("/proc/" + std::string(entry->d_name) + "/exe", ec);
-    if (!ec && exe == wanted) found.push_back(pid);
-  }
-  closedir(proc);
-  return found;
+// Runs xdotool on the test's own screen; whether it succeeded.
+bool XdoTool(const std::string& display, const std::string& arguments) {
+  return std::system(("DISPLAY=" + display + " xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// A left click at a point of the window whose title is `title`, as the
+// user's mouse makes it.
+bool ClickInWindow(const std::string& display, const std::string& title, int x, int y) {
+  return XdoTool(display, "search --name '^" + title + "$' mousemove --window %1 " + std::to_string(x) + " " +
+                              std::to_string(y) + " click 1");
 }
 
 class AutorunStartsSetupTest : public ::testing::Test {
  protected:
   // The installer has no close box; the test ends the one it had started.
   ~AutorunStartsSetupTest() override {
-    for (const pid_t pid : ProcessesOf(cd / "Setup.exe")) kill(pid, SIGTERM);
-    WaitUntil([&] { return ProcessesOf(cd / "Setup.exe").empty(); }, 5000);
+    for (const std::string& program : {cd / "Setup.exe", driveC / "Quenlory/Velmor.exe", driveC / "Quenlory/Vesk.exe"})
+      KillProcessesRunning(program);
+    WaitUntil([&] { return ProcessesRunning(cd / "Setup.exe").empty(); }, 5000);
   }
 
   // Setup's picture is of the whole screen: a screen of its own keeps the
@@ -54,7 +48,7 @@ class AutorunStartsSetupTest : public ::testing::Test {
   PrivateXServer screen;
   TempFolder scratch;
   TempFolder driveC;
-  CourseCdCopy cd{scratch / "velmor-started"};
+  CourseCdCopy cd;
 };
 
 TEST_F(AutorunStartsSetupTest, OnAnEmptyDriveCTheInstallerWindowAppears) {
@@ -77,13 +71,64 @@ TEST_F(AutorunStartsSetupTest, OnAnEmptyDriveCTheInstallerWindowAppears) {
   QImage image;
   ASSERT_TRUE(WaitUntil([&] { return image.load(QString::fromStdString(screenshot)); }, 30000))
       << "no screenshot from Setup at " << screenshot;
-  EXPECT_FALSE(ProcessesOf(cd / "Setup.exe").empty());
+  EXPECT_FALSE(ProcessesRunning(cd / "Setup.exe").empty());
   // The window's blue header band (0x00D38C63) and its white body are on the screen.
   EXPECT_GT(image.width() * image.height() - PixelsUnlike(image, QColor(0x63, 0x8C, 0xD3)), 2000);
   EXPECT_GT(image.width() * image.height() - PixelsUnlike(image, Qt::white), 10000);
   // Nothing is installed before the user asks for it.
   EXPECT_FALSE(std::filesystem::exists(driveC / "Quenlory"));
-  EXPECT_FALSE(scratch.exists("velmor-started"));
+  EXPECT_FALSE(std::filesystem::exists(driveC / "Quenlory/Velmor.exe"));
+}
+
+// The whole way of a new user: Autorun, the installer's window, "Install",
+// the end of the installation, "Run", and the courseware's title screen.
+// The clicks are real mouse clicks on the test's own screen.
+TEST_F(AutorunStartsSetupTest, ANewUserInstallsAndRunsTheCourse) {
+  std::filesystem::create_directories(QUENLORY_GUI_SCREENSHOTS);
+  const std::string screenshot = scratch / "screen.png";
+  ASSERT_FALSE(screen.display().empty()) << "Xvfb did not start";
+  ASSERT_EQ(RunProgram(cd / "Autorun.exe", {{"DISPLAY", screen.display()},
+                                            {"QUENLORY_DRIVE_C", driveC.path()},
+                                            {"HOME", scratch / "home"},
+                                            {"XDG_CONFIG_HOME", scratch / "home/.config"},
+                                            {"XDG_DATA_HOME", scratch / "home/.local/share"},
+                                            {"QUENLORY_SCREENSHOT", screenshot},
+                                            {"QUENLORY_SCREENSHOT_AFTER_MS", "1500"}}),
+            0);
+  // The installer's window is up once it has taken its picture.
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(screenshot); }, 30000));
+  std::filesystem::rename(screenshot, QUENLORY_GUI_SCREENSHOTS "/new_user_setup_window.png");
+
+  // "Install" (2760,1680 twips, 855 x 375) copies the course; the window's
+  // timers then register it and show "Run" (3600,1680) in place of "Exit".
+  const std::string title = "ZuQ Installation Wizard";
+  ASSERT_TRUE(ClickInWindow(screen.display(), title, 212, 124)) << "no installer window to click";
+  const std::string settings = driveC / "Quenlory/Data/ZuQ.ini";
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(settings); }, 60000)) << "nothing was installed";
+  // "Run" takes a click only once the installation has ended; until then
+  // the button is disabled and the clicks are lost.
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        if (!ProcessesRunning(driveC / "Quenlory/Velmor.exe").empty()) return true;
+        ClickInWindow(screen.display(), title, 268, 124);
+        return false;
+      },
+      60000))
+      << "Run did not start the courseware";
+
+  // The installed courseware pictures the screen once its title screen is up.
+  QImage image;
+  ASSERT_TRUE(WaitUntil([&] { return image.load(QString::fromStdString(screenshot)); }, 30000))
+      << "no title screen";
+  SaveScreenshot(image, "new_user_velmor_title");
+  const QImage area = image.copy(0, 0, 800, 600);
+  // Most of the title screen is its frame (0x007C636C), the rest its border.
+  EXPECT_GT(area.width() * area.height() - PixelsUnlike(area, QColor(0x6C, 0x63, 0x7C)), area.width() * area.height() / 2);
+  EXPECT_TRUE(WaitUntil([&] { return ProcessesRunning(cd / "Setup.exe").empty(); }, 10000)) << "Setup did not end";
+  // The installer recorded the CD as the media location.
+  std::ifstream written(settings);
+  const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("URLPath=Z:\\"), std::string::npos) << text;
 }
 
 }  // namespace

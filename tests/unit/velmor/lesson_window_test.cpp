@@ -65,6 +65,19 @@ TEST_F(LessonWindowTest, ALessonLinkShowsItsFirstPageDecipheredInTheTempPage) {
   EXPECT_FALSE(tempPageExists()) << "the deciphered page lives only until the cleanup";
 }
 
+TEST_F(LessonWindowTest, APagePathThatLeavesTheMediaFolderIsNotRead) {
+  drive.write("secret.s", Enciphered("<body>outside the media</body>"));
+  writeProgramFile("Data/L1/1.inf", "\\..\\secret.s 2\r\n\\M1\\..\\..\\secret.s 2\r\n");
+  startup();
+  openIndex();
+  clickLesson("ls1");
+  for (int page = 1; page <= 2; ++page) {
+    clickStrip(page);
+    EXPECT_FALSE(tempPageExists() && tempPage().find("outside") != std::string::npos) << page;
+  }
+  EXPECT_FALSE(drive.exists("Quenlory/secret.s"));
+}
+
 TEST_F(LessonWindowTest, ANewPageResetsTheWordCard) {
   openFirstPage();
   velmor::Form1& f = lesson();
@@ -331,7 +344,14 @@ TEST_F(LessonWindowTest, MinDoesNothingAndUnknownCommandsAreReportedAsReceived) 
 TEST_F(LessonWindowTest, TheLinkLabelOpensTheTranslationPopup) {
   openFirstPage();
   ui::Raise(lesson().Label9.onClick);
-  EXPECT_TRUE(shown("Form5"));
+  ASSERT_TRUE(shown("Form5"));
+  EXPECT_EQ(program.Form5->Label1.fontName.get(), "Arial");
+  EXPECT_EQ(program.Form5->Label1.fontSize.get(), 12);
+  EXPECT_FALSE(program.Form5->window.modal());
+
+  ui::Raise(program.Form5->window.onDeactivate);
+  EXPECT_FALSE(program.Form5.loaded()) << "the popup goes once it loses the focus";
+  EXPECT_TRUE(shown("Form1"));
 }
 
 }  // namespace

@@ -123,8 +123,10 @@ void Form3::Label1_Click() {
 void Form3::Command1_Click() {
   OpenCurrentPage(program_);
   // With no page to go back to the index stays: hiding it would leave no
-  // window on the screen.
-  if (program_.Form1->window.visible()) window.hide();
+  // window on the screen, or only the lesson window that the return to the
+  // index disabled.
+  const ui::Window& lesson = program_.Form1->window;
+  if (lesson.visible() && lesson.enabled) window.hide();
 }
 
 void Form3::Command2_Click() { BeginExit(program_); }

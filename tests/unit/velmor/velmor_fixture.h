@@ -1,5 +1,6 @@
 // A courseware run for one test: a temporary drive C on the real file
-// system, the fake window layer, and a Program lying in "C:\Quenlory".
+// system, the fake window layer, and a Program lying in "C:\Quenlory"
+// whose settings store, launcher and display calls the journal lists.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/posix/posix_file_system.h"
 #include "tests/support/temp_folder.h"
+#include "tests/unit/velmor/service_journal.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_paths.h"
 
@@ -16,7 +18,7 @@ namespace quenlory::testing {
 
 class VelmorTest : public ::testing::Test {
  protected:
-  VelmorTest() : files(platform::posix::DriveMap{drive.path()}), fakes(files), program(fakes.platform) {
+  VelmorTest() : files(platform::posix::DriveMap{drive.path()}), fakes(files), journal(fakes), program(journal.platform) {
     drive.makeFolder("Quenlory");  // the program lies there
     fakes.processes.setProgramFolder("C:\\Quenlory");
     velmor::InitPaths(program);
@@ -32,6 +34,7 @@ class VelmorTest : public ::testing::Test {
   TempFolder drive;
   platform::posix::PosixFileSystem files;
   fake::FakeServices fakes;
+  ServiceJournal journal;
   velmor::Program program;
 };
 

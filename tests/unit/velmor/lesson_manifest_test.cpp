@@ -1,0 +1,158 @@
+// Lesson manifests: how a manifest's lines become pages, what loading one
+// for a clicked link does, and the lesson titles.
+#include <string>
+#include <vector>
+
+#include "common/codepage.h"
+#include "tests/unit/velmor/course_fixture.h"
+#include "velmor/arabic/shaping.h"
+#include "velmor/index/lesson_manifest.h"
+
+namespace quenlory::testing {
+namespace {
+
+using velmor::ManifestPage;
+
+std::vector<std::pair<std::string, int>> Pages(const std::string& text) {
+  std::vector<std::pair<std::string, int>> out;
+  for (const ManifestPage& p : velmor::ReadLessonManifest(text)) out.emplace_back(p.path, p.kind);
+  return out;
+}
+
+TEST(ReadLessonManifest, NumbersTheNonEmptyLinesAndSplitsPathAndKind) {
+  using P = std::vector<std::pair<std::string, int>>;
+  struct Case {
+    const char* name;
+    std::string text;
+    P pages;
+  } cases[] = {
+      {"blank lines between entries", "\\M1\\a.s 1\r\n\r\n  \t \r\n\\M1\\b.s 2\r\n", P{{"\\M1\\a.s", 1}, {"\\M1\\b.s", 2}}},
+      {"blank or comma separator", "M1\\p.s 2\r\nM1\\p.s,2\r\n", P{{"M1\\p.s", 2}, {"M1\\p.s", 2}}},
+      {"leading and trailing blanks", "   \\M1\\a.s 2 \t\r\n", P{{"\\M1\\a.s", 2}}},
+      {"a blank inside the path stays", "\\M1\\my page.s 3\r\n", P{{"\\M1\\my page.s", 3}}},
+      {"a kind that is no digit is 0", "\\M1\\a.s x\r\n\\M1\\b.s -\r\n", P{{"\\M1\\a.s", 0}, {"\\M1\\b.s", 0}}},
+      {"lines shorter than 2 are skipped", "7\r\n \r\n\\M1\\a.s 2\r\nz\r\n", P{{"\\M1\\a.s", 2}}},
+      {"two characters: an empty path", "x1\r\n", P{{"", 1}}},
+      {"bare line feeds and no final end", "a.s 1\nb.s 2", P{{"a.s", 1}, {"b.s", 2}}},
+      {"empty", "", P{}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Pages(c.text), c.pages) << c.name;
+}
+
+TEST(ReadLessonManifest, ReadsAtMost29Pages) {
+  std::string text;
+  for (int i = 1; i <= 31; ++i) text += "\\M1\\p" + std::to_string(i) + ".s 2\r\n";
+  const std::vector<ManifestPage> pages = velmor::ReadLessonManifest(text);
+  ASSERT_EQ(pages.size(), 29u);
+  EXPECT_EQ(pages.back().path, "\\M1\\p29.s");
+}
+
+class LoadLessonManifestTest : public CourseTest {
+ protected:
+  void SetUp() override {
+    startup();
+    openIndex();
+    clickLesson("ls1");  // lesson 1 is open: 3 pages
+    program.Form3->Command1.visible = false;
+    program.Form1->lblTitleEnglish.caption = "before";
+    fakes.toolkit.clearLog();
+  }
+  void load(const std::string& name) { velmor::LoadLessonManifest(program, name); }
+  void expectLessonOneKept() {
+    EXPECT_EQ(program.state.PageCount, 3);
+    EXPECT_EQ(program.state.PagePaths[1], "C:\\CD\\M1\\l1_n1.s");
+    EXPECT_EQ(program.Form1->lblTitleEnglish.caption.get(), "before");
+  }
+};
+
+TEST_F(LoadLessonManifestTest, ReadsTheManifestOfTheLinksLessonAtTheLevel) {
+  struct Case {
+    const char* name;
+    int level;
+    const char* file;  // under Data
+    const char* title;
+  } cases[] = {
+      {"ls2", 1, "L1/2.inf", "Family"},
+      {"LS2", 1, "L1/2.inf", "Family"},
+      {"ls02", 1, "L1/2.inf", "Family"},  // no leading zeros in the file name
+      {"ls 2", 1, "L1/2.inf", "Family"},
+      {"ls2", 3, "L3/2.inf", "Family"},
+      {"ls0", 1, "L1/0.inf", ""},
+      {"ls24", 1, "L1/24.inf", "The last lesson"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " at level " + std::to_string(c.level));
+    writeProgramFile(std::string("Data/") + c.file, "\\M1\\other_n1.s 2\r\n\\M1\\other2.s 1\r\n");
+    program.state.Level = c.level;
+
+    load(c.name);
+
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(program.state.PageCount, 2);
+    EXPECT_EQ(program.state.PagePaths[1], "C:\\CD\\M1\\other_n1.s");
+    EXPECT_EQ(program.state.PageKinds[2], 1);
+    EXPECT_EQ(program.Form1->lblTitleEnglish.caption.get(), c.title);
+    EXPECT_TRUE(program.Form3->Command1.visible.get());
+    removeProgramFile(std::string("Data/") + c.file);
+  }
+}
+
+TEST_F(LoadLessonManifestTest, LessonsFrom25OnAreNotMade) {
+  writeProgramFile("Data/L1/25.inf", "\\M1\\x.s 2\r\n");
+  for (const char* name : {"ls25", "ls99", "ls24.6"}) {
+    SCOPED_TRACE(name);
+    fakes.toolkit.clearLog();
+    load(name);
+    ASSERT_FALSE(fakes.toolkit.messageBoxes().empty());
+    EXPECT_EQ(fakes.toolkit.messageBoxes().back().text, common::Utf8ToCp1256("لا يتم إنشاء هذا الدرس"));
+    expectLessonOneKept();
+    EXPECT_FALSE(program.Form3->Command1.visible.get());
+  }
+}
+
+TEST_F(LoadLessonManifestTest, AMissingManifestKeepsTheLessonBefore) {
+  load("ls7");
+  EXPECT_EQ(messages(), std::vector<std::string>{"file not found"});
+  expectLessonOneKept();
+  EXPECT_TRUE(program.Form3->Command1.visible.get());
+}
+
+TEST_F(LoadLessonManifestTest, ANameWithoutALessonNumberLoadsNothing) {
+  for (const char* name : {"", "l", "ls", "lsx", "ls1.htm", "index.htm", "ls99999999999"}) {
+    load(name);
+    EXPECT_TRUE(messages().empty()) << name;
+    expectLessonOneKept();
+    EXPECT_FALSE(program.Form3->Command1.visible.get()) << name;
+  }
+}
+
+TEST_F(LoadLessonManifestTest, SetLessonTitleNamesTheLessonByItsOrdinal) {
+  struct Case {
+    int n;
+    const char* ordinal;
+  } cases[] = {{1, "hgH,g"},           {2, "hgehkd"},          {10, "hguhav"},
+               {11, "hgph]d uav"},     {19, "hgjhsu uav"},     {20, "hguav,k"},
+               {21, "hgph]d ,hguav,k"}, {23, "hgehge ,hguav,k"}, {24, ""},
+               {0, ""},                {40, ""}};
+  program.state.LessonTitles[40] = "Forty";
+  program.state.LessonTitles[0] = "";
+  for (const Case& c : cases) {
+    velmor::SetLessonTitle(program, c.n);
+    EXPECT_EQ(program.Form1->lblTitle.caption.get(), velmor::ShapeArabic(std::string("hg]vs ") + c.ordinal)) << c.n;
+    EXPECT_EQ(program.Form1->lblTitleEnglish.caption.get(), program.state.LessonTitles[static_cast<std::size_t>(c.n)])
+        << c.n;
+  }
+  EXPECT_EQ(program.Form1->lblTitleEnglish.caption.get(), "Forty");
+}
+
+TEST_F(LoadLessonManifestTest, SetLessonTitleOutsideTheTitlesLeavesTheEnglishLine) {
+  for (const int n : {-1, 41, 1000, -2147483647 - 1}) {
+    program.Form1->lblTitleEnglish.caption = "kept";
+    velmor::SetLessonTitle(program, n);
+    EXPECT_EQ(program.Form1->lblTitle.caption.get(), velmor::ShapeArabic("hg]vs ")) << n;
+    EXPECT_EQ(program.Form1->lblTitleEnglish.caption.get(), "kept") << n;
+  }
+}
+
+}  // namespace
+}  // namespace quenlory::testing

@@ -29,11 +29,8 @@ Form1::Form1(Installer& installer)
       Command2(window.add<ui::CommandButton>("Command2")),
       Timer1(window.add<ui::Timer>("Timer1")),
       File1(window.add<ui::FileListBox>("File1")) {
-  window.caption = "ZuQ Installation Wizard";
-  window.backColor = 0x00FFFFFF;
-  window.borderStyle = ui::WindowBorder::FixedSingle;
-  window.controlBox = false;
-  window.scaleMode = ui::ScaleMode::Pixels;
+  ui::Design(window, {.caption = "ZuQ Installation Wizard", .back = 0x00FFFFFF, .border = ui::WindowBorder::FixedSingle,
+                      .controlBox = false, .scale = ui::ScaleMode::Pixels});
   window.left = 1815;
   window.top = 1920;
   window.width = 4620;

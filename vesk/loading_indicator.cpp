@@ -19,12 +19,9 @@ LoadingIndicator::LoadingIndicator(platform::Platform& platform)
       tmrPoll(window.add<ui::Timer>("tmrPoll")),
       tmrStep(window.add<ui::Timer>("tmrStep")),
       platform_(platform) {
-  window.caption = "Vesk";
-  window.borderStyle = ui::WindowBorder::None;
-  window.showInTaskbar = false;
+  ui::Design(window, {.caption = "Vesk", .back = kIndicatorBack, .border = ui::WindowBorder::None,
+                      .showInTaskbar = false, .scale = ui::ScaleMode::Pixels});
   window.takesFocus = false;
-  window.backColor = kIndicatorBack;
-  window.scaleMode = ui::ScaleMode::Pixels;
   window.width = kIndicatorWidth * ui::TWIPS_PER_PIXEL;
   window.height = kIndicatorHeight * ui::TWIPS_PER_PIXEL;
   placeOnScreen();

@@ -1,5 +1,6 @@
 #include "velmor/index/form2_menu_window.h"
 
+#include "platform/api/ui/design.h"
 #include "velmor/shell/product_captions.h"
 #include "velmor/shell/program.h"
 
@@ -11,12 +12,8 @@ Form2::Form2(Program& program)
       Picture1(window.add<ui::PictureBox>("Picture1")),
       Flash1(window.add<ui::Movie>("Flash1", &Picture1)),
       program_(program) {
-  window.caption = kProductNameAnsi;
-  window.windowState = ui::WindowState::Maximized;
-  window.borderStyle = ui::WindowBorder::FixedDialog;
-  window.controlBox = false;
-  window.showInTaskbar = false;
-  window.backColor = 0x00CD9499;
+  ui::Design(window, {.caption = kProductNameAnsi, .back = 0x00CD9499, .border = ui::WindowBorder::FixedDialog,
+                      .state = ui::WindowState::Maximized, .controlBox = false, .showInTaskbar = false});
 
   Image2.move(360, 75, 11565, 8760);
   Image2.stretch = true;

@@ -44,12 +44,8 @@ Form3::Form3(Program& program)
       Label4(window.add<ui::Label>("Label4")),
       Timer1(window.add<ui::Timer>("Timer1")),
       program_(program) {
-  window.caption = kProductNameAnsi;
-  window.windowState = ui::WindowState::Maximized;
-  window.borderStyle = ui::WindowBorder::None;
-  window.controlBox = false;
-  window.showInTaskbar = false;
-  window.backColor = 0x007C636C;
+  ui::Design(window, {.caption = kProductNameAnsi, .back = 0x007C636C, .border = ui::WindowBorder::None,
+                      .state = ui::WindowState::Maximized, .controlBox = false, .showInTaskbar = false});
 
   WB1.move(720, 840, 10935, 6615);
   ui::Design(Label1, {.left = 5400, .top = 120, .font = "a02", .size = 20.25, .color = kCaptionGrey,

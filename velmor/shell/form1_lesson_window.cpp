@@ -85,12 +85,8 @@ Form1::Form1(Program& program)
 
 void Form1::design() {
   const std::string& app = program_.state.AppFolder;
-  window.caption = kProductNameAnsi;
-  window.windowState = ui::WindowState::Maximized;
-  window.borderStyle = ui::WindowBorder::None;
-  window.controlBox = false;
-  window.backColor = 0x007C636C;
-  window.scaleMode = ui::ScaleMode::Pixels;
+  ui::Design(window, {.caption = kProductNameAnsi, .back = 0x007C636C, .border = ui::WindowBorder::None,
+                      .state = ui::WindowState::Maximized, .controlBox = false, .scale = ui::ScaleMode::Pixels});
 
   Place(WB1, 360, 960, 8415, 6975);
   Place(F1, 7200, -240, 5220, 1215);

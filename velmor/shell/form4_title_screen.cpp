@@ -54,13 +54,9 @@ Form4::Form4(Program& program)
       Label9(window.add<ui::Label>("Label9", &Frame1)),
       Timer1(window.add<ui::Timer>("Timer1")),
       program_(program) {
-  window.caption = kProductNameAnsi;
-  window.windowState = ui::WindowState::Maximized;
-  window.borderStyle = ui::WindowBorder::None;
-  window.controlBox = false;
-  window.showInTaskbar = false;
-  window.backColor = 0x00FFC0C0;
-  window.scaleMode = ui::ScaleMode::Pixels;
+  ui::Design(window, {.caption = kProductNameAnsi, .back = 0x00FFC0C0, .border = ui::WindowBorder::None,
+                      .state = ui::WindowState::Maximized, .controlBox = false, .showInTaskbar = false,
+                      .scale = ui::ScaleMode::Pixels});
 
   Frame1.move(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(11775), TwipsToPixels(8775));
   Frame1.borderStyle = ui::BorderStyle::None;

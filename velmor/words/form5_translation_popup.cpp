@@ -7,11 +7,8 @@ namespace quenlory::velmor {
 
 Form5::Form5(Program& program)
     : window(program.platform.toolkit, "Form5"), Label1(window.add<ui::Label>("Label1")), program_(program) {
-  window.backColor = 0x00FFFFFF;
-  window.borderStyle = ui::WindowBorder::FixedDialog;
-  window.controlBox = false;
-  window.showInTaskbar = false;
-  window.scaleMode = ui::ScaleMode::Pixels;
+  ui::Design(window, {.back = 0x00FFFFFF, .border = ui::WindowBorder::FixedDialog, .controlBox = false,
+                      .showInTaskbar = false, .scale = ui::ScaleMode::Pixels});
   window.left = 285;
   window.top = 1665;
   window.width = 7560;

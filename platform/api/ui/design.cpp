@@ -20,4 +20,14 @@ void Design(Label& label, const LabelDesign& d) {
   label.caption = d.caption;
 }
 
+void Design(Window& window, const WindowDesign& d) {
+  window.caption = d.caption;
+  window.backColor = d.back;
+  window.borderStyle = d.border;
+  window.windowState = d.state;
+  window.controlBox = d.controlBox;
+  window.showInTaskbar = d.showInTaskbar;
+  window.scaleMode = d.scale;
+}
+
 }  // namespace quenlory::ui

@@ -31,4 +31,17 @@ struct LabelDesign {
 
 void Design(Label& label, const LabelDesign& d);
 
+// The settings a designed window starts with.
+struct WindowDesign {
+  std::string caption;
+  Colour back = 0x8000000F;
+  WindowBorder border = WindowBorder::Sizable;
+  WindowState state = WindowState::Normal;
+  bool controlBox = true;
+  bool showInTaskbar = true;
+  ScaleMode scale = ScaleMode::Twips;
+};
+
+void Design(Window& window, const WindowDesign& d);
+
 }  // namespace quenlory::ui

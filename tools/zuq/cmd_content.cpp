@@ -24,6 +24,7 @@
 #include "velmor/content/page_cipher.h"
 #include "velmor/content/temp_cache.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/program_paths.h"
 #include "velmor/shell/settings.h"
 

@@ -8,6 +8,7 @@
 #include "tools/zuq/tool_platform.h"
 #include "velmor/content/temp_cache.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/program_paths.h"
 #include "velmor/shell/settings.h"
 

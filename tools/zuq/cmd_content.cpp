@@ -16,16 +16,14 @@
 
 #include "platform/api/file_system.h"
 #include "tools/zuq/command.h"
+#include "tools/zuq/program_folder.h"
 #include "tools/zuq/pack_writer.h"
 #include "tools/zuq/tool_platform.h"
-#include "velmor/content/media_fetcher.h"
 #include "velmor/content/media_names.h"
 #include "velmor/content/pack_archive.h"
 #include "velmor/content/page_cipher.h"
-#include "velmor/content/temp_cache.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_content.h"
-#include "velmor/shell/program_paths.h"
 #include "velmor/shell/settings.h"
 
 namespace quenlory::zuq {
@@ -64,20 +62,9 @@ std::optional<Options> ParseOptions(const CommandContext& c, const std::set<std:
   return o;
 }
 
-bool IsFolder(const std::string& hostPath) {
-  std::error_code ec;
-  return std::filesystem::is_directory(hostPath, ec);
-}
-
 // A program lying in the host folder APPDIR: its folder, its content settings.
 bool LoadApp(ToolPlatform& tool, velmor::Program& program, const std::string& appFolder, std::ostream& err) {
-  if (!IsFolder(appFolder)) {
-    err << "zuq: " << appFolder << " is not a folder\n";
-    return false;
-  }
-  tool.setProgramFolder(tool.windowsPathOf(appFolder));
-  velmor::InitPaths(program);
-  velmor::InitTempPagePaths(program);
+  if (!OpenProgram(tool, program, appFolder, err)) return false;
   velmor::LoadContentSettings(program);
   return true;
 }

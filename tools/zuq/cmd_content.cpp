@@ -84,6 +84,14 @@ bool ApplyShift(const Options& o, velmor::ProgramState& s, std::ostream& err) {
   return true;
 }
 
+// The pack commands' options: --app's content settings, then --shift over
+// them. kOk, or the code the command ends with.
+int LoadAppAndShift(ToolPlatform& tool, velmor::Program& program, const Options& o, std::ostream& err) {
+  if (o.has("--app") && !LoadApp(tool, program, o.values.at("--app"), err)) return kFailed;
+  if (!ApplyShift(o, program.state, err)) return kUsage;
+  return kOk;
+}
+
 int Crypt(CommandContext& c, bool encipher) {
   const auto o = ParseOptions(c, {"--app", "--pass", "--filler", "--default-pass"}, {});
   if (!o || o->positional.size() != 2) return kUsage;
@@ -137,8 +145,7 @@ int PackCreate(CommandContext& c) {
   if (!o || o->positional.size() < 2) return kUsage;
   ToolPlatform tool;
   velmor::Program program(tool.platform());
-  if (o->has("--app") && !LoadApp(tool, program, o->values.at("--app"), c.err)) return kFailed;
-  if (!ApplyShift(*o, program.state, c.err)) return kUsage;
+  if (const int code = LoadAppAndShift(tool, program, *o, c.err); code != kOk) return code;
   PackLayout layout{.shift = program.state.PackShift, .gap = 1, .plain = o->has("--plain")};
   if (o->has("--gap")) {
     const std::string& text = o->values.at("--gap");
@@ -173,8 +180,7 @@ int PackList(CommandContext& c) {
   if (!o || o->positional.size() != 1) return kUsage;
   ToolPlatform tool;
   velmor::Program program(tool.platform());
-  if (o->has("--app") && !LoadApp(tool, program, o->values.at("--app"), c.err)) return kFailed;
-  if (!ApplyShift(*o, program.state, c.err)) return kUsage;
+  if (const int code = LoadAppAndShift(tool, program, *o, c.err); code != kOk) return code;
   const auto file = tool.files().openForReading(tool.windowsPathOf(o->positional[0]));
   if (!file) {
     c.err << "zuq: cannot read " << o->positional[0] << "\n";
@@ -195,8 +201,7 @@ int PackExtract(CommandContext& c) {
   if (!o || o->positional.size() != 3) return kUsage;
   ToolPlatform tool;
   velmor::Program program(tool.platform());
-  if (o->has("--app") && !LoadApp(tool, program, o->values.at("--app"), c.err)) return kFailed;
-  if (!ApplyShift(*o, program.state, c.err)) return kUsage;
+  if (const int code = LoadAppAndShift(tool, program, *o, c.err); code != kOk) return code;
   const std::int32_t result = velmor::ExtractFromPack(program, tool.windowsPathOf(o->positional[0]), o->positional[1],
                                                       tool.windowsPathOf(o->positional[2]));
   c.out << result << "\n";

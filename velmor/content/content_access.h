@@ -1,7 +1,7 @@
 // What the content code works with: the file system, the HTTP client, the
 // settings of the installation that concern pages, archives and media, and
 // the index of the pack archives. The courseware's shell fills it from its
-// ProgramState (velmor/shell/content_wrappers.h); tools and tests may fill it
+// ProgramState (velmor/shell/program_content.h); tools and tests may fill it
 // themselves.
 #pragma once
 

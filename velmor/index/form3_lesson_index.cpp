@@ -8,7 +8,7 @@
 #include "platform/api/ui/design.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/content/media_names.h"
-#include "velmor/content/page_cipher.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/index/lesson_manifest.h"
 #include "velmor/index/temp_page_cleanup.h"
 #include "velmor/shell/companion_flags.h"

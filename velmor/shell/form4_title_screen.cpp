@@ -3,7 +3,7 @@
 #include "common/failures.h"
 #include "platform/api/ui/design.h"
 #include "velmor/arabic/shaping.h"
-#include "velmor/content/temp_cache.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/companion_flags.h"
 #include "velmor/shell/display_mode.h"
 #include "velmor/shell/messages.h"

@@ -7,7 +7,7 @@
 #include "common/ini.h"
 #include "common/numbers.h"
 #include "common/text.h"
-#include "velmor/content/temp_cache.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/program.h"
 
 namespace quenlory::velmor {

@@ -111,6 +111,12 @@ TEST_F(StartupTest, AnUnreadableReadyStateEndsTheStartupWithTheReinstallMessage)
   expectReinstallExit(run);
 }
 
+TEST_F(StartupTest, TheTitlePictureLiesInTheProgramFolderTheStartupFinds) {
+  velmor::Program run(journal.platform);  // as the program starts: no program folder known yet
+
+  EXPECT_EQ(run.Form4->Image1.picture.get(), "C:\\Quenlory\\Data\\title.jpg");
+}
+
 TEST_F(StartupTest, AReadyTitleMovieRunsTheWholeSequenceInOrder) {
   startup();
 

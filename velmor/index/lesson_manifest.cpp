@@ -75,8 +75,9 @@ void SetLessonTitle(Program& p, std::int32_t n) {
   Form1& form = p.Form1.get();
   form.lblTitle.caption = ShapeArabic("hg]vs " + std::string(LessonOrdinal(n)));
   // A lesson number outside the table has no title in the chosen language.
-  const std::array<std::string, 41>& titles = p.state.LessonTitles;
-  if (n >= 0 && static_cast<std::size_t>(n) < titles.size()) form.lblTitleEnglish.caption = titles[static_cast<std::size_t>(n)];
+  const auto& titles = p.state.LessonTitles;
+  const auto i = static_cast<std::size_t>(n);
+  if (n >= 0 && i < titles.size()) form.lblTitleEnglish.caption = titles[i];
 }
 
 }  // namespace quenlory::velmor

@@ -26,7 +26,7 @@ class CheckBoxWidget final : public QCheckBox {
       if (!box_) return;
       ui::CheckBox& box = *box_;
       box.value = checked ? 1 : 0;
-      RaiseFromPeer(box.onClick);
+      ui::Raise(box.onClick);
     });
   }
   void bind(ui::CheckBox* box) { box_ = box; }
@@ -69,7 +69,7 @@ class CommandButtonWidget final : public QPushButton {
   explicit CommandButtonWidget(QWidget* parent) : QPushButton(parent) {
     setFont(ButtonFont());
     connect(this, &QPushButton::clicked, this, [this] {
-      if (button_) RaiseFromPeer(button_->onClick);
+      if (button_) ui::Raise(button_->onClick);
     });
   }
   void bind(ui::CommandButton* button) { button_ = button; }

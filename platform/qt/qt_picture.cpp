@@ -12,6 +12,7 @@
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_control_factory.h"
 #include "platform/qt/qt_control_peer.h"
+#include "platform/qt/qt_label_drag.h"
 
 namespace quenlory::qt {
 namespace {
@@ -26,12 +27,14 @@ QImage LoadPicture(platform::FileSystem& files, const std::string& path) {
   return reader.read();
 }
 
-class PictureWidget final : public QWidget {
+// A picture takes drops (DragWidget); a picture box's widget is never bound.
+class PictureWidget final : public QWidget, public DragWidget {
  public:
   // A picture's clicks and moves are its own, not the window's.
   explicit PictureWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_NoMousePropagation); }
   void bind(ui::Picture* picture) { picture_ = picture; }
   void forget() { picture_ = nullptr; }
+  ui::Control* dragControl() const override { return picture_; }
 
   void setImage(QImage image) {
     image_ = std::move(image);
@@ -61,7 +64,7 @@ class PictureWidget final : public QWidget {
   }
   void mousePressEvent(QMouseEvent* event) override { click_.press(*event); }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (click_.release(*event, *this) && picture_) RaiseFromPeer(picture_->onClick);
+    if (click_.release(*event, *this) && picture_) ui::Raise(picture_->onClick);
   }
 
  private:

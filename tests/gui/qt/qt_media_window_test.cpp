@@ -38,6 +38,23 @@ TEST_F(MediaWindowTest, ControlsSitWhereTheirTwipsSay) {
   EXPECT_EQ(WidgetOf(form)->findChild<qt::SvgMoviePlayer*>()->geometry(), QRect(320, 20, 200, 80));
 }
 
+// Labels loaded at run time over the browser and the movie lie under them:
+// what the pointer meets there is the browser's or the movie's widget.
+TEST_F(MediaWindowTest, ALabelLoadedAtRunTimeLiesUnderTheBrowserAndTheMovie) {
+  form.width = 9000;  // 600 pixels: room for the movie
+  ui::ControlArray<ui::Label> labels{form, "lblRow"};
+  labels.design(0).move(0, 0, 9000, 600);  // across both, 40 pixels high
+  ui::Label& loaded = labels.load(1);
+  loaded.visible = true;
+  QWidget* top = WidgetOf(form);
+  QWidget* view = top->findChild<QWebEngineView*>();
+  QWidget* player = top->findChild<qt::SvgMoviePlayer*>();
+  const auto isOrIn = [](QWidget* hit, QWidget* w) { return hit != nullptr && (hit == w || w->isAncestorOf(hit)); };
+  EXPECT_TRUE(isOrIn(top->childAt(QPoint(50, 30)), view));
+  EXPECT_TRUE(isOrIn(top->childAt(QPoint(400, 30)), player));
+  EXPECT_EQ(top->childAt(QPoint(315, 30)), WidgetOf(loaded)) << "between them the label shows";
+}
+
 TEST_F(MediaWindowTest, AClickOnAMovieButtonRaisesFSCommand) {
   // The "open" button covers 20..100 x 20..60 of the drawing.
   QTest::mouseClick(WidgetOf(form)->findChild<qt::SvgMoviePlayer*>(), Qt::LeftButton, {}, QPoint(60, 40));

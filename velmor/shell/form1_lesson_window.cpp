@@ -96,10 +96,6 @@ void Form1::design() {
     tip.backStyle = ui::BackStyle::Transparent;
     tip.toolTip = kToolTips[static_cast<std::size_t>(i)];
   }
-  // The browser and the movie are windows of their own: they lie over the
-  // labels (the tool tips, the card's row names) and take the clicks.
-  WB1.bringToFront();
-  F1.bringToFront();
   ui::Design(lblTitle, {.left = TwipsToPixels(600), .top = 0, .width = TwipsToPixels(8175),
                         .height = TwipsToPixels(1035), .font = "a02", .size = 27.75, .color = 0x004B162B,
                         .alignment = ui::Alignment::Center});

@@ -126,10 +126,12 @@ std::vector<std::string> FakeToolkit::zOrder() const {
   return names;
 }
 
+// Found among the toolkit's own peers, not through the window: a test may
+// wrap the fake peer in one of its own.
 FakeWindowPeer& FakeToolkit::windowPeer(const ui::Window& w) const {
-  auto* p = dynamic_cast<FakeWindowPeer*>(&w.peer());
-  if (p == nullptr) throw std::logic_error(w.name() + " has no fake peer");
-  return *p;
+  for (FakeWindowPeer* p : windows_)
+    if (&p->window() == &w) return *p;
+  throw std::logic_error(w.name() + " has no fake peer");
 }
 
 int FakeToolkit::showCount(const ui::Window& w) const { return windowPeer(w).shows; }

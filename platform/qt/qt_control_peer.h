@@ -5,9 +5,6 @@
 // events are raised through ui::Raise, which calls a copy of the handler).
 #pragma once
 
-#include <functional>
-#include <utility>
-
 #include <QPointer>
 #include <QWidget>
 

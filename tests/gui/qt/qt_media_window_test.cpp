@@ -1,6 +1,7 @@
 // The browser and movie peers inside a real window on the Qt toolkit: placed
 // in the window's twips, their events raised through the window's controls.
 // (The peers' own behaviour has its tests in tests/gui/media.)
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,25 @@ TEST_F(MediaWindowTest, AClickOnAMovieButtonRaisesFSCommand) {
   // The "open" button covers 20..100 x 20..60 of the drawing.
   QTest::mouseClick(WidgetOf(form)->findChild<qt::SvgMoviePlayer*>(), Qt::LeftButton, {}, QPoint(60, 40));
   EXPECT_EQ(commands, std::vector<std::string>{"open"});
+}
+
+// The exercise board's "Exit": a movie button whose command unloads the
+// movie's own window.
+TEST_F(MediaWindowTest, AMovieCommandMayUnloadItsWindow) {
+  auto board = std::make_unique<ui::Window>(GuiToolkit(), "FrmSpecial");
+  board->width = 6000;
+  ui::Movie& exit = board->add<ui::Movie>("F1");
+  exit.move(0, 0, 3000, 1200);
+  exit.movie = movie.movie.get();
+  exit.onFSCommand = [&](const std::string& command, const std::string&) {
+    board.reset();
+    commands.push_back(command);  // the handler's captures outlive the unload
+  };
+  ShowAndExpose(*board);
+  QTest::mouseClick(WidgetOf(*board)->findChild<qt::SvgMoviePlayer*>(), Qt::LeftButton, {}, QPoint(60, 40));
+  EXPECT_EQ(board, nullptr);
+  EXPECT_EQ(commands, std::vector<std::string>{"open"});
+  QTest::qWait(20);
 }
 
 TEST_F(MediaWindowTest, NavigatingToALocalPageRaisesDocumentComplete) {

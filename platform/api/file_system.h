@@ -78,6 +78,12 @@ class FileSystem {
   // crash or a full disk leaves either the old or the new content. Fails on a
   // read-only file. Keeps the old file's attributes.
   virtual bool replaceFile(const std::string& path, const std::string& bytes) = 0;
+  // replaceFile for a scratch file, read back soon and then thrown away: no
+  // reader finds it half-written, but it need not survive a crash, so it is
+  // not forced to the disk.
+  virtual bool replaceScratchFile(const std::string& path, const std::string& bytes) {
+    return replaceFile(path, bytes);
+  }
   virtual std::unique_ptr<ReadableFile> openForReading(const std::string& path) = 0;
   virtual std::optional<std::uint64_t> fileSize(const std::string& path) = 0;
 

@@ -132,22 +132,23 @@ TempFile::~TempFile() {
   if (!path_.empty()) unlink(path_.c_str());
 }
 
-bool TempFile::commit(const std::string& target) {
+bool TempFile::commit(const std::string& target, Durability durability) {
   if (!fd_.valid()) return false;
-  if (fsync(fd_.get()) != 0) return false;
+  const bool durable = durability == Durability::Durable;
+  if (durable && fsync(fd_.get()) != 0) return false;
   if (close(fd_.release()) != 0) return false;
   if (std::rename(path_.c_str(), target.c_str()) != 0) return false;
   path_.clear();
-  SyncFolder(folder_);
+  if (durable) SyncFolder(folder_);
   return true;
 }
 
-bool WriteFileAtomically(const std::string& target, std::string_view bytes) {
+bool WriteFileAtomically(const std::string& target, std::string_view bytes, Durability durability) {
   TempFile temp(HostParent(target));
   if (!temp.valid() || !WriteAll(temp.fd(), bytes)) return false;
   struct stat st{};
   if (stat(target.c_str(), &st) == 0 && fchmod(temp.fd(), st.st_mode & 07777) != 0) return false;
-  return temp.commit(target);
+  return temp.commit(target, durability);
 }
 
 }  // namespace quenlory::platform::posix

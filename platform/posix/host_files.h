@@ -46,6 +46,8 @@ struct HostFileRead {
 // A whole regular file of at most maxBytes; Missing when nothing is there.
 HostFileRead ReadHostFile(const std::string& path, std::uint64_t maxBytes);
 
+enum class Durability { Durable, Scratch };
+
 // A new, empty file with a reserved name in a folder, removed again unless it
 // is committed.
 class TempFile {
@@ -59,8 +61,10 @@ class TempFile {
   bool valid() const { return fd_.valid(); }
   int fd() const { return fd_.get(); }
   // Flushes the content to disk and renames the file to `target` (in the same
-  // folder), replacing what is there.
-  bool commit(const std::string& target);
+  // folder), replacing what is there. A scratch file (read back soon and
+  // thrown away) is renamed without the flush: readers still never see it
+  // half-written, only a crash may leave it empty.
+  bool commit(const std::string& target, Durability durability = Durability::Durable);
 
  private:
   std::string folder_;
@@ -70,6 +74,7 @@ class TempFile {
 
 // Replaces `target` (or creates it) with `bytes` through a TempFile; an
 // existing target keeps its permission bits.
-bool WriteFileAtomically(const std::string& target, std::string_view bytes);
+bool WriteFileAtomically(const std::string& target, std::string_view bytes,
+                         Durability durability = Durability::Durable);
 
 }  // namespace quenlory::platform::posix

@@ -285,6 +285,14 @@ bool PosixFileSystem::writeFile(const std::string& path, const std::string& byte
 }
 
 bool PosixFileSystem::replaceFile(const std::string& path, const std::string& bytes) {
+  return replace(path, bytes, Durability::Durable);
+}
+
+bool PosixFileSystem::replaceScratchFile(const std::string& path, const std::string& bytes) {
+  return replace(path, bytes, Durability::Scratch);
+}
+
+bool PosixFileSystem::replace(const std::string& path, const std::string& bytes, Durability durability) {
   const auto host = paths_.resolve(path);
   if (!host || host->isDriveRoot()) return false;
   struct stat old{};
@@ -303,7 +311,7 @@ bool PosixFileSystem::replaceFile(const std::string& path, const std::string& by
     }
     if (fchmod(temp.fd(), old.st_mode & 07777) != 0) return false;
   }
-  if (!temp.commit(host->path)) return false;
+  if (!temp.commit(host->path, durability)) return false;
   return attributes_.settle(*host, bits, staged);
 }
 

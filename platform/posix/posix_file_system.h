@@ -11,6 +11,7 @@
 #include "platform/api/file_system.h"
 #include "platform/posix/dos_attributes.h"
 #include "platform/posix/drive_map.h"
+#include "platform/posix/host_files.h"
 #include "platform/posix/path_mapper.h"
 
 namespace quenlory::platform::posix {
@@ -41,6 +42,7 @@ class PosixFileSystem final : public FileSystem {
   bool writeFile(const std::string& path, const std::string& bytes) override;
   // The new copy takes the old file's owner, permissions and attribute bits.
   bool replaceFile(const std::string& path, const std::string& bytes) override;
+  bool replaceScratchFile(const std::string& path, const std::string& bytes) override;
   std::unique_ptr<ReadableFile> openForReading(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
 
@@ -53,6 +55,8 @@ class PosixFileSystem final : public FileSystem {
   std::string windowsPath(const std::string& hostPath) override;
 
  private:
+  bool replace(const std::string& path, const std::string& bytes, Durability durability);
+
   PathMapper paths_;
   DosAttributeStore attributes_;
 };

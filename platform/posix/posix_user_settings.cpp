@@ -61,12 +61,22 @@ std::optional<std::string> PosixUserSettingsStore::settingsFile(const std::strin
 
 bool PosixUserSettingsStore::saveSetting(const std::string& app, const std::string& section,
                                          const std::string& key, const std::string& value) {
+  return save(app, section, key, value, Durability::Durable);
+}
+
+bool PosixUserSettingsStore::saveSessionSetting(const std::string& app, const std::string& section,
+                                                const std::string& key, const std::string& value) {
+  return save(app, section, key, value, Durability::Scratch);
+}
+
+bool PosixUserSettingsStore::save(const std::string& app, const std::string& section, const std::string& key,
+                                  const std::string& value, Durability durability) {
   const auto file = settingsFile(app, true);
   if (!file) return false;
   const HostFileRead old = ReadHostFile(*file, common::kMaxProfileBytes);
   if (old.status == HostFileRead::Failed) return false;
   const auto text = common::ProfileUpdate(old.bytes, section, key, value);
-  return text && WriteFileAtomically(*file, *text);
+  return text && WriteFileAtomically(*file, *text, durability);
 }
 
 std::optional<std::string> PosixUserSettingsStore::getSetting(const std::string& app, const std::string& section,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/api/user_settings.h"
+#include "platform/posix/host_files.h"
 
 namespace quenlory::platform::posix {
 
@@ -21,10 +22,14 @@ class PosixUserSettingsStore final : public UserSettingsStore {
   // and for names or values that cannot be an INI line.
   bool saveSetting(const std::string& app, const std::string& section, const std::string& key,
                    const std::string& value) override;
+  bool saveSessionSetting(const std::string& app, const std::string& section, const std::string& key,
+                          const std::string& value) override;
   std::optional<std::string> getSetting(const std::string& app, const std::string& section,
                                         const std::string& key) override;
 
  private:
+  bool save(const std::string& app, const std::string& section, const std::string& key, const std::string& value,
+            Durability durability);
   // The host path of the application's file; std::nullopt for a bad name, or
   // when `create` is false and a folder level is missing.
   std::optional<std::string> settingsFile(const std::string& app, bool create) const;

@@ -1,12 +1,14 @@
 #include "platform/qt/qt_display.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "platform/qt/qt_environment.h"
+#include "platform/qt/x11_screen_size.h"
 
 namespace quenlory::qt {
 
@@ -23,7 +25,10 @@ void ScaleToVirtualScreen(char* programName) {
   double current = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
   if (!ok || current <= 0) current = 1.0;
   double factor = 0;
-  {
+  if (const std::optional<ScreenSize> x11 = X11PrimaryScreenSize()) {
+    // Device pixels on X are Qt's logical pixels at a scale of 1.
+    factor = VirtualScreenScaleFactor(QSize(x11->width, x11->height), 1.0);
+  } else {
     // A throw-away application just to read the screen: Qt takes its scale
     // factor once, when the real application starts.
     static char fallbackName[] = "quenlory";

@@ -1,5 +1,6 @@
 #include "platform/qt/web_browser_peer.h"
 
+#include <QEvent>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 
@@ -25,13 +26,27 @@ bool IsAbort(const QWebEngineLoadingInfo& info) {
 WebBrowserPeer::WebBrowserPeer(ui::Browser& browser, ControlHost& host)
     : browser_(browser), host_(host), view_(new QWebEngineView(host.parentWidgetFor(browser))) {
   view_->setObjectName(QString::fromStdString(browser.displayName()));
+  new PagePrinter(*view_);
+  // The view shows a page of its own making when it is shown without one.
+  view_->installEventFilter(this);
+  host_.placeWidget(browser_, *view_);
+}
+
+// The page, and with it the engine and its profile, is made when the browser
+// first navigates or is first on the screen: a browser in a window that stays
+// hidden costs no engine.
+void WebBrowserPeer::makePage() {
+  if (page_ || !view_) return;
   page_ = new NavigationGatePage(view_);
   view_->setPage(page_);
-  new PagePrinter(*view_);
   connect(page_, &NavigationGatePage::navigationRequested, this,
           [this](const QUrl& url) { ask({url, ReportedAddress(url, host_.fileSystem())}); });
   connect(page_, &QWebEnginePage::loadingChanged, this, &WebBrowserPeer::loadingChanged);
-  host_.placeWidget(browser_, *view_);
+}
+
+bool WebBrowserPeer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::Show) makePage();
+  return QObject::eventFilter(watched, event);
 }
 
 WebBrowserPeer::~WebBrowserPeer() {
@@ -39,7 +54,19 @@ WebBrowserPeer::~WebBrowserPeer() {
   delete view_.data();
 }
 
-void WebBrowserPeer::navigate(const std::string& address) { ask({UrlToLoad(address, host_.fileSystem()), address}); }
+// The program's own navigation is asked about at once when no other request
+// waits, so the engine starts loading while the caller goes on with its
+// window work; otherwise it waits its turn.
+void WebBrowserPeer::navigate(const std::string& address) {
+  makePage();
+  Request request{UrlToLoad(address, host_.fileSystem()), address};
+  if (asking_ || !waiting_.empty()) {
+    ask(std::move(request));
+    return;
+  }
+  waiting_.push_back(std::move(request));
+  askWaiting();
+}
 
 void WebBrowserPeer::propertyWritten(ui::Prop p) {
   if (view_ && IsPlacement(p)) host_.placeWidget(browser_, *view_);

@@ -1,8 +1,10 @@
 // The browser control on Qt WebEngine. Every navigation, the program's own
 // (navigate) and the page's (a click, a script), is asked about through
-// BeforeNavigate2 from a queued call, one request at a time and in the order
-// they came; a request let through is loaded, and its end raises
-// DownloadComplete and, when a document arrived, DocumentComplete.
+// BeforeNavigate2, one request at a time and in the order they came: the
+// page's from a queued call, the program's at once when nothing else waits; a request let through is loaded, and its end raises
+// DownloadComplete and, when a document arrived, DocumentComplete. The view
+// gets its page (and the engine starts) only when it first navigates or is
+// shown.
 #pragma once
 
 #include <deque>
@@ -42,6 +44,8 @@ class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
     std::string address;  // what the handlers are told
   };
 
+  void makePage();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void ask(Request request);
   void askWaiting();
   void load(const Request& request);

@@ -44,8 +44,10 @@ void CryptBytes(std::uint8_t* bytes, std::size_t size, const CipherKey& key, boo
   for (std::size_t i = 0; at + i < size; ++i) bytes[at + i] = static_cast<std::uint8_t>(bytes[at + i] + stream[i]);
 }
 
-void CryptFile(ContentAccess& c, const std::string& source, const std::string& destination,
-               const std::string& passPhrase, bool encipher) {
+namespace {
+
+void CryptInto(ContentAccess& c, const std::string& source, const std::string& destination,
+               const std::string& passPhrase, bool encipher, FileUse use) {
   platform::FileSystem& fs = c.files;
   if (!fs.fileExists(source)) return;
   const CipherKey key = MakeCipherKey(passPhrase, c.settings.DefaultPassPhrase, c.settings.KeyFiller);
@@ -57,11 +59,18 @@ void CryptFile(ContentAccess& c, const std::string& source, const std::string& d
   // Delete, create, write and close are one step here: the new content is
   // written beside the destination and renamed over it, so that a source
   // deciphered onto itself is never lost half-way.
-  common::Step([&] { ReplaceWholeFile(fs, destination, *buffer); });
+  common::Step([&] { ReplaceWholeFile(fs, destination, *buffer, use); });
+}
+
+}  // namespace
+
+void CryptFile(ContentAccess& c, const std::string& source, const std::string& destination,
+               const std::string& passPhrase, bool encipher) {
+  CryptInto(c, source, destination, passPhrase, encipher, FileUse::Kept);
 }
 
 void DecryptPage(ContentAccess& c, const std::string& source, const std::string& destination) {
-  if (c.files.fileExists(source)) CryptFile(c, source, destination, c.settings.PagePassPhrase, false);
+  if (c.files.fileExists(source)) CryptInto(c, source, destination, c.settings.PagePassPhrase, false, FileUse::Scratch);
 }
 
 }  // namespace quenlory::velmor

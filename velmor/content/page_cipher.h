@@ -41,7 +41,8 @@ void CryptBytes(std::uint8_t* bytes, std::size_t size, const CipherKey& key, boo
 void CryptFile(ContentAccess& c, const std::string& source, const std::string& destination,
                const std::string& passPhrase, bool encipher);
 
-// Deciphers with PagePassPhrase, when the source exists.
+// Deciphers with PagePassPhrase, when the source exists, into a scratch file
+// (a page to show or print, thrown away after).
 void DecryptPage(ContentAccess& c, const std::string& source, const std::string& destination);
 
 }  // namespace quenlory::velmor

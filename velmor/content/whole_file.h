@@ -14,6 +14,10 @@ namespace quenlory::velmor {
 // beside it and renamed into place, so the old file stays whole until the
 // new one is. A read-only file or a folder at `path` stays as it was (it
 // could not be deleted). False when nothing was written.
-bool ReplaceWholeFile(platform::FileSystem& fs, const std::string& path, const std::string& bytes);
+// A scratch file (a deciphered page, read once and thrown away) is not forced
+// to the disk.
+enum class FileUse { Kept, Scratch };
+bool ReplaceWholeFile(platform::FileSystem& fs, const std::string& path, const std::string& bytes,
+                      FileUse use = FileUse::Kept);
 
 }  // namespace quenlory::velmor

@@ -13,6 +13,36 @@ namespace quenlory::velmor {
 
 namespace {
 
+struct Box {
+  int left, top, width, height;
+};
+
+// Where a page and its frame go: a wide page (kind 1) fills the window, any
+// other leaves room for the word card.
+constexpr Box kWideBrowser{72, 80, 713, 465};
+constexpr Box kWideFrame{-8, 64, 804, 494};
+constexpr Box kCardBrowser{35, 75, 561, 478};
+constexpr int kCardFrameLeft = 2;
+constexpr int kCardFrameTop = 50;
+constexpr int kFrameAway = 1000;  // a hidden frame is kept below the window
+
+bool At(const ui::Control& c, const Box& b) {
+  return c.left == b.left && c.top == b.top && c.width == b.width && c.height == b.height;
+}
+
+// Whether the window already shows the layout of a wide (or a card) page.
+bool LaidOutFor(Form1& form, bool wide) {
+  ui::Picture& frame = wide ? form.Image3 : form.Image2;
+  ui::Picture& away = wide ? form.Image2 : form.Image3;
+  const bool frameInPlace =
+      wide ? At(frame, kWideFrame) : frame.left == kCardFrameLeft && frame.top == kCardFrameTop;
+  if (!form.WB1.visible || !At(form.WB1, wide ? kWideBrowser : kCardBrowser)) return false;
+  if (!frame.visible || !frameInPlace || away.visible || away.top != kFrameAway) return false;
+  for (const ui::Control* c : form.WordCardPanel())
+    if (c->visible != !wide) return false;
+  return true;
+}
+
 void ShowPage(Program& p) {
   ProgramState& s = p.state;
   Form1& form = p.Form1.get();
@@ -90,19 +120,22 @@ void RefreshPageStrip(Program& p) {
 
 void ApplyPageKind(Program& p, std::int32_t kind) {
   Form1& form = p.Form1.get();
+  const bool wide = kind == 1;
+  // The page before had the same kind: hiding, moving and showing the same
+  // controls again would only cost the page step its time.
+  if (LaidOutFor(form, wide)) return;
   form.WB1.visible = false;
   form.Image2.visible = false;
   form.Image3.visible = false;
-  form.Image2.top = 1000;
-  form.Image3.top = 1000;
-  const bool wide = kind == 1;
+  form.Image2.top = kFrameAway;
+  form.Image3.top = kFrameAway;
   if (wide) {
-    form.WB1.move(72, 80, 713, 465);
-    form.Image3.move(-8, 64, 804, 494);
+    form.WB1.move(kWideBrowser.left, kWideBrowser.top, kWideBrowser.width, kWideBrowser.height);
+    form.Image3.move(kWideFrame.left, kWideFrame.top, kWideFrame.width, kWideFrame.height);
     form.Image3.visible = true;
   } else {
-    form.WB1.move(35, 75, 561, 478);
-    form.Image2.move(2, 50);
+    form.WB1.move(kCardBrowser.left, kCardBrowser.top, kCardBrowser.width, kCardBrowser.height);
+    form.Image2.move(kCardFrameLeft, kCardFrameTop);
     form.Image2.visible = true;
   }
   for (ui::Control* c : form.WordCardPanel()) c->visible = !wide;

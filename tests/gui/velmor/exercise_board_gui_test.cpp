@@ -3,6 +3,7 @@
 // a real click on its link, worked with real mouse drags and clicks
 // (xdotool), judged, pictured and closed with its movie.
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -37,7 +38,8 @@ bool Xdotool(const QStringList& arguments) {
   return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
-QStringList MoveTo(QPoint p) { return {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())}; }
+// (Without --sync, which waits for ever when the pointer is already there.)
+QStringList MoveTo(QPoint p) { return {"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.03"}; }
 
 QPoint CentreOf(const ui::Control& c) {
   QWidget* w = WidgetOf(c);
@@ -126,10 +128,14 @@ class ExerciseBoardGuiTest : public ::testing::Test {
     ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1; }, kPageTimeoutMs));
     velmor::Form1& lesson = program->Form1.get();
     for (int p = 2; p <= page; ++p) {
+      // Each page on show, and its deciphered file gone, before the next step.
+      ASSERT_TRUE(WaitUntil([&] { return !PageTitle(lesson.WB1).isEmpty(); }, kPageTimeoutMs));
+      ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, 5000));
       ASSERT_TRUE(ClickMovieButton(lesson.F1, "left"));
       ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == p; }, kPageTimeoutMs));
     }
-    ASSERT_TRUE(WaitUntil([&] { return PageTitle(lesson.WB1).startsWith("Exercise"); }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return PageTitle(lesson.WB1).startsWith("Exercise"); }, kPageTimeoutMs))
+        << PageTitle(lesson.WB1).toStdString() << " on page " << program->state.CurrentPage;
   }
 
   // Clicks the page's exercise link; `work` runs once the board is on the
@@ -198,7 +204,7 @@ TEST_F(ExerciseBoardGuiTest, MatchingJoinsQuestionsToAnswersByDragging) {
     for (int r = 0; r < 6; ++r) EXPECT_GT(PixelsOf(judged, b.LblScore[r], kVerdictRed), 20) << r;
     // The check mark and the cross look different.
     const QRect mark0(WidgetOf(b.LblScore[0])->geometry()), mark1(WidgetOf(b.LblScore[1])->geometry());
-    EXPECT_NE(judged.copy(mark0), judged.copy(mark1.translated(mark0.topLeft() - mark1.topLeft())));
+    EXPECT_NE(judged.copy(mark0), judged.copy(mark1));
 
     EXPECT_TRUE(ClickButtonOf(b.Flash1, "Exit"));
   });

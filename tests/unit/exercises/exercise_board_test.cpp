@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/unit/velmor/velmor_fixture.h"
+#include "tests/unit/velmor_support/velmor_fixture.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/exercises/exercise_board.h"

@@ -16,11 +16,12 @@
 #include "platform/fake/fake_toolkit.h"
 #include "tools/zuq/caption_render.h"
 #include "tools/zuq/command.h"
+#include "tools/zuq/program_folder.h"
 #include "tools/zuq/tool_platform.h"
 #include "tools/zuq/zuq_text.h"
-#include "velmor/content/page_cipher.h"
 #include "velmor/exercises/exercise_board.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/program_paths.h"
 #include "velmor/shell/settings.h"
 
@@ -200,10 +201,6 @@ int Exercise(CommandContext& c) {
     return kUsage;
   }
   std::error_code ec;
-  if (!o->app.empty() && !std::filesystem::is_directory(o->app, ec)) {
-    c.err << "zuq: " << o->app << " is not a folder\n";
-    return kFailed;
-  }
   if (o->app.empty() && !std::filesystem::is_regular_file(o->page, ec)) {
     c.err << "zuq: " << o->page << " is not a file\n";
     return kFailed;
@@ -216,31 +213,29 @@ int Exercise(CommandContext& c) {
 
   ToolPlatform tool;
   PlainProgram plain;
+  std::string folder = o->app;
   std::string pageName = o->page;
   if (o->app.empty()) {
-    char folder[] = "/tmp/zuq-exercise-XXXXXX";
-    if (!mkdtemp(folder)) {
+    char made[] = "/tmp/zuq-exercise-XXXXXX";
+    if (!mkdtemp(made)) {
       c.err << "zuq: cannot make a temporary folder\n";
       return kFailed;
     }
-    plain.folder = folder;
+    plain.folder = made;
     std::filesystem::create_directory(plain.folder / "m1", ec);
-    tool.setProgramFolder(tool.windowsPathOf(plain.folder.string()));
+    folder = plain.folder.string();
     pageName = std::filesystem::path(o->page).filename().string();
-  } else {
-    tool.setProgramFolder(tool.windowsPathOf(o->app));
   }
   velmor::Program program(tool.platform());
+  if (!OpenProgram(tool, program, folder, c.err)) return kFailed;
   velmor::ProgramState& s = program.state;
-  velmor::InitPaths(program);
-  velmor::InitTempPagePaths(program);
   if (o->app.empty()) {
     // Any key does for a page that only this run reads.
     s.PagePassPhrase = "zuq exercise";
     s.KeyFiller = "x";
     const std::string stem = std::filesystem::path(pageName).stem().string();
-    velmor::CryptFile(program, tool.windowsPathOf(o->page), s.AppFolder + "m1\\" + stem + ".s", s.PagePassPhrase,
-                      true);
+    velmor::CryptFile(program, tool.windowsPathOf(o->page), velmor::ProgramPath(program, "m1\\" + stem + ".s"),
+                      s.PagePassPhrase, true);
   } else {
     velmor::LoadContentSettings(program);
   }

@@ -8,8 +8,9 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "velmor/content/media_names.h"
-#include "velmor/content/page_cipher.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_content.h"
+#include "velmor/shell/program_paths.h"
 
 namespace quenlory::velmor {
 
@@ -153,12 +154,13 @@ void ReadExerciseItems(ExerciseTables& t) {
 }
 
 std::string LocateExercisePage(Program& p) {
-  std::string name;
-  common::Step([&] { name = FileNameOf(p.state.PagePaths.at(static_cast<std::size_t>(p.state.CurrentPage))); });
+  const ProgramState& s = p.state;
+  const bool shown = s.CurrentPage >= 0 && static_cast<std::size_t>(s.CurrentPage) < s.PagePaths.size();
+  std::string name = shown ? FileNameOf(s.PagePaths[static_cast<std::size_t>(s.CurrentPage)]) : std::string();
   // Only the name's own extension goes: a dot in a folder name stays.
   const std::size_t dot = name.rfind('.');
   if (dot != npos) name.erase(dot);
-  return p.state.AppFolder + "m1\\" + name + ".s";
+  return ProgramPath(p, "m1\\" + name + ".s");
 }
 
 std::string ReadExercisePage(Program& p, const std::string& path) {

@@ -4,6 +4,7 @@
 #include "platform/api/ui/design.h"
 #include "velmor/shell/messages.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_paths.h"
 
 namespace quenlory::velmor {
 
@@ -33,56 +34,48 @@ FrmSpecial::FrmSpecial(Program& program)
   window.onDragDrop = [](ui::Control&, int, int) {};
 }
 
+// The board's table is drawn in pixels; the designs take twips.
+constexpr int Px(int pixels) { return pixels * ui::TWIPS_PER_PIXEL; }
+
 void FrmSpecial::design() {
   ui::Design(window, {.back = kBoardColour, .border = ui::WindowBorder::FixedDialog, .controlBox = false,
-                      .showInTaskbar = false, .scale = ui::ScaleMode::Pixels});
-  window.width = 9390;
-  window.height = 7245;
+                      .showInTaskbar = false, .scale = ui::ScaleMode::Pixels, .width = 9390, .height = 7245});
   window.fontName = "a01";
   window.fontSize = 20.25;
 
-  Image1.move(0, 0, 624, 484);
-  Image1.stretch = true;
-  Image1.picture = program_.state.AppFolder + "Data\\Special.jpg";
+  ui::Design(Image1, {.width = Px(624), .height = Px(484), .picture = ProgramPath(program_, "Data\\Special.jpg"),
+                      .stretch = true});
+  ui::Design(Flash1, {.left = Px(601), .top = Px(-2), .width = Px(25), .height = Px(25), .backgroundColor = kBoardColour});
+  ui::Design(Flash2, {.left = Px(568), .top = Px(40), .width = Px(33), .height = Px(41), .backgroundColor = kBoardColour});
 
-  Flash1.move(601, -2, 25, 25);
-  Flash2.move(568, 40, 33, 41);
-
-  ui::Label& question = lRight.design(0);
-  ui::Design(question, {.left = 384, .top = 48, .width = 169, .height = 41, .font = "a08", .size = 20.25,
-                        .color = 0x00C0FFFF, .back = ui::BackStyle::Opaque, .alignment = ui::Alignment::Center});
-  question.backColor = RowColour(0);
-  question.dragMode = ui::DragMode::Automatic;
-
+  ui::Design(lRight.design(0), {.left = Px(384), .top = Px(48), .width = Px(169), .height = Px(41), .font = "a08",
+                                .size = 20.25, .color = 0x00C0FFFF, .back = ui::BackStyle::Opaque,
+                                .backColor = RowColour(0), .alignment = ui::Alignment::Center,
+                                .dragMode = ui::DragMode::Automatic});
   ui::Label& answer = lLeft.design(0);
-  ui::Design(answer, {.left = 64, .top = 48, .width = 169, .height = 41, .font = "a08", .size = 20.25,
-                      .color = 0x00000000, .alignment = ui::Alignment::Center, .wordWrap = true});
-  answer.backColor = 0x00505050;
+  ui::Design(answer, {.left = Px(64), .top = Px(48), .width = Px(169), .height = Px(41), .font = "a08", .size = 20.25,
+                      .color = 0x00000000, .backColor = 0x00505050, .alignment = ui::Alignment::Center,
+                      .wordWrap = true});
   answer.tag = "-1";
 
   ui::Line& line = lJoin.design(0);
-  line.borderWidth = 2;
-  line.borderColor = 0x000000C0;
+  ui::Design(line, {.color = 0x000000C0, .borderWidth = 2});
   line.visible = false;
   line.tag = "none";
 
   ui::Label& verdict = LblScore.design(0);
-  ui::Design(verdict, {.left = 552, .top = 56, .width = 25, .height = 25, .font = "Wingdings", .size = 20.25,
-                       .color = 0x000000FF});
+  ui::Design(verdict, {.left = Px(552), .top = Px(56), .width = Px(25), .height = Px(25), .font = "Wingdings",
+                       .size = 20.25, .color = 0x000000FF});
   verdict.tag = "none";
 }
 
 void FrmSpecial::load() {
   window.left = 1095;
   window.top = 880;
-  common::Step([&] {
-    Flash1.movie = program_.state.AppFolder + "\\Data\\Exit.dll";
-    Flash1.play();
-  });
-  common::Step([&] {
-    Flash2.movie = program_.state.AppFolder + "\\Data\\pen.dll";
-    Flash2.play();
-  });
+  Flash1.movie = ProgramPath(program_, "Data\\Exit.dll");
+  common::Step([&] { Flash1.play(); });
+  Flash2.movie = ProgramPath(program_, "Data\\pen.dll");
+  common::Step([&] { Flash2.play(); });
   const std::string path = LocateExercisePage(program_);
   if (!program_.platform.files.fileExists(path)) {
     ShowMessage(program_, "Can not find Page");

@@ -8,7 +8,7 @@
 
 #include "tests/unit/velmor_support/velmor_fixture.h"
 #include "velmor/arabic/shaping.h"
-#include "velmor/content/page_cipher.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/exercises/exercise_board.h"
 #include "velmor/exercises/frm_special.h"
 
@@ -100,8 +100,8 @@ TEST_F(ExerciseBoardTest, TheOpeningPlacesTheWindowAndStartsBothMovies) {
   EXPECT_EQ(b.window.width.get(), 9390);
   EXPECT_EQ(b.window.height.get(), 7245);
   EXPECT_EQ(b.window.scaleMode.get(), ui::ScaleMode::Pixels);
-  EXPECT_EQ(b.Flash1.movie.get(), "C:\\Quenlory\\\\Data\\Exit.dll");
-  EXPECT_EQ(b.Flash2.movie.get(), "C:\\Quenlory\\\\Data\\pen.dll");
+  EXPECT_EQ(b.Flash1.movie.get(), "C:\\Quenlory\\Data\\Exit.dll");
+  EXPECT_EQ(b.Flash2.movie.get(), "C:\\Quenlory\\Data\\pen.dll");
   EXPECT_EQ(fakes.toolkit.playCount(b.Flash1), 1);
   EXPECT_EQ(fakes.toolkit.playCount(b.Flash2), 1);
 }

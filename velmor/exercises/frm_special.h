@@ -3,6 +3,11 @@
 // Row r is lRight(r), lLeft(r), lJoin(r) and LblScore(r); row 0 is designed,
 // the others are run-time copies of element 0 of each array. Row state is
 // kept in the elements' Tag texts.
+//
+// The methods by file: the design, the opening and the reading of the page
+// in frm_special.cpp; the layouts, WrapStatement, FitRows and RowColour in
+// exercise_layouts.cpp; the learner's actions and the verdicts in
+// exercise_interaction.cpp.
 #pragma once
 
 #include <string>

@@ -27,7 +27,7 @@ class CheckBoxWidget final : public BoundWidget<QCheckBox, ui::CheckBox> {
       if (!box_) return;
       ui::CheckBox& box = *box_;
       box.value = checked ? 1 : 0;
-      RaiseFromPeer(box.onClick);
+      ui::Raise(box.onClick);
     });
   }
 
@@ -68,7 +68,7 @@ class CommandButtonWidget final : public BoundWidget<QPushButton, ui::CommandBut
   explicit CommandButtonWidget(QWidget* parent) : BoundWidget(parent) {
     setFont(ButtonFont());
     connect(this, &QPushButton::clicked, this, [this] {
-      if (button_) RaiseFromPeer(button_->onClick);
+      if (button_) ui::Raise(button_->onClick);
     });
   }
 

@@ -145,12 +145,6 @@ void PrintBoard(velmor::FrmSpecial& board, std::ostream& out) {
   }
 }
 
-// A learner's drag of `source` straight onto `target`: over it, then the drop.
-void DragOnto(ui::Control& source, ui::Label& target) {
-  ui::Raise(target.onDragOver, source, 0, 0, ui::DragState::Enter);
-  ui::Raise(target.onDragDrop, source, 0, 0);
-}
-
 // The actions on the open board; false with a message for a row it lacks.
 bool Apply(ToolPlatform& tool, velmor::FrmSpecial& board, const std::vector<Action>& actions, std::ostream& err) {
   for (const Action& a : actions) {
@@ -160,14 +154,14 @@ bool Apply(ToolPlatform& tool, velmor::FrmSpecial& board, const std::vector<Acti
           err << "zuq: --drop " << a.first << " " << a.second << ": the board has no such row\n";
           return false;
         }
-        DragOnto(board.lRight[a.first], board.lLeft[a.second]);
+        tool.toolkit().drag(board.lRight[a.first], &board.lLeft[a.second], 0, 0);
         break;
       case Action::Swap:
         if (!board.lLeft.contains(a.first) || !board.lLeft.contains(a.second)) {
           err << "zuq: --swap " << a.first << " " << a.second << ": the board has no such row\n";
           return false;
         }
-        DragOnto(board.lLeft[a.first], board.lLeft[a.second]);
+        tool.toolkit().drag(board.lLeft[a.first], &board.lLeft[a.second], 0, 0);
         break;
       case Action::Toggle:
         if (!board.lRight.contains(a.first)) {

@@ -50,10 +50,8 @@ class ExerciseBoardTest : public VelmorTest {
     writePage(html);
     return program.FrmSpecial.get();
   }
-  void drop(ui::Control& source, ui::Label& target) {
-    ui::Raise(target.onDragOver, source, 0, 0, ui::DragState::Enter);
-    ui::Raise(target.onDragDrop, source, 0, 0);
-  }
+  // The learner's drag of source onto target.
+  void drop(ui::Label& source, ui::Label& target) { fakes.toolkit.drag(source, &target, 5, 5); }
   void answer(velmor::FrmSpecial& b) { fakes.toolkit.sendCommand(b.Flash2, "answer", ""); }
   std::vector<std::string> verdicts(velmor::FrmSpecial& b) {
     std::vector<std::string> v;
@@ -227,7 +225,7 @@ TEST_F(ExerciseBoardTest, DraggingOverAnAnswerMarksItAndUnmarksOtherFreeOnes) {
   EXPECT_EQ(b.lLeft[2].borderStyle.get(), ui::BorderStyle::FixedSingle);
   EXPECT_EQ(b.lLeft[0].borderStyle.get(), ui::BorderStyle::FixedSingle);
   // A drop on the window's background changes nothing.
-  ui::Raise(b.window.onDragDrop, b.lRight[1], 0, 0);
+  EXPECT_TRUE(fakes.toolkit.drag(b.lRight[1], nullptr, 300, 400));
   EXPECT_EQ(b.lJoin[1].tag.get(), "none");
 }
 

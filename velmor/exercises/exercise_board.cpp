@@ -9,6 +9,7 @@ void ShowExerciseBoard(Program& p) {
   // The first touch runs the opening; without its page the board is not shown.
   FrmSpecial& board = p.FrmSpecial.get();
   if (board.opened()) board.window.showModal();
+  // "Exit" unloaded it already; a board closed otherwise, or never shown, goes now.
   p.FrmSpecial.unload();
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/numbers.h"
 #include "velmor/exercises/frm_special.h"
+#include "velmor/shell/program.h"
 
 namespace quenlory::velmor {
 
@@ -125,8 +126,9 @@ void FrmSpecial::Flash2_FSCommand(const std::string& command) {
 }
 
 void FrmSpecial::Flash1_FSCommand(const std::string& command) {
-  // The board's showing ends; ShowExerciseBoard then unloads it.
-  if (command == "Exit") window.hide();
+  // The board unloads itself, which ends its modal showing; nothing of it
+  // may be touched after.
+  if (command == "Exit") program_.FrmSpecial.unload();
 }
 
 }  // namespace quenlory::velmor

@@ -78,9 +78,10 @@ TEST_F(ExerciseBoardTest, OpensModallyOverThePageAndIsGoneAfterExit) {
     EXPECT_EQ(&w, &b.window);
     EXPECT_EQ(b.rowCount(), 2);
     fakes.toolkit.sendCommand(b.Flash1, "EXIT", "");
-    EXPECT_TRUE(w.visible());
+    EXPECT_TRUE(program.FrmSpecial.loaded());
     fakes.toolkit.sendCommand(b.Flash1, "Exit", "");
-    EXPECT_FALSE(w.visible());
+    // The board unloaded itself from its modal showing.
+    EXPECT_FALSE(program.FrmSpecial.loaded());
   };
   velmor::ShowExerciseBoard(program);
   EXPECT_EQ(shown, 1);

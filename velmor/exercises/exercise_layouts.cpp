@@ -2,10 +2,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <optional>
 
-#include "common/failures.h"
 #include "common/numbers.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/exercises/frm_special.h"

@@ -1,7 +1,6 @@
 #include "velmor/exercises/exercise_page.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "common/failures.h"

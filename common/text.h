@@ -27,6 +27,10 @@ struct LessNoCase {
 // Every occurrence of `from`, searched without regard to case, replaced by `to`.
 std::string ReplaceAllNoCase(std::string_view s, std::string_view from, std::string_view to);
 
+// Every occurrence of `from`, in one left-to-right pass over occurrences
+// that do not overlap, replaced by `to`; letter case counts.
+std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to);
+
 // The lines of a text: each ends in CR LF or a bare LF, which is not part of
 // it; a last line without an end counts when it is not empty.
 std::vector<std::string> SplitLines(std::string_view text);

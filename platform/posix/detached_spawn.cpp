@@ -1,10 +1,13 @@
 #include "platform/posix/detached_spawn.h"
 
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace quenlory::platform::posix {
@@ -16,6 +19,14 @@ namespace {
 [[noreturn]] void ReportAndExit(int pipeFd, int error) {
   [[maybe_unused]] const ssize_t written = write(pipeFd, &error, sizeof error);
   _exit(127);
+}
+
+// The started program gets the standard descriptors only: whatever else the
+// caller holds open (the web engine's sockets, pipes of whoever started the
+// caller) is closed by the exec. The report pipe stays open until then.
+void CloseOnExecAbove2(int maxFd) {
+  if (close_range(3, ~0u, CLOSE_RANGE_CLOEXEC) == 0) return;
+  for (int fd = 3; fd < maxFd; ++fd) fcntl(fd, F_SETFD, FD_CLOEXEC);
 }
 
 void ResetSignals() {
@@ -38,6 +49,11 @@ bool SpawnDetached(const std::vector<std::string>& argv, const std::string& work
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
   const char* folder = workingFolder.c_str();
+  // Read before the fork: nothing after it may allocate or take a lock.
+  struct rlimit files {};
+  const int maxFd = getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY
+                        ? static_cast<int>(std::min<rlim_t>(files.rlim_cur, 1 << 20))
+                        : 1 << 16;
 
   // The child writes errno here when it cannot exec; a successful exec closes
   // the pipe unwritten.
@@ -56,6 +72,7 @@ bool SpawnDetached(const std::vector<std::string>& argv, const std::string& work
     if (grandchild < 0) ReportAndExit(report[1], errno);
     if (grandchild > 0) _exit(0);
     ResetSignals();
+    CloseOnExecAbove2(maxFd);
     if (chdir(folder) != 0) ReportAndExit(report[1], errno);
     execv(args[0], args.data());
     ReportAndExit(report[1], errno);

@@ -110,6 +110,21 @@ TEST_F(ProcessesTest, StartsExecutablesAndBatchFilesInTheirFolder) {
   EXPECT_EQ(ZombieChildren(), std::vector<int>{});
 }
 
+TEST_F(ProcessesTest, StartedProgramsGetOnlyTheStandardDescriptors) {
+  // A descriptor the caller holds open without close-on-exec, as a web
+  // engine's socket or a pipe of whoever started the caller may be.
+  int held[2];
+  ASSERT_EQ(pipe(held), 0);
+  const std::string marker = drive.folder / "descriptors";
+  writeScript("Quenlory/Vesk.exe",
+              "#!/bin/sh\nls /proc/self/fd > '" + marker + "'\ntouch '" + marker + ".done'\n", 0755);
+  ASSERT_TRUE(launcher.startProgram("C:\\Quenlory\\Vesk.exe", WindowStyle::Normal));
+  // The listing itself reads its descriptor folder through one more (3).
+  EXPECT_EQ(WaitForMarker(drive.folder, "descriptors"), "0\n1\n2\n3\n");
+  close(held[0]);
+  close(held[1]);
+}
+
 TEST_F(ProcessesTest, FailsWhenTheProgramCannotRun) {
   writeScript("Quenlory/plain.exe", recorder("never"), 0644);
   writeScript("Quenlory/garbage.exe", "\x7f" "ELF garbage", 0755);

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,16 +27,27 @@ bool StatOf(const std::string& path, struct stat& st) { return ::stat(path.c_str
 bool IsReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+std::int64_t Nanoseconds(const struct timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+FileStamp StampOf(const struct stat& st) {
+  return {.device = static_cast<std::uint64_t>(st.st_dev),
+          .inode = static_cast<std::uint64_t>(st.st_ino),
+          .size = static_cast<std::uint64_t>(st.st_size),
+          .modifiedNs = Nanoseconds(st.st_mtim),
+          .changedNs = Nanoseconds(st.st_ctim)};
+}
+
+// On the clock of the file system's timestamps.
+std::int64_t NowNs() {
+  struct timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return Nanoseconds(now);
+}
+
 class PosixReadableFile final : public ReadableFile {
  public:
   PosixReadableFile(UniqueFd fd, const struct stat& st)
-      : fd_(std::move(fd)),
-        size_(static_cast<std::uint64_t>(st.st_size)),
-        stamp_{.device = static_cast<std::uint64_t>(st.st_dev),
-               .inode = static_cast<std::uint64_t>(st.st_ino),
-               .size = size_,
-               .modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
-               .changedNs = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec} {}
+      : fd_(std::move(fd)), size_(static_cast<std::uint64_t>(st.st_size)), stamp_(StampOf(st)) {}
 
   std::uint64_t size() const override { return size_; }
   std::optional<FileStamp> stamp() const override { return stamp_; }
@@ -268,8 +280,16 @@ std::optional<std::string> PosixFileSystem::readFile(const std::string& path, st
   const auto host = paths_.resolve(path);
   if (!host) return std::nullopt;
   const UniqueFd fd = OpenRegularForReading(host->path);
-  if (!fd.valid()) return std::nullopt;
-  return ReadBounded(fd.get(), maxBytes);
+  struct stat st{};
+  if (!fd.valid() || fstat(fd.get(), &st) != 0) return std::nullopt;
+  const FileStamp stamp = StampOf(st);
+  if (std::optional<std::string> kept = readCache_.find(host->path, stamp)) {
+    if (kept->size() > maxBytes) return std::nullopt;
+    return kept;
+  }
+  std::optional<std::string> bytes = ReadBounded(fd.get(), maxBytes);
+  if (bytes) readCache_.keep(host->path, stamp, *bytes, NowNs());
+  return bytes;
 }
 
 bool PosixFileSystem::writeFile(const std::string& path, const std::string& bytes) {

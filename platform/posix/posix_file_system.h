@@ -13,6 +13,7 @@
 #include "platform/posix/drive_map.h"
 #include "platform/posix/host_files.h"
 #include "platform/posix/path_mapper.h"
+#include "platform/posix/read_cache.h"
 
 namespace quenlory::platform::posix {
 
@@ -59,6 +60,7 @@ class PosixFileSystem final : public FileSystem {
 
   PathMapper paths_;
   DosAttributeStore attributes_;
+  ReadCache readCache_;  // whole files read lately (readFile)
 };
 
 }  // namespace quenlory::platform::posix

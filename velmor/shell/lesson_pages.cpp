@@ -30,17 +30,15 @@ bool At(const ui::Control& c, const Box& b) {
   return c.left == b.left && c.top == b.top && c.width == b.width && c.height == b.height;
 }
 
-// Whether the window already shows the layout of a wide (or a card) page.
-bool LaidOutFor(Form1& form, bool wide) {
-  ui::Picture& frame = wide ? form.Image3 : form.Image2;
-  ui::Picture& away = wide ? form.Image2 : form.Image3;
-  const bool frameInPlace =
-      wide ? At(frame, kWideFrame) : frame.left == kCardFrameLeft && frame.top == kCardFrameTop;
-  if (!form.WB1.visible || !At(form.WB1, wide ? kWideBrowser : kCardBrowser)) return false;
-  if (!frame.visible || !frameInPlace || away.visible || away.top != kFrameAway) return false;
-  for (const ui::Control* c : form.WordCardPanel())
-    if (c->visible != !wide) return false;
-  return true;
+// Writes only what differs: each write reaches the control's widget, and a
+// browser hidden and shown again makes its engine hide and redraw the page.
+template <class T>
+void Set(ui::Property<T>& property, const T& value) {
+  if (property.get() != value) property = value;
+}
+
+void Place(ui::Control& c, const Box& b) {
+  if (!At(c, b)) c.move(b.left, b.top, b.width, b.height);
 }
 
 void ShowPage(Program& p) {
@@ -121,25 +119,25 @@ void RefreshPageStrip(Program& p) {
 void ApplyPageKind(Program& p, std::int32_t kind) {
   Form1& form = p.Form1.get();
   const bool wide = kind == 1;
-  // The page before had the same kind: hiding, moving and showing the same
-  // controls again would only cost the page step its time.
-  if (LaidOutFor(form, wide)) return;
-  form.WB1.visible = false;
-  form.Image2.visible = false;
-  form.Image3.visible = false;
-  form.Image2.top = kFrameAway;
-  form.Image3.top = kFrameAway;
+  ui::Picture& frame = wide ? form.Image3 : form.Image2;
+  ui::Picture& away = wide ? form.Image2 : form.Image3;
+  // What goes away first, then the page and its frame in place, then what
+  // comes with them: the window never shows the two layouts mixed.
+  Set(away.visible, false);
+  Set(away.top, kFrameAway);
+  if (wide)
+    for (ui::Control* c : form.WordCardPanel()) Set(c->visible, false);
+  Place(form.WB1, wide ? kWideBrowser : kCardBrowser);
   if (wide) {
-    form.WB1.move(kWideBrowser.left, kWideBrowser.top, kWideBrowser.width, kWideBrowser.height);
-    form.Image3.move(kWideFrame.left, kWideFrame.top, kWideFrame.width, kWideFrame.height);
-    form.Image3.visible = true;
+    Place(frame, kWideFrame);
   } else {
-    form.WB1.move(kCardBrowser.left, kCardBrowser.top, kCardBrowser.width, kCardBrowser.height);
-    form.Image2.move(kCardFrameLeft, kCardFrameTop);
-    form.Image2.visible = true;
+    Set(frame.left, kCardFrameLeft);
+    Set(frame.top, kCardFrameTop);
   }
-  for (ui::Control* c : form.WordCardPanel()) c->visible = !wide;
-  form.WB1.visible = true;
+  Set(frame.visible, true);
+  if (!wide)
+    for (ui::Control* c : form.WordCardPanel()) Set(c->visible, true);
+  Set(form.WB1.visible, true);
 }
 
 }  // namespace quenlory::velmor

@@ -18,7 +18,8 @@ void OpenCurrentPage(Program& p);
 void RefreshPageStrip(Program& p);
 
 // Places WB1 and the frame pictures and shows or hides the word-card panel:
-// kind 1 is a wide page without the card.
+// kind 1 is a wide page without the card. Only what differs from the page
+// before is written.
 void ApplyPageKind(Program& p, std::int32_t kind);
 
 // Page strip colours, 0x00BBGGRR.

@@ -1,6 +1,6 @@
 // Baseline: a bare web view showing the gallery's page, or the page file
 // named on its command line. It quits once its window is exposed, or after
-// N ms with --quit-after-ms N (for memory).
+// N ms with --quit-after-ms N (for memory): bare_web_view [PAGE] [--quit-after-ms N].
 #include <unistd.h>
 
 #include <cstdlib>
@@ -20,12 +20,19 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QWebEngineView view;
   view.resize(800, 600);
-  const bool quitAfter = argc == 3 && std::strcmp(argv[1], "--quit-after-ms") == 0;
-  const QString page = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(QUENLORY_GALLERY_DATA "/page.htm");
+  // [PAGE] [--quit-after-ms N]
+  int quitAfterMs = -1;
+  QString page = QStringLiteral(QUENLORY_GALLERY_DATA "/page.htm");
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--quit-after-ms") == 0 && i + 1 < argc)
+      quitAfterMs = std::atoi(argv[++i]);
+    else
+      page = QString::fromLocal8Bit(argv[i]);
+  }
   view.load(QUrl::fromLocalFile(page));
   view.show();
-  if (quitAfter)
-    QTimer::singleShot(std::atoi(argv[2]), &app, &QCoreApplication::quit);
+  if (quitAfterMs >= 0)
+    QTimer::singleShot(quitAfterMs, &app, &QCoreApplication::quit);
   else
     quenlory::qt::QuitWhenExposed(view);
   return QApplication::exec();

@@ -144,9 +144,7 @@ void Form3::Command_MouseMove(ui::Label& command) {
 }
 
 void Form3::Timer1_Timer() {
-  platform::FileSystem& fs = program_.platform.files;
-  common::Step([&] { fs.deleteFile(program_.state.TempPage); });
-  common::Step([&] { fs.deleteFile(program_.state.TempPage2); });
+  DeleteTempPages(program_);
   common::Step([&] { Timer1.enabled = false; });
 }
 

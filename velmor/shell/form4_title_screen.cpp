@@ -4,6 +4,7 @@
 #include "platform/api/ui/design.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/content/temp_cache.h"
+#include "velmor/index/temp_page_cleanup.h"
 #include "velmor/shell/companion_flags.h"
 #include "velmor/shell/display_mode.h"
 #include "velmor/shell/messages.h"
@@ -97,6 +98,7 @@ void Form4::load() {
   ProgramState& s = p.state;
   Step([&] { InitPaths(p); });
   Step([&] { InitTempPagePaths(p); });
+  DeleteTempPages(p);  // left readable by a run that was killed
   StartMovie(Flash1, s.AppFolder + "\\Data\\fpage.swf", false);
   std::optional<int> ready;
   Step([&] { ready = Flash1.readyState(); });
@@ -120,6 +122,7 @@ void Form4::load() {
   });
   SaveCompanionFlag(p, common::kCompanionNothing, false);
   SaveCompanionFlag(p, common::kCompanionVisible, false);
+  SaveCompanionOwner(p);
   Step([&] { p.platform.processes.startProgram(s.AppFolder + "\\Vesk.exe", platform::WindowStyle::Normal); });
   Step([&] { Label1.caption = ShapeArabic(kInstituteName); });
   Step([&] { Label2.caption = ShapeArabic(kRightsNotice); });

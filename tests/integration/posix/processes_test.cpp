@@ -2,17 +2,21 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/posix/posix_processes.h"
+#include "platform/posix/process_identity.h"
 #include "tests/integration/posix/temp_drive.h"
 
 namespace quenlory::testing {
@@ -139,6 +143,27 @@ TEST_F(ProcessesTest, OpensDocumentsAndFoldersWithTheOpener) {
   PosixProcessLauncher noOpener(drive.files, LauncherSetup{drive.folder.path(), ""});
   EXPECT_FALSE(noOpener.openFolder("C:\\Quenlory", WindowStyle::Normal));
   EXPECT_EQ(ZombieChildren(), std::vector<int>{});
+}
+
+TEST_F(ProcessesTest, AProcessIsRunningUntilItEndsAndItsNumberNamesNoOtherOne) {
+  const std::string own = launcher.ownProcess();
+  EXPECT_TRUE(launcher.processRunning(own));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    pause();
+    _exit(0);
+  }
+  const std::optional<std::string> childProcess = platform::posix::IdentityOfProcess(child);
+  ASSERT_TRUE(childProcess);
+  EXPECT_TRUE(launcher.processRunning(*childProcess));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_FALSE(launcher.processRunning(*childProcess));
+  // The same number with another start names no running process.
+  const std::string number = own.substr(0, own.find('.'));
+  for (const std::string& other : {number + ".1", number, std::string(), std::string("x.1"), "-1." + number})
+    EXPECT_FALSE(launcher.processRunning(other)) << other;
 }
 
 }  // namespace

@@ -116,14 +116,23 @@ void LoadSettings(Program& p) {
   ApplyLanguageLabels(p);
 }
 
-void LoadContentSettings(Program& p) {
+ContentSettingsSources LoadContentSettings(Program& p) {
   ProgramState& s = p.state;
   const SettingsReader ini(p, SettingsFile(p), kContentSection);
-  s.PagePassPhrase = ini.text("PagePassPhrase");
-  s.DefaultPassPhrase = ini.text("DefaultPassPhrase");
-  s.KeyFiller = ini.text("KeyFiller").substr(0, 1);
+  ContentSettingsSources from;
+  // The file's text where it has one, else the built-in value.
+  const auto text = [&](const char* key, std::string_view builtIn, bool& fromFile) {
+    std::string value = ini.text(key);
+    fromFile = !value.empty();
+    return fromFile ? value : std::string(builtIn);
+  };
+  s.PagePassPhrase = text("PagePassPhrase", kBuiltInPagePassPhrase, from.pagePassPhrase);
+  s.DefaultPassPhrase = text("DefaultPassPhrase", kBuiltInDefaultPassPhrase, from.defaultPassPhrase);
+  s.KeyFiller = text("KeyFiller", kBuiltInKeyFiller, from.keyFiller).substr(0, 1);
   const std::optional<std::int32_t> shift = ini.whole("PackShift");
-  s.PackShift = shift && *shift >= 0 && *shift <= 255 ? static_cast<std::uint8_t>(*shift) : 0;
+  from.packShift = shift && *shift >= 0 && *shift <= 255;
+  s.PackShift = from.packShift ? static_cast<std::uint8_t>(*shift) : kBuiltInPackShift;
+  return from;
 }
 
 void ApplyLanguageLabels(Program& p) {

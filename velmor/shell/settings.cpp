@@ -7,6 +7,7 @@
 #include "common/ini.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "velmor/content/media_names.h"
 #include "velmor/content/temp_cache.h"
 #include "velmor/shell/program.h"
 
@@ -76,8 +77,13 @@ bool ReadSettingsKeys(Program& p, bool& showLink) {
 }
 
 // Step 8: the language file. False on a conversion failure.
-bool ReadLanguageFile(Program& p) {
+bool ReadLanguageFile(Program& p, bool named) {
   ProgramState& s = p.state;
+  if (!named) {
+    // As from a missing file: no font, and a FontSize that does not convert.
+    s.LanguageFont.clear();
+    return false;
+  }
   const std::string file = s.AppFolder + "Data\\" + s.LangFile + ".inf";
   const SettingsReader settings(p, file, "ZuQSettings");
   const SettingsReader strings(p, file, "MainString");
@@ -111,8 +117,13 @@ void LoadSettings(Program& p) {
   for (int i = 1; i <= 8; ++i) ini.text(("LangName" + std::to_string(i)).c_str());  // read, not used
   if (!Assign(ini.whole("Lang"), s.LangIndex)) return;
   if (s.LangIndex < 0 || s.LangIndex > 10) return;  // no such table entry
-  s.LangFile = s.LangFiles[s.LangIndex];
-  if (!ReadLanguageFile(p)) return;
+  // A base name that would leave the Data folder (a separator, a drive,
+  // "..") names no language file: the file counts as missing, and LangFile
+  // stays empty so that no cache folder is made after it either.
+  const std::string& name = s.LangFiles[s.LangIndex];
+  const bool named = name.empty() || StaysInItsFolder(name);
+  s.LangFile = named ? name : std::string();
+  if (!ReadLanguageFile(p, named)) return;
   ApplyLanguageLabels(p);
 }
 

@@ -43,7 +43,11 @@ class FetchTest : public ContentTest {
 TEST_F(FetchTest, RefusedSourcesGiveNothingAndLeaveTheStatusAlone) {
   useMedia(true, "http://127.0.0.1/course");
   for (const char* source : {"http://127.0.0.1/course/.hidden/x.jpg", "http://127.0.0.1/course/Images/",
-                             "C:\\Dovra\\..\\x.jpg", "C:\\Dovra\\Images\\"}) {
+                             "C:\\Dovra\\..\\x.jpg", "C:\\Dovra\\Images\\",
+                             // Names that would leave their folder.
+                             "C:\\Dovra\\Images\\..\\..\\x.jpg", "C:\\Dovra\\Sounds/../../x.wav",
+                             "C:\\Dovra\\Exp\\..", "http://127.0.0.1/course/Images/../../x.jpg",
+                             "C:\\Dovra\\M1\\ \\..\\..\\x.s"}) {
     program.state.FetchTarget = "earlier";
     EXPECT_EQ(velmor::FetchFile(program, source), "") << source;
     EXPECT_EQ(program.state.FetchTarget, "earlier");

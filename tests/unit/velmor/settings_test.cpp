@@ -1,6 +1,7 @@
 // LoadSettings, ApplyLanguageLabels and SelectLanguage against settings and
 // language files on a temporary drive C.
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -327,6 +328,51 @@ INSTANTIATE_TEST_SUITE_P(
       for (const char ch : c.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
       return name;
     });
+
+class HostileLanguageName : public VelmorTest, public ::testing::WithParamInterface<const char*> {};
+
+// A language base name in the settings file that would reach outside the
+// program's folders: no file is read for it, and no folder is made.
+TEST_P(HostileLanguageName, NamesNoFileAndNoFolder) {
+  writeProgramFile("Data/ZuQ.ini", Settings("RealMode=false\r\nLang1=" + std::string(GetParam()) + "\r\n"));
+  // Where the name would lead, a language file that must not be read.
+  const std::string planted = "[ZuQSettings]\r\nFont=Planted\r\nFontSize=9\r\nFontSmallSize=9\r\n";
+  for (const char* at : {"tmp/h/ESCAPED_LANG.inf", "Quenlory/tmp/h/ESCAPED_LANG.inf", "ESCAPED_LANG.inf"})
+    drive.write(at, planted);
+
+  velmor::LoadSettings(program);
+  velmor::PrepareTempFolder(program);
+
+  const ProgramState& s = program.state;
+  std::string read = GetParam();
+  if (read.front() == '"') read = read.substr(1, read.size() - 2);
+  EXPECT_EQ(s.LangFiles[1], read);
+  EXPECT_EQ(s.LangFile, "");
+  EXPECT_EQ(s.LanguageFont, "");
+  EXPECT_EQ(s.FontSize, 0);
+  EXPECT_FALSE(fakes.toolkit.wasWritten("Form4", "Label8", ui::Prop::Caption));
+  EXPECT_FALSE(std::filesystem::exists(drive / "tmp/h/ESCAPED_LANG"));
+  EXPECT_FALSE(std::filesystem::exists(drive / "~temp/tmp"));
+  EXPECT_FALSE(std::filesystem::exists(drive / "Quenlory/Data/tmp"));
+  EXPECT_EQ(s.CacheLangFolder, "c:\\~temp\\t~101\\");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, HostileLanguageName,
+    ::testing::Values("..\\..\\..\\..\\..\\..\\tmp\\h\\ESCAPED_LANG", "../../../../tmp/h/ESCAPED_LANG",
+                      "..\\ESCAPED_LANG", "tmp\\h\\ESCAPED_LANG", "C:\\tmp\\h\\ESCAPED_LANG", "C:ESCAPED_LANG",
+                      "Z:\\tmp\\h\\ESCAPED_LANG", "\"  ..\\..\\..\\tmp\\h\\ESCAPED_LANG\"", "..", ".", "\" ..\"",
+                      "\\\\server\\share\\ESCAPED_LANG"),
+    [](const ::testing::TestParamInfo<const char*>& name) { return "Case" + std::to_string(name.index); });
+
+TEST_F(VelmorTest, ALanguageNameWithBlanksOrDotsInsideIsAName) {
+  writeProgramFile("Data/ZuQ.ini", Settings("Lang1=\" Eng.v2\"\r\n"));
+  writeProgramFile("Data/ Eng.v2.inf", Language());
+  velmor::LoadSettings(program);
+  EXPECT_EQ(program.state.LangFile, " Eng.v2");
+  EXPECT_EQ(program.state.LanguageFont, "Arial");
+  EXPECT_TRUE(fakes.toolkit.wasWritten("Form4", "Label8", ui::Prop::Caption));
+}
 
 }  // namespace
 }  // namespace quenlory::testing

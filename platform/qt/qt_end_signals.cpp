@@ -10,6 +10,8 @@
 
 #include <QSocketNotifier>
 
+#include "platform/api/ui/controls.h"
+
 namespace quenlory::qt {
 
 namespace {
@@ -59,7 +61,7 @@ void EndSignals::signalled() {
   // The program's own exit runs from here on; should it hang, the next
   // signal is not caught any more.
   SetDisposition(SIG_DFL);
-  if (onEndRequest_) onEndRequest_();
+  ui::Raise(onEndRequest_);
 }
 
 }  // namespace quenlory::qt

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,10 +34,24 @@ enum class DragState : std::uint8_t { Enter = 0, Leave = 1, Over = 2 };
 class Window;
 class Control;
 
-// Calls an event handler when one is set.
+// Writes what an event handler threw to standard error.
+void ReportHandlerFailure(const char* what) noexcept;
+
+// Calls an event handler when one is set. This is the boundary between the
+// window layer and the program: whatever a handler throws (a page that does
+// not decipher, any other bad outside data) ends that event only. It is
+// logged and goes no further, so it never reaches the event loop and the
+// program keeps running.
 template <class... Params, class... Args>
 void Raise(const std::function<void(Params...)>& handler, Args&&... args) {
-  if (handler) handler(std::forward<Args>(args)...);
+  if (!handler) return;
+  try {
+    handler(std::forward<Args>(args)...);
+  } catch (const std::exception& e) {
+    ReportHandlerFailure(e.what());
+  } catch (...) {
+    ReportHandlerFailure(nullptr);
+  }
 }
 
 class ControlPeer {

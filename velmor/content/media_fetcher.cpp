@@ -24,7 +24,7 @@ void ExtractFromArchive(Program& p, const std::string& source) {
 void Download(Program& p, const std::string& source) {
   ui::Toolkit& toolkit = p.platform.toolkit;
   const platform::HttpResult got =
-      p.platform.http.get(source, p.state.DownloadLimits, [&toolkit] { toolkit.processPendingMessages(); });
+      p.platform.http.get(WebAddressOf(source), p.state.DownloadLimits, [&toolkit] { toolkit.processPendingMessages(); });
   if (!got.ok || got.body.size() < kDownloadTooShort || got.body.size() == kDownloadDiscardedSize) return;
   ReplaceWholeFile(p.platform.files, p.state.FetchTarget, got.body);
 }

@@ -85,6 +85,18 @@ TEST_F(FetchTest, ADownloadShowsTheStatusSetsBusyAndLetsMessagesRun) {
   EXPECT_EQ(fakes.http.requests()[0].limits.maxBytes, velmor::kMediaDownloadLimits.maxBytes);
 }
 
+// A lesson page's media path is the media root and the manifest's path with
+// backslashes; the web address has slashes, the cache path backslashes.
+TEST_F(FetchTest, ADownloadAddressCarriesNoBackslash) {
+  useMedia(true, "http://127.0.0.1:8080/cd/");
+  fakes.http.respondBody("http://127.0.0.1:8080/cd//M1/l1p1.s", "page bytes");
+  const std::string target = velmor::FetchFile(program, "http://127.0.0.1:8080/cd/\\M1\\l1p1.s");
+  ASSERT_EQ(fakes.http.requests().size(), 1u);
+  EXPECT_EQ(fakes.http.requests()[0].url, "http://127.0.0.1:8080/cd//M1/l1p1.s");
+  EXPECT_EQ(target, "C:\\Quenlory\\M1\\l1p1.s");
+  EXPECT_EQ(readProgramFile("M1/l1p1.s"), "page bytes");
+}
+
 TEST_F(FetchTest, AFailedDownloadKeepsTheCachedCopy) {
   useMedia(true, "http://127.0.0.1/course");
   program.state.AlwaysUpdate = true;

@@ -8,8 +8,9 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "velmor/content/media_names.h"
-#include "velmor/content/temp_cache.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_paths.h"
 
 namespace quenlory::velmor {
 
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* kSettingsSection = "ZuQSetting";
 constexpr const char* kContentSection = "ZuQContent";
 
-std::string SettingsFile(const Program& p) { return p.state.AppFolder + "Data\\ZuQ.ini"; }
+std::string SettingsFile(const Program& p) { return ProgramPath(p, "Data\\ZuQ.ini"); }
 
 // Reads the steps of LoadSettings: each getter yields std::nullopt on a
 // conversion failure, which ends the load.
@@ -84,7 +85,7 @@ bool ReadLanguageFile(Program& p, bool named) {
     s.LanguageFont.clear();
     return false;
   }
-  const std::string file = s.AppFolder + "Data\\" + s.LangFile + ".inf";
+  const std::string file = ProgramPath(p, "Data\\" + s.LangFile + ".inf");
   const SettingsReader settings(p, file, "ZuQSettings");
   const SettingsReader strings(p, file, "MainString");
   s.LanguageFont = settings.text("Font");

@@ -1,9 +1,10 @@
 // The lesson window: showing the current page, stepping past either end of
 // the lesson, the page strip and its blink, the page kinds, the toolbar.
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "tests/unit/velmor/course_fixture.h"
+#include "tests/unit/velmor_support/course_fixture.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/shell/lesson_pages.h"
 
@@ -219,6 +220,14 @@ TEST_F(LessonWindowTest, NothingBlinksBeforeAPageIsChosen) {
   for (const auto& w : fakes.toolkit.writes()) EXPECT_NE(w.window, "Form1") << w;
 }
 
+TEST_F(LessonWindowTest, APagePastTheStripsLastButtonBlinksNothing) {
+  openFirstPage();
+  program.state.CurrentPage = velmor::kPageStripButtons + 1;  // a 30-page lesson's last page
+  fakes.toolkit.clearLog();
+  runTimer(lesson().Timer2);
+  for (const auto& w : fakes.toolkit.writes()) EXPECT_NE(w.window, "Form1") << w;
+}
+
 TEST_F(LessonWindowTest, ThePageKindPlacesTheBrowserTheFrameAndTheWordCard) {
   openFirstPage();
   velmor::Form1& f = lesson();
@@ -352,6 +361,17 @@ TEST_F(LessonWindowTest, TheLinkLabelOpensTheTranslationPopup) {
   ui::Raise(program.Form5->window.onDeactivate);
   EXPECT_FALSE(program.Form5.loaded()) << "the popup goes once it loses the focus";
   EXPECT_TRUE(shown("Form1"));
+}
+
+// The browsers and the movies lie over the labels designed after them (the
+// toolbar's tool tips, the page strip): they take the clicks.
+TEST_F(LessonWindowTest, TheBrowsersAndTheMoviesLieOverEveryLabel) {
+  startup();
+  const ui::Window& w = lesson().window;
+  std::vector<bool> windowed;  // bottom first
+  for (const std::string& name : fakes.toolkit.stacking(w)) windowed.push_back(ui::IsWindowed(w.find(name)->kind()));
+  ASSERT_NE(std::find(windowed.begin(), windowed.end(), true), windowed.end());
+  EXPECT_TRUE(std::is_sorted(windowed.begin(), windowed.end())) << "every lightweight control under every windowed one";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/velmor/course_fixture.h"
+#include "tests/unit/velmor_support/course_fixture.h"
 #include "velmor/shell/lesson_pages.h"
 
 namespace quenlory::testing {

@@ -2,10 +2,6 @@
 // folder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +12,7 @@
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/process_identity.h"
 #include "tests/integration/posix/temp_drive.h"
+#include "tests/integration/posix/waiting_child.h"
 
 namespace quenlory::testing {
 namespace {
@@ -103,15 +100,9 @@ TEST_F(FileOperationsTest, ReplaceAndWriteCreateOrOverwrite) {
 // What writes killed half-way leave: a temporary file named after its
 // writer. The next write into the folder removes those of ended writers.
 TEST_F(FileOperationsTest, AWriteRemovesTheTemporaryFilesOfWritersThatNoLongerRun) {
-  const pid_t ended = fork();
-  ASSERT_GE(ended, 0);
-  if (ended == 0) {
-    pause();
-    _exit(0);
-  }
-  const std::optional<std::string> endedWriter = platform::posix::IdentityOfProcess(ended);
-  kill(ended, SIGKILL);
-  waitpid(ended, nullptr, 0);
+  WaitingChild ended;
+  const std::optional<std::string> endedWriter = ended.identity();
+  ended.end();
   ASSERT_TRUE(endedWriter);
   const std::string running = platform::posix::OwnProcessIdentity();
   const std::string prefix = ".quenlory-tmp-";

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "platform/posix/posix_processes.h"
-#include "platform/posix/process_identity.h"
 #include "tests/integration/posix/temp_drive.h"
+#include "tests/integration/posix/waiting_child.h"
 
 namespace quenlory::testing {
 namespace {
@@ -148,17 +148,11 @@ TEST_F(ProcessesTest, OpensDocumentsAndFoldersWithTheOpener) {
 TEST_F(ProcessesTest, AProcessIsRunningUntilItEndsAndItsNumberNamesNoOtherOne) {
   const std::string own = launcher.ownProcess();
   EXPECT_TRUE(launcher.processRunning(own));
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    pause();
-    _exit(0);
-  }
-  const std::optional<std::string> childProcess = platform::posix::IdentityOfProcess(child);
+  WaitingChild child;
+  const std::optional<std::string> childProcess = child.identity();
   ASSERT_TRUE(childProcess);
   EXPECT_TRUE(launcher.processRunning(*childProcess));
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
+  child.end();
   EXPECT_FALSE(launcher.processRunning(*childProcess));
   // The same number with another start names no running process.
   const std::string number = own.substr(0, own.find('.'));

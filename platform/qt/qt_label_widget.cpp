@@ -61,9 +61,9 @@ void LabelWidget::drag(ui::DragAction action) {
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event) {
-  if (!label_ || drag_) return;
+  if (!control_ || drag_) return;
   const QPoint global = event->globalPosition().toPoint();
-  if (label_->dragMode.get() == ui::DragMode::Automatic) {
+  if (control_->dragMode.get() == ui::DragMode::Automatic) {
     if (event->button() == Qt::LeftButton) beginDrag(global);
     return;
   }
@@ -74,10 +74,10 @@ void LabelWidget::mousePressEvent(QMouseEvent* event) {
   // by now) or unload the label.
   pressGlobal_ = global;
   const QPoint p = event->position().toPoint();
-  const ui::Window& w = label_->window();
+  const ui::Window& w = control_->window();
   const QPointer<LabelWidget> self(this);
   pressing_ = true;
-  ui::Raise(label_->onMouseDown, *button, w.toScale(p.x()), w.toScale(p.y()));
+  ui::Raise(control_->onMouseDown, *button, w.toScale(p.x()), w.toScale(p.y()));
   if (self) pressing_ = false;
 }
 
@@ -86,10 +86,10 @@ void LabelWidget::mouseMoveEvent(QMouseEvent* event) {
     drag_->moveTo(event->globalPosition().toPoint());
     return;
   }
-  if (!label_) return;
+  if (!control_) return;
   const QPoint p = event->position().toPoint();
-  const ui::Window& w = label_->window();
-  ui::Raise(label_->onMouseMove, w.toScale(p.x()), w.toScale(p.y()));
+  const ui::Window& w = control_->window();
+  ui::Raise(control_->onMouseMove, w.toScale(p.x()), w.toScale(p.y()));
 }
 
 void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -100,7 +100,7 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
     drag->dropAt(event->globalPosition().toPoint());
     return;
   }
-  if (click_.release(*event, *this) && label_) ui::Raise(label_->onClick);
+  if (click_.release(*event, *this) && control_) ui::Raise(control_->onClick);
 }
 
 void LabelWidget::paintEvent(QPaintEvent* event) {

@@ -41,7 +41,6 @@ class LabelWidget final : public BoundWidget<QLabel, ui::Label>, public DragWidg
  private:
   void beginDrag(QPoint global);
 
-  ui::Label*& label_ = control_;  // the bound label, by the name the event code reads
   std::unique_ptr<LabelDrag> drag_;
   ClickTracker click_;
   QPoint pressGlobal_;     // the press whose MouseDown is running

@@ -59,11 +59,10 @@ class PictureWidget final : public BoundWidget<QWidget, ui::Picture>, public Dra
   }
   void mousePressEvent(QMouseEvent* event) override { click_.press(*event); }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (click_.release(*event, *this) && picture_) ui::Raise(picture_->onClick);
+    if (click_.release(*event, *this) && control_) ui::Raise(control_->onClick);
   }
 
  private:
-  ui::Picture*& picture_ = control_;  // the bound picture, by the name the event code reads
   QImage image_;
   bool stretch_ = false;
   bool bordered_ = false;

@@ -10,7 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <sstream>
 #include <thread>
 
 #include "tests/support/child_process.h"
@@ -148,10 +148,14 @@ std::vector<std::string> WebServer::requests() const {
   std::vector<std::string> found;
   std::ifstream log(work_ / "access.log");
   // "... "GET /cd/M1/l1p1.s HTTP/1.1" 200 ..." in both servers' logs.
-  static const std::regex request(R"re("([A-Z]+) (\S+) HTTP/[0-9.]+" ([0-9]{3}))re");
   for (std::string line; std::getline(log, line);) {
-    std::smatch m;
-    if (std::regex_search(line, m, request)) found.push_back(m[1].str() + " " + m[2].str() + " " + m[3].str());
+    const std::size_t open = line.find('"');
+    const std::size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+    if (close == std::string::npos || close + 5 > line.size()) continue;
+    std::istringstream request(line.substr(open + 1, close - open - 1));
+    std::string method, path, protocol;
+    if (!(request >> method >> path >> protocol) || protocol.rfind("HTTP/", 0) != 0) continue;
+    found.push_back(method + " " + path + " " + line.substr(close + 2, 3));
   }
   return found;
 }

@@ -7,6 +7,7 @@
 #include "common/codepage.h"
 #include "platform/fake/fake_toolkit.h"
 #include "tools/zuq/command.h"
+#include "tools/zuq/glyph_codes.h"
 #include "tools/zuq/tool_platform.h"
 #include "velmor/index/lesson_manifest.h"
 #include "velmor/shell/program.h"
@@ -16,15 +17,6 @@
 namespace quenlory::zuq {
 
 namespace {
-
-std::string Codes(const std::string& glyphs) {
-  std::string out;
-  for (const char c : glyphs) {
-    if (!out.empty()) out += ' ';
-    out += std::to_string(static_cast<unsigned char>(c));
-  }
-  return out;
-}
 
 int Lesson(CommandContext& c) {
   std::error_code ec;
@@ -52,7 +44,7 @@ int Lesson(CommandContext& c) {
     c.out << "Page" << i << "=" << s.PagePaths.at(static_cast<std::size_t>(i)) << "\n";
     c.out << "Kind" << i << "=" << s.PageKinds.at(static_cast<std::size_t>(i)) << "\n";
   }
-  c.out << "lblTitle=" << Codes(program.Form1->lblTitle.caption) << "\n";
+  c.out << "lblTitle=" << GlyphCodes(program.Form1->lblTitle.caption.get()) << "\n";
   c.out << "lblTitleEnglish=" << common::Cp1256ToUtf8(program.Form1->lblTitleEnglish.caption.get()) << "\n";
   for (const auto& box : tool.toolkit().messageBoxes()) c.out << "MessageBox=" << common::Cp1256ToUtf8(box.text) << "\n";
   return kOk;

@@ -10,6 +10,7 @@
 #include "common/codepage.h"
 #include "tools/zuq/caption_render.h"
 #include "tools/zuq/command.h"
+#include "tools/zuq/glyph_codes.h"
 #include "velmor/arabic/shaping.h"
 
 #ifndef QUENLORY_COURSE_FONTS_DIR
@@ -83,9 +84,7 @@ int Shape(CommandContext& c) {
   }
   const auto codes = ShapedText(o, args[0], c.err);
   if (!codes) return kUsage;
-  std::string line;
-  for (char ch : *codes) line += (line.empty() ? "" : " ") + std::to_string(static_cast<unsigned char>(ch));
-  c.out << line << "\n";
+  c.out << GlyphCodes(*codes) << "\n";
   return kOk;
 }
 

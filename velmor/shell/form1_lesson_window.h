@@ -57,6 +57,12 @@ class Form1 {
   std::vector<ui::Control*> WordCardPanel();
   // Empties the card's values and sets its row captions, as a new page shows it.
   void ResetWordCard();
+  // Empties the headword, the rows' values and the definition.
+  void ClearCardValues();
+  // Loads a word's picture, sound and card, or shows a sentence's
+  // translation in Form5. NoSound: no sound starts; NoRemovePicture: the
+  // picture and the labels on show stay until the word file replaces them.
+  void ImportFiles(const std::string& fName, const bool& NoSound, const bool& NoRemovePicture);
 
   void F1_FSCommand(const std::string& command);
   void lblLesson_Click(int index);
@@ -66,7 +72,8 @@ class Form1 {
   void WB1_BeforeNavigate2(const std::string& url, bool& cancel);
   void WB1_DownloadComplete();
   void WB5_DownloadComplete();
-  // A link name the page browser did not follow.
+  // A link name the page browser did not follow: the exercise board, a pair
+  // of words or one word. Its result is always empty.
   std::string fNameFactory(const std::string& fName);
 
  private:

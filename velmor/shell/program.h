@@ -22,6 +22,7 @@ struct Program {
   platform::Platform& platform;
   ProgramState state;
   PackIndexCache PackIndexes;  // ExtractFromPack's index of each archive
+  int ExerciseBoardOpenings = 0;  // how often ShowExerciseBoard opened the board
 
   LazyWindow<velmor::Form1> Form1{*this};  // the lesson window
   LazyWindow<velmor::Form2> Form2{*this};  // the menu window

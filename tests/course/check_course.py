@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Checks the demo course as the build laid it out: every manifest line
 names an enciphered page that exists, each lesson mixes the page kinds and
-markers, every page source has one body end tag and fits Windows-1256, every
-word link of a page resolves to its word or sentence file, picture, sound
-and Turkish definition, and every movie is well-formed SVG with the
-buttons its window listens to.
+markers, every page source has one body end tag, fits Windows-1256 and marks
+each run of Arabic text with its direction, every word link of a page
+resolves to its word or sentence file, picture, sound and Turkish
+definition, and every movie is well-formed SVG with the buttons its window
+listens to.
 Usage: check_course.py SOURCE_COURSE_DIR CD_DIR"""
+import html.parser
 import os
 import re
 import sys
@@ -31,6 +33,37 @@ NO_TRANSLATION = {"ismi"}
 
 faults = []
 
+ARABIC = re.compile("[\u0600-\u06FF]")
+VOID = {"area", "base", "br", "col", "hr", "img", "input", "link", "meta", "wbr"}
+
+
+class DirectionCheck(html.parser.HTMLParser):
+    """Collects the Arabic text that no element marks as right-to-left
+    (dir="rtl" or lang="ar" on it or on an element around it): the browser's
+    bidirectional layout would otherwise put its punctuation at the wrong end."""
+
+    def __init__(self):
+        super().__init__()
+        self.open = []  # (tag, whether it marks Arabic)
+        self.unmarked = []
+
+    def handle_starttag(self, tag, attrs):
+        if tag in VOID:
+            return
+        attrs = dict(attrs)
+        marks = (attrs.get("dir") or "").lower() == "rtl" or (attrs.get("lang") or "").lower().startswith("ar")
+        self.open.append((tag, marks))
+
+    def handle_endtag(self, tag):
+        for i in range(len(self.open) - 1, -1, -1):
+            if self.open[i][0] == tag:
+                del self.open[i:]
+                return
+
+    def handle_data(self, data):
+        if ARABIC.search(data) and not any(marks for _, marks in self.open):
+            self.unmarked.append(data.strip())
+
 
 def fault(text):
     faults.append(text)
@@ -45,6 +78,10 @@ def check_pages(src, cd):
             text.encode("cp1256")
         except UnicodeEncodeError as e:
             fault(f"{name}: {text[e.start]!r} is not in Windows-1256")
+        direction = DirectionCheck()
+        direction.feed(text)
+        for run in direction.unmarked:
+            fault(f"{name}: Arabic without dir=\"rtl\" or lang=\"ar\": {run!r}")
         for picture in re.findall(r'src="\.\./([^"]+)"', text):
             if not os.path.exists(os.path.join(cd, picture)):
                 fault(f"{name}: no picture {picture}")

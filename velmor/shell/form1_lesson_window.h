@@ -1,5 +1,13 @@
 // Form1, the lesson window: the page browser, the lesson titles, the page
 // strip, the toolbar movie and the word-card panel, with their events.
+// Its methods live with the module they belong to:
+//   velmor/shell/form1_lesson_window.cpp  design, load and unload, the word
+//                                         card's layout, the toolbar, page
+//                                         strip, timer and download events
+//   velmor/words/form1_page_links.cpp     the page browser's links
+//                                         (WB1_BeforeNavigate2, fNameFactory)
+//   velmor/words/word_card.cpp            the word card's loader (ImportFiles,
+//                                         ClearCardValues)
 #pragma once
 
 #include <string>
@@ -57,6 +65,8 @@ class Form1 {
   std::vector<ui::Control*> WordCardPanel();
   // Empties the card's values and sets its row captions, as a new page shows it.
   void ResetWordCard();
+
+  // The word card's loader, in velmor/words/word_card.cpp.
   // Empties the headword, the rows' values and the definition.
   void ClearCardValues();
   // Loads a word's picture, sound and card, or shows a sentence's
@@ -64,14 +74,17 @@ class Form1 {
   // picture and the labels on show stay until the word file replaces them.
   void ImportFiles(const std::string& fName, const bool& NoSound, const bool& NoRemovePicture);
 
+  // Events, in form1_lesson_window.cpp.
   void F1_FSCommand(const std::string& command);
   void lblLesson_Click(int index);
   void Timer1_Timer();
   void Timer2_Timer();
   void Label9_Click();
-  void WB1_BeforeNavigate2(const std::string& url, bool& cancel);
   void WB1_DownloadComplete();
   void WB5_DownloadComplete();
+
+  // The page links, in velmor/words/form1_page_links.cpp.
+  void WB1_BeforeNavigate2(const std::string& url, bool& cancel);
   // A link name the page browser did not follow: the exercise board, a pair
   // of words or one word. Its result is always empty.
   std::string fNameFactory(const std::string& fName);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/codepage.h"
-#include "tests/unit/velmor/course_fixture.h"
+#include "tests/unit/velmor_support/course_fixture.h"
 #include "velmor/shell/settings.h"
 
 namespace quenlory::testing {

@@ -10,7 +10,7 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/posix/posix_file_system.h"
 #include "tests/support/temp_folder.h"
-#include "tests/unit/velmor/service_journal.h"
+#include "tests/unit/velmor_support/service_journal.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_paths.h"
 

@@ -2,7 +2,7 @@
 // program lies.
 #include <vector>
 
-#include "tests/unit/velmor/velmor_fixture.h"
+#include "tests/unit/velmor_support/velmor_fixture.h"
 
 namespace quenlory::testing {
 namespace {

@@ -1,5 +1,5 @@
 // Where the media cache lives and which folders PrepareTempFolder makes.
-#include "tests/unit/velmor/velmor_fixture.h"
+#include "tests/unit/velmor_support/velmor_fixture.h"
 #include "velmor/content/temp_cache.h"
 
 namespace quenlory::testing {

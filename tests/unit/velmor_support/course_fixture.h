@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/api/ui/controls.h"
-#include "tests/unit/velmor/velmor_fixture.h"
+#include "tests/unit/velmor_support/velmor_fixture.h"
 #include "velmor/content/media_names.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/shell/form4_title_screen.h"

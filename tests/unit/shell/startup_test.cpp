@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/velmor/course_fixture.h"
+#include "tests/unit/velmor_support/course_fixture.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/shell/product_captions.h"
 #include "velmor/shell/velmor_program.h"

@@ -7,9 +7,10 @@
 // DRIVE holds the demo course laid out as an installed copy
 // (course/lay_out_installed.sh), its media on the CD folder. The page is the
 // second lesson's word page; the clicks go round its four words, each a
-// mouse click on the link where the page shows it. "Cold" removes the
-// word's cached picture, sound and word file before each click, so that
-// they are copied from the CD again. Prints each median in milliseconds and
+// mouse click on the link where the page shows it: first with a handler
+// that only cancels it, then with the courseware's, cold (the word's cached
+// picture, sound and word file removed, so that they are copied from the CD
+// again), then warm (the same word again). Prints each median in milliseconds and
 // the ratios to the bare report-and-cancel.
 #include <algorithm>
 #include <array>
@@ -105,45 +106,48 @@ int main(int argc, char** argv) {
     points[i] = *p;
   }
 
-  // Each click's time, from the mouse to the end of the handler.
+  // Each click's time, from the mouse to the end of the handler. The three
+  // kinds of click take turns, so that the machine's ups and downs fall on
+  // all of them alike.
   const auto courseware = lesson.WB1.onBeforeNavigate2;
   std::optional<Clock::time_point> handled;
-  auto clickAll = [&](const std::function<void(std::size_t)>& before) {
-    std::vector<double> times;
-    for (int i = 0; i < clicks; ++i) {
-      const std::size_t word = static_cast<std::size_t>(i) % kWords.size();
-      before(word);
-      handled.reset();
-      const auto start = Clock::now();
-      QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, points[word]);
-      if (!WaitFor([&] { return handled.has_value(); })) return std::vector<double>{};
-      times.push_back(std::chrono::duration<double, std::milli>(*handled - start).count());
-      QTest::qWait(50);  // the sound's start and the repaint, outside the next measure
-    }
-    return times;
+  auto clickTime = [&](std::size_t word) -> std::optional<double> {
+    handled.reset();
+    const auto start = Clock::now();
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, points[word]);
+    if (!WaitFor([&] { return handled.has_value(); })) return std::nullopt;
+    const double ms = std::chrono::duration<double, std::milli>(*handled - start).count();
+    QTest::qWait(50);  // the sound's start and the repaint, outside the next measure
+    return ms;
   };
-  auto nothing = [](std::size_t) {};
-
   // The browser reports the click and the handler only cancels it.
-  lesson.WB1.onBeforeNavigate2 = [&](const std::string&, bool& cancel) {
+  auto reportAndCancel = [&](const std::string&, bool& cancel) {
     cancel = true;
     handled = Clock::now();
   };
-  const std::vector<double> bare = clickAll(nothing);
   // The courseware's handler: the card loaded.
-  lesson.WB1.onBeforeNavigate2 = [&](const std::string& url, bool& cancel) {
+  auto loadCard = [&](const std::string& url, bool& cancel) {
     courseware(url, cancel);
     handled = Clock::now();
   };
   const velmor::ProgramState& s = program->state;
-  const std::vector<double> cold = clickAll([&](std::size_t word) {
+  std::vector<double> bare, cold, warm;
+  for (int i = 0; i < clicks; ++i) {
+    const std::size_t word = static_cast<std::size_t>(i) % kWords.size();
     const std::string name = kWords[word];
-    for (const std::string& cached : {s.CacheImagesFolder + "\\" + name + ".jpg", s.CacheSoundsFolder + "\\" + name + ".wav",
-                                      s.CacheExpFolder + "\\" + name})
+    lesson.WB1.onBeforeNavigate2 = reportAndCancel;
+    const auto b = clickTime(word);
+    lesson.WB1.onBeforeNavigate2 = loadCard;
+    for (const std::string& cached : {s.CacheImagesFolder + "\\" + name + ".jpg",
+                                      s.CacheSoundsFolder + "\\" + name + ".wav", s.CacheExpFolder + "\\" + name})
       files.deleteFile(cached);
-  });
-  const std::vector<double> warm = clickAll(nothing);
-  if (bare.empty() || cold.empty() || warm.empty()) return 1;
+    const auto c = clickTime(word);
+    const auto w = clickTime(word);
+    if (!b || !c || !w) return 1;
+    bare.push_back(*b);
+    cold.push_back(*c);
+    warm.push_back(*w);
+  }
 
   const double b = Median(bare), c = Median(cold), w = Median(warm);
   std::printf("clicks=%d\nbare_report_and_cancel_ms=%.2f\ncard_cold_ms=%.2f\ncard_warm_ms=%.2f\n"

@@ -40,11 +40,12 @@ void CopyFromMediaFolder(Program& p, const std::string& source) {
 }
 
 void SetStatus(Program& p, const char* text) {
-  common::Step([&] {
-    ui::Label& status = p.Form1->lblStatus;
-    status.caption = text;
-    status.refresh();
-  });
+  common::Step([&] { p.Form1->lblStatus.caption = text; });
+}
+
+// The status on the screen at once, before a fetch holds the window up.
+void ShowStatusNow(Program& p) {
+  common::Step([&] { p.Form1->lblStatus.refresh(); });
 }
 
 }  // namespace
@@ -62,6 +63,9 @@ std::string FetchFile(Program& p, const std::string& sourcePath) {
   s.FetchTarget = NormalizeSlashes(s.CacheRoot + below);
   const bool cached = p.platform.files.fileExists(s.FetchTarget) && !s.AlwaysUpdate;
   if (!cached && !s.Nodownload) {
+    // Only a fetch that runs is worth the synchronous repaint: the window's
+    // next paint shows a cached copy's status change, which lasts no time.
+    ShowStatusNow(p);
     s.Busy = true;
     common::Step([&] {
       if (!s.RealMode)

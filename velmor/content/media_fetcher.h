@@ -27,7 +27,8 @@ inline constexpr std::size_t kDownloadDiscardedSize = 3243;
 // with a path part that starts with a dot or that ends in a separator. A
 // fetch that fails leaves any cached copy as it was and never leaves a
 // partial file. Busy is true while the file is extracted, downloaded or
-// copied; Form1.lblStatus reads "Downloading..." for the whole call.
+// copied; Form1.lblStatus reads "Downloading..." for the whole call, and is
+// repainted at once when a fetch runs.
 std::string FetchFile(Program& p, const std::string& source);
 
 }  // namespace quenlory::velmor

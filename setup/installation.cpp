@@ -33,7 +33,7 @@ void CopyInstallFile(Installer& in, const std::string& source, const std::string
   Step([&] {
     if (AnyFileAt(fs, to)) ClearAndDelete(fs, to);
   });
-  Step([&] { ShowFileStatus(in, "Copying.. " + name); });
+  ShowFileStatus(in, "Copying.. " + name);
   Step([&] { fs.copyFile(source + "\\" + name, to); });
   // The window stays live while the copying goes on.
   Step([&] { in.platform.toolkit.processPendingMessages(); });
@@ -70,20 +70,14 @@ void RunInstallation(Installer& in) {
   const std::string ownFolder = common::WithoutTrailingBackslash(in.platform.processes.programFolder());
   for (const InstallFolder& row : kInstallFolders) Step([&] { CopyInstallFolder(in, ownFolder, row); });
   Step([&] { FinishProgramFiles(in); });
-  Step([&] { ShowFileStatus(in, ""); });
-  Step([&] {
-    ShowStatus(in, "Installing Arabic Language Files...");
-    InstallFonts(in);
-  });
-  Step([&] {
-    ShowStatus(in, "Registering files...");
-    RunSetupBatch(in);
-  });
-  Step([&] {
-    f.Timer1.tag = kWaitingAfterBatch;
-    f.Timer1.interval = 9000;
-    f.Timer1.enabled = true;
-  });
+  ShowFileStatus(in, "");
+  ShowStatus(in, "Installing Arabic Language Files...");
+  Step([&] { InstallFonts(in); });
+  ShowStatus(in, "Registering files...");
+  Step([&] { RunSetupBatch(in); });
+  f.Timer1.tag = kWaitingAfterBatch;
+  f.Timer1.interval = 9000;
+  f.Timer1.enabled = true;
 }
 
 void FinishProgramFiles(Installer& in) {
@@ -130,7 +124,7 @@ void Timer1Tick(Installer& in) {
 void PlaceShortcuts(Installer& in) {
   Form1& f = in.Form1;
   platform::FileSystem& fs = in.platform.files;
-  Step([&] { ShowStatus(in, "Creating Shortcut files..."); });
+  ShowStatus(in, "Creating Shortcut files...");
   Step([&] { WriteMediaPath(in); });
   Step([&] { CopyDesktopShortcut(in); });
   Step([&] { CopyStartMenuShortcut(in); });
@@ -159,10 +153,8 @@ void Check1Click(Installer& in) {
 
 void Leave(Installer& in) {
   Form1& f = in.Form1;
-  Step([&] {
-    if (f.Check1.visible && f.Check1.value == 1)
-      in.platform.processes.startProgram(kFolder + "\\Velmor.exe", WindowStyle::Normal);
-  });
+  if (f.Check1.visible && f.Check1.value == 1)
+    Step([&] { in.platform.processes.startProgram(kFolder + "\\Velmor.exe", WindowStyle::Normal); });
   in.platform.toolkit.endProgram();
 }
 

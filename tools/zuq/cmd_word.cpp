@@ -1,7 +1,6 @@
 // zuq word APPDIR NAME... [--page FILE]: what clicks on word links of a page
 // do to the word card, the sound player and the translation popup of a
 // program lying in APPDIR.
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,10 +9,10 @@
 #include "platform/fake/fake_toolkit.h"
 #include "tools/zuq/command.h"
 #include "tools/zuq/glyph_codes.h"
+#include "tools/zuq/program_folder.h"
 #include "tools/zuq/tool_platform.h"
-#include "velmor/content/temp_cache.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/program.h"
-#include "velmor/shell/program_paths.h"
 #include "velmor/shell/settings.h"
 
 namespace quenlory::zuq {
@@ -48,17 +47,9 @@ int Word(CommandContext& c) {
     c.err << "usage: zuq word APPDIR NAME... [--page FILE]\n";
     return kUsage;
   }
-  std::error_code ec;
-  if (!std::filesystem::is_directory(c.args[0], ec)) {
-    c.err << "zuq: " << c.args[0] << " is not a folder\n";
-    return kFailed;
-  }
   ToolPlatform tool;
-  tool.setProgramFolder(tool.windowsPathOf(c.args[0]));
   velmor::Program program(tool.platform());
-  velmor::InitPaths(program);
-  velmor::InitTempPagePaths(program);
-  program.Form4.createWithoutLoad();  // its load would be the whole startup
+  if (!OpenProgram(tool, program, c.args[0], c.err, TitleScreen::CreatedWithoutLoad)) return kFailed;
   velmor::LoadSettings(program);
   velmor::LoadContentSettings(program);
   velmor::PrepareTempFolder(program);

@@ -10,6 +10,7 @@
 #include "velmor/exercises/exercise_board.h"
 #include "velmor/shell/form1_lesson_window.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_paths.h"
 #include "velmor/words/word_files.h"
 
 namespace quenlory::velmor {
@@ -20,9 +21,7 @@ namespace {
 // code page. Its second line, or nothing when the file is not one.
 std::optional<std::string> WholeLineWord(Program& p, const std::string& linkName) {
   if (!NamesFileInFolder(linkName)) return std::nullopt;
-  std::string folder = p.state.AppFolder;
-  if (!folder.empty() && folder.back() == '\\') folder.pop_back();
-  const std::vector<std::string> lines = ReadFirstLines(p.platform.files, folder + "\\Exp\\" + linkName, 2);
+  const std::vector<std::string> lines = ReadFirstLines(p.platform.files, ProgramPath(p, "Exp\\" + linkName), 2);
   if (lines.size() < 2 || lines[0] != "[Zuq]") return std::nullopt;
   return lines[1];
 }
@@ -53,7 +52,7 @@ void Form1::WB1_BeforeNavigate2(const std::string& url, bool& cancel) {
     return;
   }
   const std::string linkName = FileNameOf(url);
-  common::Step([&] { Label9.caption = "File : " + url; });
+  Label9.caption = "File : " + url;
   if (!s.Navigating) {
     cancel = true;
     common::Step([&] { fNameFactory(linkName); });

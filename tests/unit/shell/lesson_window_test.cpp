@@ -219,6 +219,14 @@ TEST_F(LessonWindowTest, NothingBlinksBeforeAPageIsChosen) {
   for (const auto& w : fakes.toolkit.writes()) EXPECT_NE(w.window, "Form1") << w;
 }
 
+TEST_F(LessonWindowTest, APagePastTheStripsLastButtonBlinksNothing) {
+  openFirstPage();
+  program.state.CurrentPage = velmor::kPageStripButtons + 1;  // a 30-page lesson's last page
+  fakes.toolkit.clearLog();
+  runTimer(lesson().Timer2);
+  for (const auto& w : fakes.toolkit.writes()) EXPECT_NE(w.window, "Form1") << w;
+}
+
 TEST_F(LessonWindowTest, ThePageKindPlacesTheBrowserTheFrameAndTheWordCard) {
   openFirstPage();
   velmor::Form1& f = lesson();

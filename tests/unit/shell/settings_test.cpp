@@ -7,6 +7,7 @@
 
 #include "tests/unit/velmor_support/velmor_fixture.h"
 #include "velmor/content/temp_cache.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/settings.h"
 
 namespace quenlory::testing {

@@ -28,10 +28,6 @@ inline std::string Enciphered(std::string bytes) {
   return bytes;
 }
 
-// Paths compared as the file system reads them: a doubled separator where a
-// folder ending in a backslash meets a literal starting with one is one.
-inline std::string Normal(const std::string& path) { return velmor::NormalizeSlashes(path); }
-
 inline constexpr const char* kIndexPage = "<html><body><a href=\"ls1\">Lesson 1</a></body></html>";
 inline constexpr const char* kPage1 = "<html><body>One <img src=\"/VOICE.GIF\"></body></html>";
 inline constexpr const char* kPage2 = "<html><body>Two</body></html>";

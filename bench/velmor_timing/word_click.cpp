@@ -84,8 +84,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform::posix::PosixProcessLauncher launcher(files, {*appHost, ""});
-  platform::Platform platform{files, launcher, runtime.services().userSettings, runtime.services().http,
-                              runtime.display(), runtime.services().systemFolders, runtime.toolkit()};
+  platform::Platform platform{files,
+                              launcher,
+                              runtime.services().userSettings,
+                              runtime.services().http,
+                              runtime.display(),
+                              runtime.services().systemFolders,
+                              runtime.toolkit()};
   qt::AddFontFolder(files, app + "\\Data\\Fonts");
 
   auto program = velmor::StartVelmor(platform);
@@ -150,9 +155,10 @@ int main(int argc, char** argv) {
   }
 
   const double b = Median(bare), c = Median(cold), w = Median(warm);
-  std::printf("clicks=%d\nbare_report_and_cancel_ms=%.2f\ncard_cold_ms=%.2f\ncard_warm_ms=%.2f\n"
-              "ratio_cold=%.2f\nratio_warm=%.2f\n",
-              clicks, b, c, w, c / b, w / b);
+  std::printf(
+      "clicks=%d\nbare_report_and_cancel_ms=%.2f\ncard_cold_ms=%.2f\ncard_warm_ms=%.2f\n"
+      "ratio_cold=%.2f\nratio_warm=%.2f\n",
+      clicks, b, c, w, c / b, w / b);
   velmor::SaveCompanionFlag(*program, common::kCompanionNothing, true);  // ends the companion
   return 0;
 }

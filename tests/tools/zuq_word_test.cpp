@@ -112,6 +112,25 @@ TEST_F(ZuqWordTest, BadNamesShowAnEmptyCardAndWriteNothingOutsideTheCache) {
   EXPECT_EQ(written, (std::vector<std::string>{"Data/Eng.inf", "Data/Tur.inf", "Data/ZuQ.ini", "Exp/big"}));
 }
 
+// The demo course in pack mode: words, sentences and sounds come from the
+// archives in its Data folder, and the sound plays from the cache.
+TEST_F(ZuqWordTest, TheDemoCourseLoadsItsWordsFromItsPackArchives) {
+  std::filesystem::create_directories(work.path() + "/pack/Data");
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(DEMO_CD) + "/Data"))
+    if (entry.is_regular_file())
+      std::filesystem::copy_file(entry.path(), work.path() + "/pack/Data/" + entry.path().filename().string());
+  const std::string pack = work.path() + "/pack";
+  ASSERT_EQ(zuq({"ini", "write", pack + "/Data/ZuQ.ini", "ZuQSetting", "RealMode", "false"}).status, 0);
+  const ZuqRun word = zuq({"word", pack, "akh"});
+  ASSERT_EQ(word.status, 0);
+  const std::vector<std::string> lines = Lines(word.out);
+  EXPECT_EQ(lines[5], "Label13=Brother");
+  EXPECT_EQ(lines[9], "Picture=c:\\~temp\\t~101\\Images\\akh.jpg");
+  EXPECT_EQ(lines[10], "Sound=c:\\~temp\\t~101\\Sounds\\akh.wav");
+  const ZuqRun sentence = zuq({"word", pack, "l2_s1", "--page", "l2_q3.s"});
+  EXPECT_EQ(Lines(sentence.out)[11], "Popup=This is my father and this is my mother.");
+}
+
 TEST_F(ZuqWordTest, WantsAName) { EXPECT_EQ(zuq({"word", app()}).status, 2); }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "tools/zuq/glyph_codes.h"
 #include "tools/zuq/program_folder.h"
 #include "tools/zuq/tool_platform.h"
-#include "velmor/shell/program_content.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/settings.h"
 
 namespace quenlory::zuq {

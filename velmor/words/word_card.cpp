@@ -7,9 +7,9 @@
 
 #include "common/failures.h"
 #include "velmor/arabic/shaping.h"
-#include "velmor/shell/program_content.h"
 #include "velmor/shell/form1_lesson_window.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/words/word_files.h"
 
 namespace quenlory::velmor {

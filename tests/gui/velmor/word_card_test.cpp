@@ -27,8 +27,8 @@ std::string Shaped(const std::string& utf8) { return velmor::ShapeArabicAnsi(com
 
 // A left click of the mouse at a point of the screen, as the learner makes it.
 bool MouseClick(QPoint onScreen) {
-  const std::string command = "xdotool mousemove " + std::to_string(onScreen.x()) + " " +
-                              std::to_string(onScreen.y()) + " click 1 >/dev/null 2>&1";
+  const std::string command = "xdotool mousemove " + std::to_string(onScreen.x()) + " " + std::to_string(onScreen.y()) +
+                              " click 1 >/dev/null 2>&1";
   return std::system(command.c_str()) == 0;
 }
 

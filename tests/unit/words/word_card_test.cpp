@@ -51,26 +51,30 @@ TEST_P(KindCodeTest, SelectsTheRowsAndTheirCaptions) {
   EXPECT_EQ(caption(lesson().Label6), Caption(" rslih")) << "never changed here";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, KindCodeTest,
-    ::testing::Values(
-        KindCase{"NounWithFeminine", Fields("0", "", "كاتبة"), " lekhih", " [luih", " lckeih", Form("كتابان"),
-                 Form("كتب"), Form("كاتبة")},
-        KindCase{"NounWithMasculine", Fields("0", "قط", "كاتبة"), " lekhih", " [luih", " l`;vih", Form("كتابان"),
-                 Form("كتب"), Form("قط")},
-        KindCase{"NounWithNeitherSetsRow4Anyway", Fields("0"), " lekhih", " [luih", " lckeih", Form("كتابان"),
-                 Form("كتب"), " "},
-        KindCase{"PastVerb", Fields("1"), " lqhvuih", " hlvih", " lw]vih", Form("يكتب"), Form("اكتب"),
-                 Form("كتابة")},
-        KindCase{"PresentVerb", Fields("2"), " lhqdih", " hlvih", " lw]vih", Form("كتب"), Form("اكتب"),
-                 Form("كتابة")},
-        KindCase{"ImperativeVerb", Fields("3"), " lhqdih", " lqhvuih", " lw]vih", Form("كتب"), Form("يكتب"),
-                 Form("كتابة")},
-        KindCase{"UnknownCodeShowsNoRows", Fields("4"), " lekhih", " [luih", " lckeih", "", "", ""},
-        KindCase{"MissingCodeShowsNoRows",
-                 {"كتاب", "اسم", "كتابان", "كتب", "", "", "", "", "", "", "Book"},
-                 " lekhih", " [luih", " lckeih", "", "", ""}),
-    [](const ::testing::TestParamInfo<KindCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, KindCodeTest,
+                         ::testing::Values(KindCase{"NounWithFeminine", Fields("0", "", "كاتبة"), " lekhih", " [luih",
+                                                    " lckeih", Form("كتابان"), Form("كتب"), Form("كاتبة")},
+                                           KindCase{"NounWithMasculine", Fields("0", "قط", "كاتبة"), " lekhih",
+                                                    " [luih", " l`;vih", Form("كتابان"), Form("كتب"), Form("قط")},
+                                           KindCase{"NounWithNeitherSetsRow4Anyway", Fields("0"), " lekhih", " [luih",
+                                                    " lckeih", Form("كتابان"), Form("كتب"), " "},
+                                           KindCase{"PastVerb", Fields("1"), " lqhvuih", " hlvih", " lw]vih",
+                                                    Form("يكتب"), Form("اكتب"), Form("كتابة")},
+                                           KindCase{"PresentVerb", Fields("2"), " lhqdih", " hlvih", " lw]vih",
+                                                    Form("كتب"), Form("اكتب"), Form("كتابة")},
+                                           KindCase{"ImperativeVerb", Fields("3"), " lhqdih", " lqhvuih", " lw]vih",
+                                                    Form("كتب"), Form("يكتب"), Form("كتابة")},
+                                           KindCase{"UnknownCodeShowsNoRows", Fields("4"), " lekhih", " [luih",
+                                                    " lckeih", "", "", ""},
+                                           KindCase{"MissingCodeShowsNoRows",
+                                                    {"كتاب", "اسم", "كتابان", "كتب", "", "", "", "", "", "", "Book"},
+                                                    " lekhih",
+                                                    " [luih",
+                                                    " lckeih",
+                                                    "",
+                                                    "",
+                                                    ""}),
+                         [](const ::testing::TestParamInfo<KindCase>& p) { return std::string(p.param.name); });
 
 TEST_F(WordCardTest, AKindCodeWithBlanksKeepsThePreviousWordsCaptions) {
   writeWord("verb", Fields("1"));
@@ -100,8 +104,8 @@ TEST_F(WordCardTest, AWordFillsItsCardShowsItsPictureAndPlaysItsSound) {
 TEST_F(WordCardTest, ATypeWithALessThanSignShowsOnlyThePictureAndTheSound) {
   writeWord("salam", {"سلام", "<تحية>", "a", "b", "", "", "", "", "", "", "Hello", "0"});
   import("salam");
-  for (const ui::Label* l : {&lesson().Label2, &lesson().Label3, &lesson().Label4, &lesson().Label5,
-                             &lesson().Label11, &lesson().Label13})
+  for (const ui::Label* l :
+       {&lesson().Label2, &lesson().Label3, &lesson().Label4, &lesson().Label5, &lesson().Label11, &lesson().Label13})
     EXPECT_EQ(caption(*l), "") << l->displayName();
   EXPECT_EQ(lesson().Image1.picture.get(), cachedPicture("salam"));
   EXPECT_EQ(soundsOpened().back(), mediaSound("salam"));

@@ -25,8 +25,8 @@ TEST(WordNameOf, PrefixesAndQuestionPages) {
   const NameCase cases[] = {
       {"kitab", "l1_n2.s", "kitab", false},
       {"s_hello", "l1_n2.s", "hello", true},
-      {"S_hello", "l1_n2.s", "hello", true},  // "s_" in any case
-      {"ss_hello", "l1_n2.s", "hello", true},  // "ss_" loses its first letter, then "s_"
+      {"S_hello", "l1_n2.s", "hello", true},       // "s_" in any case
+      {"ss_hello", "l1_n2.s", "hello", true},      // "ss_" loses its first letter, then "s_"
       {"SS_hello", "l1_n2.s", "SS_hello", false},  // "ss_" only in small letters
       {"Ss_hello", "l1_n2.s", "Ss_hello", false},
       {"kitab", "l1_q3.s", "kitab", true},  // every link of a "_q" page is a sentence

@@ -87,10 +87,6 @@ void Form1::design() {
     ui::Design(Label15.design(i), {.left = 7560 + 720 * i, .top = 0, .width = last ? 855 : 735, .height = 735,
                                    .toolTip = kToolTips[static_cast<std::size_t>(i)]});
   }
-  // The browser and the movie are windows of their own: they lie over the
-  // labels (the tool tips, the card's row names) and take the clicks.
-  WB1.bringToFront();
-  F1.bringToFront();
   ui::Design(lblTitle, {.left = 600, .top = 0, .width = 8175, .height = 1035, .font = "a02", .size = 27.75,
                         .color = 0x004B162B, .alignment = ui::Alignment::Center});
   ui::Design(lblTitleEnglish, {.left = 120, .top = 120, .font = "Times New Roman", .size = 18, .color = 0x003D5E0F});

@@ -10,8 +10,12 @@ char ToLowerAscii(char c) {
 
 std::string ToLowerAscii(std::string_view s) {
   std::string out(s);
-  for (char& c : out) c = ToLowerAscii(c);
+  LowerAsciiInPlace(out);
   return out;
+}
+
+void LowerAsciiInPlace(std::string& s) {
+  for (char& c : s) c = ToLowerAscii(c);
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {

@@ -10,6 +10,7 @@ namespace quenlory::common {
 
 char ToLowerAscii(char c);
 std::string ToLowerAscii(std::string_view s);
+void LowerAsciiInPlace(std::string& s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 // Position of the first `needle` in `haystack` without regard to case, or npos.
 std::size_t FindNoCase(std::string_view haystack, std::string_view needle, std::size_t from = 0);

@@ -48,7 +48,8 @@ ui::MousePointer FakeToolkit::mousePointer() const {
   return pointers_.empty() ? ui::MousePointer::Default : pointers_.back();
 }
 
-int FakeToolkit::textWidthPixels(const ui::FontSpec&, const std::string& text) {
+int FakeToolkit::textWidthPixels(const ui::FontSpec& font, const std::string& text) {
+  if (textMeasure) return textMeasure(font, text);
   return static_cast<int>(text.size()) * charWidth_;
 }
 

@@ -38,7 +38,7 @@ class FakeToolkit final : public ui::Toolkit {
   // Recorded; onMessageBox runs while the box is open.
   void messageBox(const std::string& text, const std::string& title) override;
   void setMousePointer(ui::MousePointer pointer) override;
-  // charWidth pixels a byte, whatever the font.
+  // textMeasure when set; else charWidth pixels a byte, whatever the font.
   int textWidthPixels(const ui::FontSpec& font, const std::string& text) override;
   int textHeightPixels(const ui::FontSpec& font) override;
   // Every character is one character width wide; wrapping breaks at spaces.
@@ -100,6 +100,8 @@ class FakeToolkit final : public ui::Toolkit {
   // --- Text measure ---
   void setCharWidth(int pixels) { charWidth_ = pixels; }
   void setTextHeight(int pixels) { textHeight_ = pixels; }
+  // A real font's measure for textWidthPixels (zuq measures as the screen does).
+  std::function<int(const ui::FontSpec&, const std::string&)> textMeasure;
 
   // --- Browsers ---
   // Delivers the navigations that are waiting now: BeforeNavigate2, then,

@@ -33,5 +33,7 @@ std::vector<Command> SettingsCommands();
 std::vector<Command> ContentCommands();
 std::vector<Command> ShapeCommands();
 std::vector<Command> LessonCommands();
+std::vector<Command> ExerciseCommands();
+std::vector<Command> WordCommands();
 
 }  // namespace quenlory::zuq

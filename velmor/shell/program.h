@@ -4,6 +4,7 @@
 
 #include "platform/api/platform.h"
 #include "velmor/content/pack_index.h"
+#include "velmor/exercises/frm_special.h"
 #include "velmor/index/form2_menu_window.h"
 #include "velmor/index/form3_lesson_index.h"
 #include "velmor/shell/form1_lesson_window.h"
@@ -22,12 +23,14 @@ struct Program {
   platform::Platform& platform;
   ProgramState state;
   PackIndexCache PackIndexes;  // ExtractFromPack's index of each archive
+  int ExerciseBoardOpenings = 0;  // how often ShowExerciseBoard opened the board
 
   LazyWindow<velmor::Form1> Form1{*this};  // the lesson window
   LazyWindow<velmor::Form2> Form2{*this};  // the menu window
   LazyWindow<velmor::Form3> Form3{*this};  // the lesson index
   LazyWindow<velmor::Form4> Form4{*this};  // the title screen
   LazyWindow<velmor::Form5> Form5{*this};  // the translation popup
+  LazyWindow<velmor::FrmSpecial> FrmSpecial{*this};  // the exercise board
 };
 
 }  // namespace quenlory::velmor

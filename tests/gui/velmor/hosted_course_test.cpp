@@ -26,11 +26,13 @@ constexpr int kPageTimeoutMs = 20000;
 class HostedCourseTest : public ::testing::Test {
  protected:
   HostedCourseTest() {
-    // The installed copy keeps only its index page: every lesson page must
-    // come from the media location.
+    // The installed copy keeps only its index page: every lesson page, and
+    // the word's picture and word file, must come from the media location
+    // (the lessons' sounds are never installed).
     for (const auto& entry : std::filesystem::directory_iterator(course.hostPath("M1"))) {
       if (entry.path().filename() != "Engindex.s") std::filesystem::remove(entry.path());
     }
+    for (const char* installed : {"Images/marhaban.jpg", "Exp/marhaban"}) std::filesystem::remove(course.hostPath(installed));
   }
   void setting(const char* key, const std::string& value) {
     common::WriteIni(course.files(), "C:\\Quenlory\\Data\\ZuQ.ini", "ZuQSetting", key, value);
@@ -47,7 +49,8 @@ class HostedCourseTest : public ::testing::Test {
   }
 
   // The title's "open", a lesson link, and the lesson paged through to its
-  // end; the pages each lesson showed, by their titles.
+  // end, with a click on the word "marhaban" of its second page (the card's
+  // picture and the sound, both as fetched); the pages shown, by their titles.
   std::vector<QString> walkLessonOne() {
     std::vector<QString> titles;
     velmor::Form4& title = program->Form4.get();
@@ -79,8 +82,21 @@ class HostedCourseTest : public ::testing::Test {
           << "page " << page;
       titles.push_back(shown);
       EXPECT_TRUE(WaitUntil([&] { return lesson.lblStatus.caption.get().empty(); }, kPageTimeoutMs));
+      if (page == 2) clickWord(lesson);
     }
     return titles;
+  }
+  void clickWord(velmor::Form1& lesson) {
+    ASSERT_TRUE(ClickLink(lesson.WB1, "marhaban"));
+    ASSERT_TRUE(WaitUntil([&] { return !lesson.Label2.caption.get().empty(); }, kPageTimeoutMs)) << "no word card";
+    const std::string picture = lesson.Image1.picture.get();
+    EXPECT_TRUE(picture.ends_with("\\Images\\marhaban.jpg")) << picture;
+    EXPECT_TRUE(course.files().fileExists(picture)) << picture;
+    const std::string sound = lesson.mp1.fileName();
+    EXPECT_TRUE(sound.ends_with("\\Sounds\\marhaban.wav")) << sound;
+    EXPECT_TRUE(course.files().fileExists(sound)) << sound;
+    wordPicture = picture;
+    wordSound = sound;
   }
   // The toolbar's "close", to the end of the program.
   void leave() {
@@ -90,6 +106,7 @@ class HostedCourseTest : public ::testing::Test {
 
   InstalledCourse course;
   std::unique_ptr<velmor::Program> program;
+  std::string wordPicture, wordSound;  // where the card's picture and sound were
 };
 
 TEST_F(HostedCourseTest, ACourseServedByAWebServerIsDownloadedPageByPage) {
@@ -116,6 +133,13 @@ TEST_F(HostedCourseTest, ACourseServedByAWebServerIsDownloadedPageByPage) {
     for (const std::string& r : asked) served = served || r.find("/M1/" + name + " 200") != std::string::npos;
     EXPECT_TRUE(served) << name << " was not downloaded";
   }
+  EXPECT_EQ(wordPicture, "C:\\Quenlory\\Images\\marhaban.jpg");
+  EXPECT_EQ(wordSound, "C:\\Quenlory\\Sounds\\marhaban.wav");
+  for (const char* media : {"/Images/marhaban.jpg 200", "/Sounds/marhaban.wav 200", "/Exp/marhaban 200"}) {
+    bool served = false;
+    for (const std::string& r : asked) served = served || r.find(media) != std::string::npos;
+    EXPECT_TRUE(served) << media << " was not downloaded";
+  }
   leave();
 }
 
@@ -132,6 +156,8 @@ TEST_F(HostedCourseTest, APackModeCourseReadsEverythingFromItsArchives) {
     EXPECT_FALSE(std::filesystem::exists(course.hostPath("M1/" + name))) << "not from the program folder";
   }
   ASSERT_TRUE(course.files().folderExists("C:\\~temp\\t~101\\M1"));
+  EXPECT_EQ(wordPicture, "c:\\~temp\\t~101\\Images\\marhaban.jpg");
+  EXPECT_EQ(wordSound, "c:\\~temp\\t~101\\Sounds\\marhaban.wav");
   leave();
   // The exit empties and removes the archives' cache.
   EXPECT_FALSE(course.files().folderExists("C:\\~temp"));

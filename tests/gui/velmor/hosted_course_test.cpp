@@ -82,6 +82,10 @@ class HostedCourseTest : public ::testing::Test {
           << "page " << page;
       titles.push_back(shown);
       EXPECT_TRUE(WaitUntil([&] { return lesson.lblStatus.caption.get().empty(); }, kPageTimeoutMs));
+      // The deciphered page goes 300 ms after the browser has read it; a
+      // step before that would have the next page deleted by this one's
+      // cleanup, as a learner's very quick second click would.
+      EXPECT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, 5000));
       if (page == 2) clickWord(lesson);
     }
     return titles;

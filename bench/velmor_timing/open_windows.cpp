@@ -63,8 +63,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform::posix::PosixProcessLauncher launcher(files, {*appHost, ""});
-  platform::Platform platform{files, launcher, runtime.services().userSettings, runtime.services().http,
-                              runtime.display(), runtime.services().systemFolders, runtime.toolkit()};
+  platform::Platform platform{files,
+                              launcher,
+                              runtime.services().userSettings,
+                              runtime.services().http,
+                              runtime.display(),
+                              runtime.services().systemFolders,
+                              runtime.toolkit()};
   qt::AddFontFolder(files, app + "\\Data\\Fonts");
 
   auto program = velmor::StartVelmor(platform);

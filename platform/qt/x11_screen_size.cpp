@@ -1,7 +1,7 @@
 #include "platform/qt/x11_screen_size.h"
 
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -30,9 +30,7 @@ bool QtWouldUseX11() {
 }
 
 // Qt scales logical pixels on its own when any of these is set.
-bool QtScalesOnItsOwn() {
-  return Set("QT_SCREEN_SCALE_FACTORS") || Set("QT_USE_PHYSICAL_DPI") || Set("QT_FONT_DPI");
-}
+bool QtScalesOnItsOwn() { return Set("QT_SCREEN_SCALE_FACTORS") || Set("QT_USE_PHYSICAL_DPI") || Set("QT_FONT_DPI"); }
 
 #if QUENLORY_HAVE_XCB_RANDR
 
@@ -59,7 +57,8 @@ bool XftDpiIsDefault(xcb_connection_t* c, xcb_window_t root) {
   std::string_view value = resources.substr(at + kKey.size());
   value = value.substr(0, value.find('\n'));
   while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-  while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r')) value.remove_suffix(1);
+  while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
+    value.remove_suffix(1);
   return value == "96";
 }
 
@@ -80,8 +79,8 @@ std::optional<ScreenSize> OutputSize(xcb_connection_t* c, xcb_randr_output_t out
 std::optional<ScreenSize> RandrPrimarySize(xcb_connection_t* c, xcb_window_t root) {
   const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
   if (!randr || !randr->present) return std::nullopt;
-  const auto resources = Own(xcb_randr_get_screen_resources_current_reply(
-      c, xcb_randr_get_screen_resources_current(c, root), nullptr));
+  const auto resources =
+      Own(xcb_randr_get_screen_resources_current_reply(c, xcb_randr_get_screen_resources_current(c, root), nullptr));
   if (!resources) return std::nullopt;
   const xcb_timestamp_t stamp = resources->config_timestamp;
   if (const auto primary = Own(xcb_randr_get_output_primary_reply(c, xcb_randr_get_output_primary(c, root), nullptr)))
@@ -102,7 +101,7 @@ std::optional<ScreenSize> X11PrimaryScreenSize() {
 #if QUENLORY_HAVE_XCB_RANDR
   int screenNumber = 0;
   const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> c(xcb_connect(nullptr, &screenNumber),
-                                                                        &xcb_disconnect);
+                                                                       &xcb_disconnect);
   if (!c || xcb_connection_has_error(c.get())) return std::nullopt;
   xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c.get()));
   for (int i = 0; i < screenNumber && it.rem > 0; ++i) xcb_screen_next(&it);

@@ -8,7 +8,7 @@ namespace quenlory::velmor {
 void SaveCompanionFlag(Program& p, const char* key, bool value) {
   common::Step([&] {
     p.platform.userSettings.saveSessionSetting(common::kCompanionApp, common::kCompanionSection, key,
-                                        value ? common::kCompanionTrue : common::kCompanionFalse);
+                                               value ? common::kCompanionTrue : common::kCompanionFalse);
   });
 }
 

@@ -53,8 +53,7 @@ TEST(ReadCacheTest, KeepsSmallSettledFilesForTheirVersionOnly) {
 
 TEST(ReadCacheTest, HoldsABoundedNumberOfFiles) {
   ReadCache cache;
-  for (std::size_t i = 0; i <= ReadCache::kMaxFiles; ++i)
-    cache.keep("/d/" + std::to_string(i), Stamp(1), "x", kNow);
+  for (std::size_t i = 0; i <= ReadCache::kMaxFiles; ++i) cache.keep("/d/" + std::to_string(i), Stamp(1), "x", kNow);
   EXPECT_FALSE(cache.find("/d/0", Stamp(1)).has_value());  // the least recently used went
   EXPECT_TRUE(cache.find("/d/1", Stamp(1)).has_value());
   EXPECT_TRUE(cache.find("/d/" + std::to_string(ReadCache::kMaxFiles), Stamp(1)).has_value());

@@ -2,6 +2,7 @@
 // DocumentComplete protocol for the program's own navigations and for clicks
 // in the page, a modal window opened from BeforeNavigate2, and printing.
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "platform/qt/media_peers.h"
 #include "tests/gui/media/media_fixture.h"
 
 namespace quenlory::testing {
@@ -70,6 +73,30 @@ class BrowserTest : public MediaTest {
   bool cancelNext = false;
   std::function<void()> duringBefore;
 };
+
+// The page, and with it the engine, is made only when a browser first
+// navigates or is shown: a browser in a window kept hidden costs no engine.
+TEST_F(MediaTest, ABrowserMakesItsPageWhenItFirstNavigatesOrIsShown) {
+  struct Case {
+    const char* what;
+    std::function<void(ui::Browser&)> wake;
+  };
+  const std::vector<Case> cases = {
+      {"navigates", [](ui::Browser& b) { b.navigate2(kPage); }},
+      {"is shown", [](ui::Browser& b) { b.visible = true; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui::Browser& browser = form.add<ui::Browser>(std::string("WB_") + c.what);
+    browser.visible = false;
+    browser.attachPeer(qt::MakeBrowserPeer(browser, host));
+    QWidget* view = host.widgetOf(browser);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->findChild<QWebEnginePage*>(), nullptr);
+    c.wake(browser);
+    EXPECT_NE(view->findChild<QWebEnginePage*>(), nullptr);
+  }
+}
 
 TEST_F(BrowserTest, TheProgramsOwnNavigationLoadsAndCompletes) {
   wb.navigate2(kPage);

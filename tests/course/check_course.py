@@ -2,13 +2,17 @@
 """Checks the demo course as the build laid it out: every manifest line
 names an enciphered page that exists, each lesson mixes the page kinds and
 markers, every page source has one body end tag, fits Windows-1256 and marks
-each run of Arabic text with its direction, and every movie is well-formed SVG with the buttons its window listens to.
+each run of Arabic text with its direction and has a picture in every row
+of its word tables, every picture of the course is a colour picture, and
+every movie is well-formed SVG with the buttons its window listens to.
 Usage: check_course.py SOURCE_COURSE_DIR CD_DIR"""
 import html.parser
 import os
 import re
 import sys
 import xml.etree.ElementTree as ET
+
+from PIL import Image
 
 SVG = "{http://www.w3.org/2000/svg}"
 # movie: (viewBox size, the commands its buttons must send)
@@ -74,11 +78,28 @@ def check_pages(src, cd):
         direction.feed(text)
         for run in direction.unmarked:
             fault(f"{name}: Arabic without dir=\"rtl\" or lang=\"ar\": {run!r}")
+        for table in re.findall(r'<table class="words">(.*?)</table>', text, re.S):
+            for row in re.findall(r"<tr>(.*?)</tr>", table, re.S):
+                if not re.match(r"<td><img ", row):
+                    fault(f"{name}: a word row without a picture: {row[:60]!r}")
         for picture in re.findall(r'src="\.\./([^"]+)"', text):
             if not os.path.exists(os.path.join(cd, picture)):
                 fault(f"{name}: no picture {picture}")
         if not os.path.exists(os.path.join(cd, "M1", name[:-4] + ".s")):
             fault(f"{name}: not enciphered into M1")
+
+
+def check_colour(cd):
+    """A colour picture has a fair share of clearly coloured pixels; a grey
+    outline on white has next to none."""
+    folder = os.path.join(cd, "Images")
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".jpg"):
+            continue
+        pixels = list(Image.open(os.path.join(folder, name)).convert("HSV").getdata())
+        coloured = sum(1 for _, s, v in pixels if s > 80 and v > 60)
+        if coloured < len(pixels) // 20:
+            fault(f"Images/{name}: not a colour picture")
 
 
 def check_lessons(src, cd):
@@ -151,6 +172,7 @@ def main():
     src, cd = sys.argv[1], sys.argv[2]
     check_pages(src, cd)
     check_lessons(src, cd)
+    check_colour(cd)
     check_movies(cd)
     for picture in PICTURES:
         if not os.path.exists(os.path.join(cd, picture)):

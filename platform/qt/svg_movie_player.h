@@ -57,6 +57,7 @@ class SvgMoviePlayer final : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  void startClocks();
   void frameDue();
   void hold();
   void setHovered(const MovieButton* button);
@@ -72,7 +73,9 @@ class SvgMoviePlayer final : public QWidget {
   QElapsedTimer clock_;             // since the animation (re)started
   QPixmap heldFrame_;               // the last frame of an animation that has ended
   QColor background_{Qt::white};
+  int run_ = 0;  // counts the animation's starts
   bool restartQueued_ = false;
+  bool holdQueued_ = false;
   bool looping_ = true;
   bool menuEnabled_ = true;
 };

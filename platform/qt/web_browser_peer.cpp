@@ -1,5 +1,6 @@
 #include "platform/qt/web_browser_peer.h"
 
+#include <QMenu>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 
@@ -31,7 +32,19 @@ WebBrowserPeer::WebBrowserPeer(ui::Browser& browser, ControlHost& host)
   connect(page_, &NavigationGatePage::navigationRequested, this,
           [this](const QUrl& url) { ask({url, ReportedAddress(url, host_.fileSystem())}); });
   connect(page_, &QWebEnginePage::loadingChanged, this, &WebBrowserPeer::loadingChanged);
+  view_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view_, &QWidget::customContextMenuRequested, this, &WebBrowserPeer::showContextMenu);
   host_.placeWidget(browser_, *view_);
+}
+
+// A lesson page is no web page: going back or forward, reloading or saving
+// it would leave the lesson's own steps. Only a selection can be copied.
+void WebBrowserPeer::showContextMenu(const QPoint& at) {
+  if (!view_ || !page_ || !page_->hasSelection()) return;
+  auto* menu = new QMenu(view_);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addAction(page_->action(QWebEnginePage::Copy));
+  menu->popup(view_->mapToGlobal(at));
 }
 
 WebBrowserPeer::~WebBrowserPeer() {

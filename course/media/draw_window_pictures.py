@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws the pictures the courseware's windows and pages are dressed in:
 the title decoration, the frames behind a page and behind the Key, the
-page icons (with their printing variants) and the help page's pictures.
+page icons (with their printing variants), the help page's pictures and
+the course's icon, which its desktop launcher shows.
 Usage: draw_window_pictures.py CD_DIR."""
 import math
 import os
@@ -147,6 +148,18 @@ def help_window_picture(path):
     image.save(path, "PNG")
 
 
+def course_icon(path):
+    """The launcher's icon: the letter ain on a gold star, on the windows' plum."""
+    size = 128
+    image = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    draw.rounded_rectangle([4, 4, size - 5, size - 5], radius=22, fill=WINDOW, outline=GOLD, width=4)
+    star(draw, size / 2, size / 2, 50, GOLD, DARK_GOLD)
+    font = ImageFont.truetype(AMIRI, 64)
+    draw.text((size / 2, size / 2 - 4), "ع", font=font, fill=WINE, anchor="mm")
+    image.save(path, "PNG")
+
+
 def main():
     cd = sys.argv[1]
     data, images, help_images = (os.path.join(cd, *p) for p in (("Data",), ("Images",), ("Help", "Images")))
@@ -157,6 +170,7 @@ def main():
     frame((804, 494), (80, 16, 793, 481), WINDOW, os.path.join(data, "frame2.jpg"))
     frame((771, 584), (32, 23, 735, 552), MENU, os.path.join(data, "menu.jpg"))
     icons(images)
+    course_icon(os.path.join(data, "velmor.png"))
     help_window_picture(os.path.join(help_images, "window.png"))
 
 

@@ -24,7 +24,7 @@ MOVIES = {
     "Data/New/index.dll": ((793, 525), {"close"}),
 }
 TOOL_TIPS = ["Print this page", "Next page", "Key", "Previous page", "Table of Contents", "Exit"]
-PICTURES = ["Data/title.jpg", "Data/frame1.jpg", "Data/frame2.jpg", "Data/menu.jpg", "Help/help.htm",
+PICTURES = ["Data/title.jpg", "Data/frame1.jpg", "Data/frame2.jpg", "Data/menu.jpg", "Data/velmor.png", "Help/help.htm",
             "Images/voice.gif", "Images/voice2.gif", "Images/pen.gif", "Images/pen2.gif"]
 
 faults = []

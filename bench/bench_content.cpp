@@ -19,6 +19,7 @@
 #include "velmor/content/pack_archive.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_content.h"
 
 namespace {
 

@@ -8,13 +8,9 @@
 
 namespace quenlory::setup {
 
-using ui::TwipsToPixels;
-
 namespace {
 
-void Place(ui::Control& c, int left, int top, int width, int height) {
-  c.move(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
+constexpr ui::Colour kWindowBack = 0x00FFFFFF;
 
 }  // namespace
 
@@ -32,45 +28,40 @@ Form1::Form1(Installer& installer)
       Timer1(window.add<ui::Timer>("Timer1")),
       Timer2(window.add<ui::Timer>("Timer2")),
       File1(window.add<ui::FileListBox>("File1")) {
-  ui::Design(window, {.caption = "ZuQ Installation Wizard", .back = 0x00FFFFFF, .border = ui::WindowBorder::FixedSingle,
-                      .controlBox = false, .scale = ui::ScaleMode::Pixels});
-  window.width = 4620;
-  window.height = 2130;
+  ui::Design(window, {.caption = "ZuQ Installation Wizard", .back = kWindowBack,
+                      .border = ui::WindowBorder::FixedSingle, .controlBox = false, .scale = ui::ScaleMode::Pixels,
+                      .width = 4620, .height = 2130});
   // Centred on the screen, as the other programs' windows lie on it.
   platform::Display& display = installer.platform.display;
   window.left = std::max(0, (display.screenWidthPixels() * ui::TWIPS_PER_PIXEL - window.width) / 2);
   window.top = std::max(0, (display.screenHeightPixels() * ui::TWIPS_PER_PIXEL - window.height) / 2);
 
-  ui::Design(Label1, {.width = TwipsToPixels(5175), .height = TwipsToPixels(495), .back = ui::BackStyle::Opaque});
-  Label1.backColor = 0x00D38C63;
-  ui::Design(Label3, {.left = TwipsToPixels(240), .top = TwipsToPixels(120), .font = "Times New Roman",
-                      .size = 11.25, .color = 0x00C0FFC0, .caption = "Tavenmoor 4 Installation"});
-  Label3.fontBold = true;
-  ui::Design(Label2, {.left = TwipsToPixels(360), .top = TwipsToPixels(720), .color = 0x00808000});
-  ui::Design(Label4, {.left = TwipsToPixels(720), .top = TwipsToPixels(1080), .color = 0x00808080});
-  ui::Design(Label5, {.left = TwipsToPixels(120), .top = TwipsToPixels(1425), .font = "Times New Roman",
-                      .size = 9.75, .color = 0x00C0C0C0, .caption = " InstallShield  "});
-  designLines();
+  ui::Design(Label1, {.width = 5175, .height = 495, .back = ui::BackStyle::Opaque, .backColor = 0x00D38C63});
+  ui::Design(Label3, {.left = 240, .top = 120, .font = "Times New Roman", .size = 11.25, .bold = true,
+                      .color = 0x00C0FFC0, .caption = "Tavenmoor 4 Installation"});
+  ui::Design(Label2, {.left = 360, .top = 720, .color = 0x00808000});
+  ui::Design(Label4, {.left = 720, .top = 1080, .color = 0x00808080});
   // The caption breaks the separator: it lies over the lines' left end on
   // the window's own colour.
-  Label5.backStyle = ui::BackStyle::Opaque;
-  Label5.backColor = window.backColor;
+  ui::Design(Label5, {.left = 120, .top = 1425, .font = "Times New Roman", .size = 9.75, .color = 0x00C0C0C0,
+                      .back = ui::BackStyle::Opaque, .backColor = kWindowBack, .caption = " InstallShield  "});
+  designLines();
   Label5.bringToFront();
 
-  Place(Check1, 120, 1800, 2415, 255);
+  ui::Place(Check1, 120, 1800, 2415, 255);
   Check1.caption = "Run Tavenmoor 4";
   Check1.value = 1;
   Check1.visible = false;
   // A gap between the two buttons, which the design had touching.
-  Place(Command1, 2640, 1680, 855, 375);
+  ui::Place(Command1, 2640, 1680, 855, 375);
   Command1.caption = "Install";
-  Place(Command2, 3600, 1680, 855, 375);
+  ui::Place(Command2, 3600, 1680, 855, 375);
   Command2.caption = "Exit";
   Timer1.enabled = false;
   Timer1.tag = kIdle;
   Timer2.enabled = false;
   // Out of sight: the list only enumerates.
-  Place(File1, -3000, 0, 1215, 450);
+  ui::Place(File1, -3000, 0, 1215, 450);
   File1.hidden = true;
   File1.system = true;
 
@@ -82,19 +73,9 @@ Form1::Form1(Installer& installer)
 }
 
 void Form1::designLines() {
-  struct LineDesign {
-    int y;
-    ui::Colour colour;
-  };
-  static constexpr LineDesign kLines[] = {{1560, 0x00E0E0E0}, {1545, 0x00C0C0C0}};
-  for (int i = 0; i < 2; ++i) {
-    ui::Line& line = Line1.design(i);
-    line.x1 = TwipsToPixels(840);
-    line.x2 = TwipsToPixels(4440);
-    line.y1 = TwipsToPixels(kLines[i].y);
-    line.y2 = TwipsToPixels(kLines[i].y);
-    line.borderColor = kLines[i].colour;
-  }
+  static constexpr ui::LineDesign kLines[] = {{.x1 = 840, .y1 = 1560, .x2 = 4440, .y2 = 1560, .color = 0x00E0E0E0},
+                                              {.x1 = 840, .y1 = 1545, .x2 = 4440, .y2 = 1545, .color = 0x00C0C0C0}};
+  for (int i = 0; i < 2; ++i) ui::Design(Line1.design(i), kLines[static_cast<std::size_t>(i)]);
 }
 
 void Form1::load() {

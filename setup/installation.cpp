@@ -54,10 +54,8 @@ void CopyInstallFile(Installer& in, const std::string& source, const std::string
     if (AnyFileAt(fs, to)) ClearAndDelete(fs, to);
   });
   ++count.done;
-  Step([&] {
-    ShowFileStatus(in, "Copying.. " + name + "  (" + std::to_string(count.done) + " of " +
-                           std::to_string(count.total) + ")");
-  });
+  ShowFileStatus(in, "Copying.. " + name + "  (" + std::to_string(count.done) + " of " + std::to_string(count.total) +
+                         ")");
   Step([&] { fs.copyFile(source + "\\" + name, to); });
   // The window stays live while the copying goes on.
   Step([&] { in.platform.toolkit.processPendingMessages(); });
@@ -106,21 +104,15 @@ void RunInstallation(Installer& in) {
   }
   for (const InstallFolder& row : kInstallFolders) Step([&] { CopyInstallFolder(in, ownFolder, row, count); });
   Step([&] { FinishProgramFiles(in); });
-  Step([&] { ShowFileStatus(in, ""); });
-  Step([&] {
-    ShowStatus(in, "Installing Arabic Language Files...");
-    InstallFonts(in);
-  });
-  Step([&] {
-    ShowStatus(in, "Registering files...");
-    RunSetupBatch(in);
-  });
-  Step([&] {
-    f.Timer1.tag = kWaitingAfterBatch;
-    f.Timer1.interval = kBatchWaitMs;
-    f.Timer1.enabled = true;
-  });
-  Step([&] { ShowBatchWait(in); });
+  ShowFileStatus(in, "");
+  ShowStatus(in, "Installing Arabic Language Files...");
+  Step([&] { InstallFonts(in); });
+  ShowStatus(in, "Registering files...");
+  Step([&] { RunSetupBatch(in); });
+  f.Timer1.tag = kWaitingAfterBatch;
+  f.Timer1.interval = kBatchWaitMs;
+  f.Timer1.enabled = true;
+  ShowBatchWait(in);
 }
 
 void FinishProgramFiles(Installer& in) {
@@ -173,11 +165,9 @@ void Timer1Tick(Installer& in) {
 void PlaceShortcuts(Installer& in) {
   Form1& f = in.Form1;
   platform::FileSystem& fs = in.platform.files;
-  Step([&] {
-    f.Timer2.enabled = false;
-    ShowFileStatus(in, "");
-  });
-  Step([&] { ShowStatus(in, "Creating Shortcut files..."); });
+  f.Timer2.enabled = false;
+  ShowFileStatus(in, "");
+  ShowStatus(in, "Creating Shortcut files...");
   Step([&] { WriteMediaPath(in); });
   Step([&] { in.desktopLauncherPlaced = CopyDesktopShortcut(in); });
   Step([&] { in.menuLauncher = CopyStartMenuShortcut(in); });
@@ -198,18 +188,14 @@ void ShowFinished(Installer& in) {
   f.Timer1.enabled = false;
   f.Command2.caption = "Run";
   // Without a desktop folder the learner needs to know where to start the
-  // course from.
-  if (!in.desktopLauncherPlaced) {
-    const std::string where =
-        in.menuLauncher ? in.platform.files.hostPath(*in.menuLauncher).value_or(*in.menuLauncher) : "";
-    Step([&] {
-      in.platform.toolkit.messageBox(
-          where.empty() ? "No desktop folder and no menu folder were found: start Tavenmoor 4 with " +
-                              in.platform.files.hostPath(kFolder + "\\Velmor.exe").value_or(kFolder + "\\Velmor.exe")
-                        : "No desktop folder was found. Tavenmoor 4 is in the menu: " + where,
-          "Tavenmoor 4 Installation");
-    });
-  }
+  // course from: the menu entry, or else the program itself.
+  if (in.desktopLauncherPlaced) return;
+  auto onHost = [&](const std::string& path) { return in.platform.files.hostPath(path).value_or(path); };
+  in.platform.toolkit.messageBox(
+      in.menuLauncher ? "No desktop folder was found. Tavenmoor 4 is in the menu: " + onHost(*in.menuLauncher)
+                      : "No desktop folder and no menu folder were found: start Tavenmoor 4 with " +
+                            onHost(kFolder + "\\Velmor.exe"),
+      "Tavenmoor 4 Installation");
 }
 
 void Check1Click(Installer& in) {
@@ -219,10 +205,8 @@ void Check1Click(Installer& in) {
 
 void Leave(Installer& in) {
   Form1& f = in.Form1;
-  Step([&] {
-    if (f.Check1.visible && f.Check1.value == 1)
-      in.platform.processes.startProgram(kFolder + "\\Velmor.exe", WindowStyle::Normal);
-  });
+  if (f.Check1.visible && f.Check1.value == 1)
+    Step([&] { in.platform.processes.startProgram(kFolder + "\\Velmor.exe", WindowStyle::Normal); });
   in.platform.toolkit.endProgram();
 }
 

@@ -19,19 +19,19 @@ LoadingIndicator::LoadingIndicator(platform::Platform& platform)
       tmrPoll(window.add<ui::Timer>("tmrPoll")),
       tmrStep(window.add<ui::Timer>("tmrStep")),
       platform_(platform) {
+  // The indicator is laid out in pixels; designs are written in twips.
+  constexpr int pixel = ui::TWIPS_PER_PIXEL;
   ui::Design(window, {.caption = "Vesk", .back = kIndicatorBack, .border = ui::WindowBorder::None,
-                      .showInTaskbar = false, .scale = ui::ScaleMode::Pixels});
-  window.takesFocus = false;
-  window.width = kIndicatorWidth * ui::TWIPS_PER_PIXEL;
-  window.height = kIndicatorHeight * ui::TWIPS_PER_PIXEL;
+                      .showInTaskbar = false, .takesFocus = false, .scale = ui::ScaleMode::Pixels,
+                      .width = kIndicatorWidth * pixel, .height = kIndicatorHeight * pixel});
   placeOnScreen();
 
-  ui::Design(lblLoading, {.left = 14, .top = 10, .color = kIndicatorText, .caption = "Loading..."});
-  lblLoading.fontBold = true;
+  ui::Design(lblLoading, {.left = 14 * pixel, .top = 10 * pixel, .bold = true, .color = kIndicatorText,
+                          .caption = "Loading..."});
   for (int i = 0; i < kDotCount; ++i) {
-    ui::Label& dot = lblDot.design(i);
-    ui::Design(dot, {.left = kDotsLeft + i * (kDotSize + kDotGap), .top = (kIndicatorHeight - kDotSize) / 2,
-                     .width = kDotSize, .height = kDotSize, .back = ui::BackStyle::Opaque});
+    ui::Design(lblDot.design(i), {.left = (kDotsLeft + i * (kDotSize + kDotGap)) * pixel,
+                                  .top = (kIndicatorHeight - kDotSize) / 2 * pixel, .width = kDotSize * pixel,
+                                  .height = kDotSize * pixel, .back = ui::BackStyle::Opaque});
   }
   lightDot(0);
 

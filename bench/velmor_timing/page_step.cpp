@@ -29,6 +29,7 @@
 #include "velmor/index/lesson_manifest.h"
 #include "velmor/shell/companion_flags.h"
 #include "velmor/shell/lesson_pages.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/velmor_program.h"
 
 namespace {

@@ -26,11 +26,6 @@ std::string HostParent(const std::string& path) {
   return path.substr(0, slash);
 }
 
-std::string HostBaseName(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::optional<std::string> FindNameNoCase(const std::string& folder, const std::string& name) {
   struct stat st{};
   if (lstat(JoinHostPath(folder, name).c_str(), &st) == 0) return name;

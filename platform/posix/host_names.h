@@ -18,8 +18,6 @@ bool IsReservedName(std::string_view name);
 std::string JoinHostPath(const std::string& folder, std::string_view name);
 // The folder holding `path` ("/" for "/x"); "/" for "/" itself.
 std::string HostParent(const std::string& path);
-// The last component of `path`; empty for "/".
-std::string HostBaseName(const std::string& path);
 
 // The entry of `folder` that `name` names: `name` itself when it exists, else
 // the first (in byte order) entry equal to it with ASCII letters folded.

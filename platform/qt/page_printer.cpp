@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QWebEngineView>
 
+#include "platform/qt/qt_environment.h"
+
 namespace quenlory::qt {
 
 namespace {
@@ -42,9 +44,8 @@ PagePrinter::~PagePrinter() = default;
 
 void PagePrinter::print() {
   if (printing_ || !view_) return;  // one print job at a time, as a person would see it
-  const QString folder = qEnvironmentVariable("QUENLORY_PRINT_TO_PDF");
-  if (!folder.isEmpty())
-    printToFolder(folder);
+  if (const std::optional<QString> folder = PrintToPdfFolder())
+    printToFolder(*folder);
   else
     printWithDialog();
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/qt/caption_text.h"
+#include "platform/qt/qt_bound_widget.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_control_factory.h"
 #include "platform/qt/qt_control_peer.h"
@@ -18,9 +19,9 @@ const QFont& ButtonFont() {
   return font;
 }
 
-class CheckBoxWidget final : public QCheckBox {
+class CheckBoxWidget final : public BoundWidget<QCheckBox, ui::CheckBox> {
  public:
-  explicit CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {
+  explicit CheckBoxWidget(QWidget* parent) : BoundWidget(parent) {
     setFont(ButtonFont());
     connect(this, &QCheckBox::clicked, this, [this](bool checked) {
       if (!box_) return;
@@ -29,11 +30,9 @@ class CheckBoxWidget final : public QCheckBox {
       RaiseFromPeer(box.onClick);
     });
   }
-  void bind(ui::CheckBox* box) { box_ = box; }
-  void forget() { box_ = nullptr; }
 
  private:
-  ui::CheckBox* box_ = nullptr;
+  ui::CheckBox*& box_ = control_;  // the bound check box, by the name the event code reads
 };
 
 class CheckBoxPeer final : public WidgetPeer<CheckBoxWidget> {
@@ -64,19 +63,17 @@ class CheckBoxPeer final : public WidgetPeer<CheckBoxWidget> {
   ui::CheckBox& box_;
 };
 
-class CommandButtonWidget final : public QPushButton {
+class CommandButtonWidget final : public BoundWidget<QPushButton, ui::CommandButton> {
  public:
-  explicit CommandButtonWidget(QWidget* parent) : QPushButton(parent) {
+  explicit CommandButtonWidget(QWidget* parent) : BoundWidget(parent) {
     setFont(ButtonFont());
     connect(this, &QPushButton::clicked, this, [this] {
       if (button_) RaiseFromPeer(button_->onClick);
     });
   }
-  void bind(ui::CommandButton* button) { button_ = button; }
-  void forget() { button_ = nullptr; }
 
  private:
-  ui::CommandButton* button_ = nullptr;
+  ui::CommandButton*& button_ = control_;  // the bound button, by the name the event code reads
 };
 
 class CommandButtonPeer final : public WidgetPeer<CommandButtonWidget> {

@@ -12,6 +12,7 @@
 
 #include "platform/api/ui/controls.h"
 #include "platform/qt/control_host.h"
+#include "platform/qt/placement.h"
 
 namespace quenlory::qt {
 
@@ -30,11 +31,6 @@ template <class... Params, class... Args>
 void RaiseFromPeer(const std::function<void(Params...)>& handler, Args&&... args) {
   const std::function<void(Params...)> copy = handler;
   ui::Raise(copy, std::forward<Args>(args)...);
-}
-
-inline bool IsPlacement(ui::Prop p) {
-  return p == ui::Prop::Left || p == ui::Prop::Top || p == ui::Prop::Width || p == ui::Prop::Height ||
-         p == ui::Prop::Visible || p == ui::Prop::Enabled;
 }
 
 // W is the widget class; it is made as W(parent) and its control pointer is

@@ -1,7 +1,6 @@
 #include "platform/qt/qt_label_widget.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "platform/api/ui/window.h"
 #include "platform/qt/qt_control_peer.h"
@@ -9,7 +8,7 @@
 
 namespace quenlory::qt {
 
-LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {
+LabelWidget::LabelWidget(QWidget* parent) : BoundWidget(parent) {
   // A caption is data, never markup.
   setTextFormat(Qt::PlainText);
   setMouseTracking(true);
@@ -58,8 +57,7 @@ void LabelWidget::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!bordered_) return;
   QPainter painter(this);
-  painter.setPen(QPen(Qt::black, 1));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  PaintSingleBorder(painter, rect());
 }
 
 }  // namespace quenlory::qt

@@ -8,20 +8,19 @@
 #include <QLabel>
 
 #include "platform/api/ui/controls.h"
+#include "platform/qt/qt_bound_widget.h"
 #include "platform/qt/qt_click.h"
 
 namespace quenlory::qt {
 
 class LabelDrag;
 
-class LabelWidget final : public QLabel {
+class LabelWidget final : public BoundWidget<QLabel, ui::Label> {
  public:
   explicit LabelWidget(QWidget* parent);
   ~LabelWidget() override;
 
-  void bind(ui::Label* label) { label_ = label; }
-  void forget() { label_ = nullptr; }
-  ui::Label* label() const { return label_; }
+  ui::Label* label() const { return control_; }
 
   void setBordered(bool bordered);
   bool bordered() const { return bordered_; }
@@ -34,7 +33,7 @@ class LabelWidget final : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  ui::Label* label_ = nullptr;
+  ui::Label*& label_ = control_;  // the bound label, by the name the event code reads
   std::unique_ptr<LabelDrag> drag_;
   ClickTracker click_;
   bool bordered_ = false;

@@ -5,9 +5,9 @@
 
 #include <QImageReader>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "platform/api/file_system.h"
+#include "platform/qt/qt_bound_widget.h"
 #include "platform/qt/qt_click.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_control_factory.h"
@@ -26,12 +26,10 @@ QImage LoadPicture(platform::FileSystem& files, const std::string& path) {
   return reader.read();
 }
 
-class PictureWidget final : public QWidget {
+class PictureWidget final : public BoundWidget<QWidget, ui::Picture> {
  public:
   // A picture's clicks and moves are its own, not the window's.
-  explicit PictureWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_NoMousePropagation); }
-  void bind(ui::Picture* picture) { picture_ = picture; }
-  void forget() { picture_ = nullptr; }
+  explicit PictureWidget(QWidget* parent) : BoundWidget(parent) { setAttribute(Qt::WA_NoMousePropagation); }
 
   void setImage(QImage image) {
     image_ = std::move(image);
@@ -54,10 +52,7 @@ class PictureWidget final : public QWidget {
       else
         painter.drawImage(QPoint(0, 0), image_);
     }
-    if (bordered_) {
-      painter.setPen(QPen(Qt::black, 1));
-      painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (bordered_) PaintSingleBorder(painter, rect());
   }
   void mousePressEvent(QMouseEvent* event) override { click_.press(*event); }
   void mouseReleaseEvent(QMouseEvent* event) override {
@@ -65,7 +60,7 @@ class PictureWidget final : public QWidget {
   }
 
  private:
-  ui::Picture* picture_ = nullptr;
+  ui::Picture*& picture_ = control_;  // the bound picture, by the name the event code reads
   QImage image_;
   bool stretch_ = false;
   bool bordered_ = false;
@@ -73,49 +68,48 @@ class PictureWidget final : public QWidget {
   std::optional<QColor> back_;
 };
 
-class PicturePeer final : public WidgetPeer<PictureWidget> {
+bool Bordered(ui::BorderStyle style) { return style == ui::BorderStyle::FixedSingle; }
+
+// How each kind looks: a picture may be stretched and has no back colour; a
+// picture box draws its picture at its own size over its back colour.
+void ApplyLook(PictureWidget& widget, const ui::Picture& picture) {
+  widget.setLook(picture.stretch.get(), Bordered(picture.borderStyle.get()), std::nullopt);
+}
+void ApplyLook(PictureWidget& widget, const ui::PictureBox& box) {
+  widget.setLook(false, Bordered(box.borderStyle.get()), ToQColor(box.backColor.get()));
+}
+
+// What both kinds share: the image from the control's path, redrawn when the
+// path or a property of the look changes.
+template <class Control>
+class ImagePeer : public WidgetPeer<PictureWidget> {
  public:
-  PicturePeer(ui::Picture& picture, ControlHost& host) : WidgetPeer(picture, host), picture_(picture) {
-    widget_->bind(&picture);
+  ImagePeer(Control& control, ControlHost& host) : WidgetPeer(control, host), shown_(control) {
     loadImage();
-    applyLook();
+    ApplyLook(*widget_, shown_);
     place();
   }
 
  private:
   void apply(ui::Prop p) override {
     if (p == ui::Prop::Picture) loadImage();
-    if (p == ui::Prop::Stretch || p == ui::Prop::BorderStyle) applyLook();
+    if (p == ui::Prop::Stretch || p == ui::Prop::BackColor || p == ui::Prop::BorderStyle) ApplyLook(*widget_, shown_);
   }
-  void loadImage() { widget_->setImage(LoadPicture(host_.fileSystem(), picture_.picture.get())); }
-  void applyLook() {
-    widget_->setLook(picture_.stretch.get(), picture_.borderStyle.get() == ui::BorderStyle::FixedSingle,
-                     std::nullopt);
-  }
+  void loadImage() { widget_->setImage(LoadPicture(host_.fileSystem(), shown_.picture.get())); }
 
-  ui::Picture& picture_;
+  Control& shown_;
 };
 
-class PictureBoxPeer final : public WidgetPeer<PictureWidget>, public ContainerPeer {
+// A picture raises its clicks; a picture box only holds controls.
+class PicturePeer final : public ImagePeer<ui::Picture> {
  public:
-  PictureBoxPeer(ui::PictureBox& box, ControlHost& host) : WidgetPeer(box, host), box_(box) {
-    loadImage();
-    applyLook();
-    place();
-  }
+  PicturePeer(ui::Picture& picture, ControlHost& host) : ImagePeer(picture, host) { widget_->bind(&picture); }
+};
+
+class PictureBoxPeer final : public ImagePeer<ui::PictureBox>, public ContainerPeer {
+ public:
+  using ImagePeer::ImagePeer;
   QWidget* containerWidget() const override { return widget(); }
-
- private:
-  void apply(ui::Prop p) override {
-    if (p == ui::Prop::Picture) loadImage();
-    if (p == ui::Prop::BackColor || p == ui::Prop::BorderStyle) applyLook();
-  }
-  void loadImage() { widget_->setImage(LoadPicture(host_.fileSystem(), box_.picture.get())); }
-  void applyLook() {
-    widget_->setLook(false, box_.borderStyle.get() == ui::BorderStyle::FixedSingle, ToQColor(box_.backColor.get()));
-  }
-
-  ui::PictureBox& box_;
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/qt/qt_window.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QPalette>
 
@@ -14,13 +13,6 @@
 #include "platform/qt/qt_toolkit.h"
 
 namespace quenlory::qt {
-namespace {
-
-// Windows are measured in twips whatever their own scale.
-int TwipsToPixels(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / ui::TWIPS_PER_PIXEL)); }
-
-}  // namespace
-
 QtWindowPeer::QtWindowPeer(QtToolkit& toolkit, ui::Window& window)
     : toolkit_(toolkit), window_(window), widget_(new WindowWidget) {
   widget_->bind(&window);
@@ -78,14 +70,15 @@ void QtWindowPeer::applyGeometry() {
     widget_->setGeometry(screen);
     return;
   }
-  // Left, top, width and height are the outer frame's; the widget is the
-  // client area inside it. The frame is known once a window manager drew it.
+  // Left, top, width and height are the outer frame's, in twips whatever the
+  // window's own scale; the widget is the client area inside it. The frame is known once a window manager drew it.
   const QRect outer = widget_->frameGeometry();
   const QRect inner = widget_->geometry();
   const QSize frame = widget_->isVisible() ? outer.size() - inner.size() : QSize(0, 0);
-  const QSize client(std::max(1, TwipsToPixels(window_.width.get()) - frame.width()),
-                     std::max(1, TwipsToPixels(window_.height.get()) - frame.height()));
-  widget_->move(screen.topLeft() + QPoint(TwipsToPixels(window_.left.get()), TwipsToPixels(window_.top.get())));
+  const QSize client(std::max(1, ui::PixelsFromTwips(window_.width.get()) - frame.width()),
+                     std::max(1, ui::PixelsFromTwips(window_.height.get()) - frame.height()));
+  widget_->move(screen.topLeft() +
+                QPoint(ui::PixelsFromTwips(window_.left.get()), ui::PixelsFromTwips(window_.top.get())));
   const ui::WindowBorder border = window_.borderStyle.get();
   if (border == ui::WindowBorder::FixedSingle || border == ui::WindowBorder::FixedDialog) {
     widget_->setFixedSize(client);

@@ -11,6 +11,7 @@ namespace quenlory::testing {
 // make the plain lam-alef or no ligature), a vowel mark between lam and alef
 // (no ligature), a letter before a bare hamza or a digit (the tables keep it
 // joined), and the lam-lam-heh group after a joining letter.
+// clang-format off
 inline constexpr const char* kArabicWords[] = {
     "كتاب", "مدرسة", "بيت", "قلم", "شمس", "جميل", "حديقة", "خبز", "صديق", "ضيف",
     "طالب", "ظهر", "عين", "غرفة", "فيل", "ثلج", "ذهب", "وردة", "زيت", "نور",
@@ -30,5 +31,6 @@ inline constexpr const char* kArabicWords[] = {
     "\u062C\u064E\u062F\u0651\u064D",  // shadda before kasratan: one combined mark
     "\"نعم\", قال.", "<ب> = ^", "30$ - 9%", "1876", "-",
 };
+// clang-format on
 
 }  // namespace quenlory::testing

@@ -16,15 +16,14 @@
 
 #include "platform/api/file_system.h"
 #include "tools/zuq/command.h"
+#include "tools/zuq/program_folder.h"
 #include "tools/zuq/pack_writer.h"
 #include "tools/zuq/tool_platform.h"
-#include "velmor/content/media_fetcher.h"
 #include "velmor/content/media_names.h"
 #include "velmor/content/pack_archive.h"
 #include "velmor/content/page_cipher.h"
-#include "velmor/content/temp_cache.h"
 #include "velmor/shell/program.h"
-#include "velmor/shell/program_paths.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/settings.h"
 
 namespace quenlory::zuq {
@@ -63,20 +62,9 @@ std::optional<Options> ParseOptions(const CommandContext& c, const std::set<std:
   return o;
 }
 
-bool IsFolder(const std::string& hostPath) {
-  std::error_code ec;
-  return std::filesystem::is_directory(hostPath, ec);
-}
-
 // A program lying in the host folder APPDIR: its folder, its content settings.
 bool LoadApp(ToolPlatform& tool, velmor::Program& program, const std::string& appFolder, std::ostream& err) {
-  if (!IsFolder(appFolder)) {
-    err << "zuq: " << appFolder << " is not a folder\n";
-    return false;
-  }
-  tool.setProgramFolder(tool.windowsPathOf(appFolder));
-  velmor::InitPaths(program);
-  velmor::InitTempPagePaths(program);
+  if (!OpenProgram(tool, program, appFolder, err)) return false;
   velmor::LoadContentSettings(program);
   return true;
 }
@@ -94,6 +82,14 @@ bool ApplyShift(const Options& o, velmor::ProgramState& s, std::ostream& err) {
   }
   s.PackShift = static_cast<std::uint8_t>(shift);
   return true;
+}
+
+// The pack commands' options: --app's content settings, then --shift over
+// them. kOk, or the code the command ends with.
+int LoadAppAndShift(ToolPlatform& tool, velmor::Program& program, const Options& o, std::ostream& err) {
+  if (o.has("--app") && !LoadApp(tool, program, o.values.at("--app"), err)) return kFailed;
+  if (!ApplyShift(o, program.state, err)) return kUsage;
+  return kOk;
 }
 
 int Crypt(CommandContext& c, bool encipher) {
@@ -149,8 +145,7 @@ int PackCreate(CommandContext& c) {
   if (!o || o->positional.size() < 2) return kUsage;
   ToolPlatform tool;
   velmor::Program program(tool.platform());
-  if (o->has("--app") && !LoadApp(tool, program, o->values.at("--app"), c.err)) return kFailed;
-  if (!ApplyShift(*o, program.state, c.err)) return kUsage;
+  if (const int code = LoadAppAndShift(tool, program, *o, c.err); code != kOk) return code;
   PackLayout layout{.shift = program.state.PackShift, .gap = 1, .plain = o->has("--plain")};
   if (o->has("--gap")) {
     const std::string& text = o->values.at("--gap");
@@ -185,8 +180,7 @@ int PackList(CommandContext& c) {
   if (!o || o->positional.size() != 1) return kUsage;
   ToolPlatform tool;
   velmor::Program program(tool.platform());
-  if (o->has("--app") && !LoadApp(tool, program, o->values.at("--app"), c.err)) return kFailed;
-  if (!ApplyShift(*o, program.state, c.err)) return kUsage;
+  if (const int code = LoadAppAndShift(tool, program, *o, c.err); code != kOk) return code;
   const auto file = tool.files().openForReading(tool.windowsPathOf(o->positional[0]));
   if (!file) {
     c.err << "zuq: cannot read " << o->positional[0] << "\n";
@@ -207,8 +201,7 @@ int PackExtract(CommandContext& c) {
   if (!o || o->positional.size() != 3) return kUsage;
   ToolPlatform tool;
   velmor::Program program(tool.platform());
-  if (o->has("--app") && !LoadApp(tool, program, o->values.at("--app"), c.err)) return kFailed;
-  if (!ApplyShift(*o, program.state, c.err)) return kUsage;
+  if (const int code = LoadAppAndShift(tool, program, *o, c.err); code != kOk) return code;
   const std::int32_t result = velmor::ExtractFromPack(program, tool.windowsPathOf(o->positional[0]), o->positional[1],
                                                       tool.windowsPathOf(o->positional[2]));
   c.out << result << "\n";

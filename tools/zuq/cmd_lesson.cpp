@@ -1,16 +1,15 @@
 // zuq lesson APPDIR LINKNAME: what clicking a lesson link of the index does
 // to the page tables and the lesson titles of a program lying in APPDIR.
-#include <filesystem>
 #include <ostream>
 #include <string>
 
 #include "common/codepage.h"
 #include "platform/fake/fake_toolkit.h"
 #include "tools/zuq/command.h"
+#include "tools/zuq/program_folder.h"
 #include "tools/zuq/tool_platform.h"
 #include "velmor/index/lesson_manifest.h"
 #include "velmor/shell/program.h"
-#include "velmor/shell/program_paths.h"
 #include "velmor/shell/settings.h"
 
 namespace quenlory::zuq {
@@ -27,18 +26,10 @@ std::string Codes(const std::string& glyphs) {
 }
 
 int Lesson(CommandContext& c) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(c.args[0], ec)) {
-    c.err << "zuq: " << c.args[0] << " is not a folder\n";
-    return kFailed;
-  }
   ToolPlatform tool;
-  tool.setProgramFolder(tool.windowsPathOf(c.args[0]));
   velmor::Program program(tool.platform());
   const velmor::ProgramState& s = program.state;
-  velmor::InitPaths(program);
-  velmor::InitTempPagePaths(program);
-  program.Form4.createWithoutLoad();  // its load would be the whole startup
+  if (!OpenProgram(tool, program, c.args[0], c.err, TitleScreen::CreatedWithoutLoad)) return kFailed;
   velmor::LoadSettings(program);
   velmor::LoadContentSettings(program);
   velmor::LoadLessonManifest(program, c.args[1]);

@@ -1,14 +1,13 @@
 // zuq settings APPDIR: the settings a program lying in APPDIR starts with.
-#include <filesystem>
 #include <ostream>
 #include <string>
 
 #include "platform/fake/fake_toolkit.h"
 #include "tools/zuq/command.h"
+#include "tools/zuq/program_folder.h"
 #include "tools/zuq/tool_platform.h"
-#include "velmor/content/temp_cache.h"
 #include "velmor/shell/program.h"
-#include "velmor/shell/program_paths.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/settings.h"
 
 namespace quenlory::zuq {
@@ -28,20 +27,11 @@ class FieldPrinter {
 };
 
 int Settings(CommandContext& c) {
-  const std::filesystem::path folder = c.args[0];
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
-    c.err << "zuq: " << c.args[0] << " is not a folder\n";
-    return kFailed;
-  }
   ToolPlatform tool;
-  tool.setProgramFolder(tool.windowsPathOf(c.args[0]));
   velmor::Program program(tool.platform());
   velmor::ProgramState& s = program.state;
-  velmor::InitPaths(program);
-  velmor::InitTempPagePaths(program);
-  program.Form4.createWithoutLoad();  // its load would be the whole startup
-  tool.toolkit().clearLog();          // only what LoadSettings writes counts
+  if (!OpenProgram(tool, program, c.args[0], c.err, TitleScreen::CreatedWithoutLoad)) return kFailed;
+  tool.toolkit().clearLog();  // only what LoadSettings writes counts
   velmor::LoadSettings(program);
   const bool labelsApplied = tool.wasWritten("Form4", "Label8", "Caption");
   const bool showLink = program.Form1->Label9.visible;

@@ -11,6 +11,7 @@ constexpr auto D = LetterClass::kDualJoining;
 
 // One row per listed keyboard code: code, class, isolated, initial, medial,
 // final. The comment names the Windows-1256 character mapped to the key.
+// clang-format off
 constexpr GlyphFormRow kRows[] = {
     {32, R, 32, 32, 32, 32},        // space
     {33, T, 41, 41, 41, 41},        // exclamation mark
@@ -91,6 +92,7 @@ constexpr GlyphFormRow kRows[] = {
     {129, D, 39, 39, 39, 39},       // lam, lam, heh, made by the pre-pass
     {141, R, 174, 174, 175, 175},
 };
+// clang-format on
 
 struct FormIndex {
   std::array<GlyphFormRow, 256> row{};

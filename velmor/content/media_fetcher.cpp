@@ -7,7 +7,6 @@
 #include "velmor/content/media_names.h"
 #include "velmor/content/pack_archive.h"
 #include "velmor/content/whole_file.h"
-#include "velmor/shell/program.h"
 
 namespace quenlory::velmor {
 
@@ -15,23 +14,19 @@ namespace {
 
 void ReplaceSlashes(std::string& path) { std::replace(path.begin(), path.end(), '/', '\\'); }
 
-void ExtractFromArchive(Program& p, const std::string& source) {
+void ExtractFromArchive(ContentAccess& c, const std::string& source, const std::string& target) {
   const std::string archive = PackArchiveFor(source);
   if (archive.empty()) return;
-  ExtractFromPack(p, p.state.AppFolder + "Data\\" + archive, FileNameOf(source), p.state.FetchTarget);
+  ExtractFromPack(c, c.settings.AppFolder + "Data\\" + archive, FileNameOf(source), target);
 }
 
-void Download(Program& p, const std::string& source) {
-  ui::Toolkit& toolkit = p.platform.toolkit;
-  const platform::HttpResult got =
-      p.platform.http.get(source, p.state.DownloadLimits, [&toolkit] { toolkit.processPendingMessages(); });
+void Download(ContentAccess& c, FetchHooks& hooks, const std::string& source, const std::string& target) {
+  const platform::HttpResult got = c.http.get(source, c.settings.DownloadLimits, [&hooks] { hooks.whileWaiting(); });
   if (!got.ok || got.body.size() < kDownloadTooShort || got.body.size() == kDownloadDiscardedSize) return;
-  ReplaceWholeFile(p.platform.files, p.state.FetchTarget, got.body);
+  ReplaceWholeFile(c.files, target, got.body);
 }
 
-void CopyFromMediaFolder(Program& p, const std::string& source) {
-  platform::FileSystem& fs = p.platform.files;
-  const std::string& target = p.state.FetchTarget;
+void CopyFromMediaFolder(platform::FileSystem& fs, const std::string& source, const std::string& target) {
   if (!fs.fileExists(source)) return;
   // The copy is written beside the cached one and renamed over it, so the
   // old copy is deleted only once the new one is whole.
@@ -39,42 +34,38 @@ void CopyFromMediaFolder(Program& p, const std::string& source) {
   fs.copyFile(source, target);
 }
 
-void SetStatus(Program& p, const char* text) {
-  common::Step([&] {
-    ui::Label& status = p.Form1->lblStatus;
-    status.caption = text;
-    status.refresh();
-  });
+void SetStatus(FetchHooks& hooks, const char* text) {
+  common::Step([&] { hooks.showStatus(text); });
 }
 
 }  // namespace
 
-std::string FetchFile(Program& p, const std::string& sourcePath) {
-  ProgramState& s = p.state;
+std::optional<std::string> FetchFile(ContentAccess& c, FetchHooks& hooks, const std::string& sourcePath) {
+  const ContentSettings& s = c.settings;
   std::string source = sourcePath;
-  if (source.find("/.") != std::string::npos || source.find("\\.") != std::string::npos) return {};
-  if (!source.empty() && (source.back() == '\\' || source.back() == '/')) return {};
-  SetStatus(p, "Downloading...");
+  if (source.find("/.") != std::string::npos || source.find("\\.") != std::string::npos) return std::nullopt;
+  if (!source.empty() && (source.back() == '\\' || source.back() == '/')) return std::nullopt;
+  SetStatus(hooks, "Downloading...");
   if (s.MediaSeparator == "\\") ReplaceSlashes(source);
   std::string below = source.substr(std::min<std::size_t>(static_cast<std::size_t>(std::max(s.MediaRootLength, 0)),
                                                           source.size()));
   ReplaceSlashes(below);
-  s.FetchTarget = NormalizeSlashes(s.CacheRoot + below);
-  const bool cached = p.platform.files.fileExists(s.FetchTarget) && !s.AlwaysUpdate;
+  const std::string target = NormalizeSlashes(s.CacheRoot + below);
+  const bool cached = c.files.fileExists(target) && !s.AlwaysUpdate;
   if (!cached && !s.Nodownload) {
-    s.Busy = true;
+    hooks.setBusy(true);
     common::Step([&] {
       if (!s.RealMode)
-        ExtractFromArchive(p, source);
+        ExtractFromArchive(c, source, target);
       else if (s.MediaIsUrl)
-        Download(p, source);
+        Download(c, hooks, source, target);
       else
-        CopyFromMediaFolder(p, source);
+        CopyFromMediaFolder(c.files, source, target);
     });
-    s.Busy = false;
+    hooks.setBusy(false);
   }
-  SetStatus(p, "");
-  return s.FetchTarget;
+  SetStatus(hooks, "");
+  return target;
 }
 
 }  // namespace quenlory::velmor

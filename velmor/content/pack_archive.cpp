@@ -5,8 +5,8 @@
 
 #include "common/text.h"
 #include "platform/api/file_system.h"
+#include "velmor/content/content_access.h"
 #include "velmor/content/whole_file.h"
-#include "velmor/shell/program.h"
 
 namespace quenlory::velmor {
 
@@ -134,9 +134,9 @@ std::string ReadPackContents(platform::ReadableFile& file, const PackHeader& hea
   return contents;
 }
 
-std::int32_t ExtractFromPack(Program& p, const std::string& archive, const std::string& member,
+std::int32_t ExtractFromPack(ContentAccess& c, const std::string& archive, const std::string& member,
                              const std::string& destination) {
-  platform::FileSystem& fs = p.platform.files;
+  platform::FileSystem& fs = c.files;
   if (!fs.fileExists(archive)) return kPackNoArchive;
   const std::string lowerMember = common::ToLowerAscii(member);
   // The archive closes when `file` goes, on every way out.
@@ -145,8 +145,8 @@ std::int32_t ExtractFromPack(Program& p, const std::string& archive, const std::
   const auto checked = ReadPackHeader(*file);
   if (const auto* refusal = std::get_if<std::int32_t>(&checked)) return *refusal;
   const PackHeader& header = std::get<PackHeader>(checked);
-  const std::uint8_t shift = p.state.PackShift;
-  const std::optional<PackEntry> entry = p.PackIndexes.find(archive, *file, header, shift, lowerMember);
+  const std::uint8_t shift = c.settings.PackShift;
+  const std::optional<PackEntry> entry = c.packIndexes.find(archive, *file, header, shift, lowerMember);
   if (!entry) return kPackNoMember;
   const std::string contents = ReadPackContents(*file, header, *entry, shift);
   if (!ReplaceWholeFile(fs, destination, contents)) throw PackArchiveError("cannot write " + destination);

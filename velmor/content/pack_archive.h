@@ -15,7 +15,7 @@ class ReadableFile;
 
 namespace quenlory::velmor {
 
-struct Program;
+struct ContentAccess;
 
 // Result codes of ExtractFromPack.
 inline constexpr std::int32_t kPackFound = 1;
@@ -100,9 +100,9 @@ std::string ReadPackContents(platform::ReadableFile& file, const PackHeader& hea
 // Finds member (letter case ignored) in the archive and writes its contents
 // to destination; the result code says what happened. The first entry of
 // that name wins. An entry that is not whole ends the search with
-// kPackNoMember. Uses the program's index of the archive, built on the first
-// lookup.
-std::int32_t ExtractFromPack(Program& p, const std::string& archive, const std::string& member,
+// kPackNoMember. Uses the index of the archive in c.packIndexes, built on the
+// first lookup, and c.settings.PackShift.
+std::int32_t ExtractFromPack(ContentAccess& c, const std::string& archive, const std::string& member,
                              const std::string& destination);
 
 }  // namespace quenlory::velmor

@@ -4,7 +4,6 @@
 
 #include "common/failures.h"
 #include "velmor/content/whole_file.h"
-#include "velmor/shell/program.h"
 
 namespace quenlory::velmor {
 
@@ -41,11 +40,11 @@ void CryptBytes(std::uint8_t* bytes, std::size_t size, const CipherKey& key, boo
   for (std::size_t i = 0; at + i < size; ++i) bytes[at + i] = static_cast<std::uint8_t>(bytes[at + i] + stream[i]);
 }
 
-void CryptFile(Program& p, const std::string& source, const std::string& destination,
+void CryptFile(ContentAccess& c, const std::string& source, const std::string& destination,
                const std::string& passPhrase, bool encipher) {
-  platform::FileSystem& fs = p.platform.files;
+  platform::FileSystem& fs = c.files;
   if (!fs.fileExists(source)) return;
-  const CipherKey key = MakeCipherKey(passPhrase, p.state.DefaultPassPhrase, p.state.KeyFiller);
+  const CipherKey key = MakeCipherKey(passPhrase, c.settings.DefaultPassPhrase, c.settings.KeyFiller);
   const std::optional<std::uint64_t> length = fs.fileSize(source);
   std::optional<std::string> buffer = length ? fs.readFile(source, *length) : std::nullopt;
   if (!buffer) throw PageCipherError("cannot read " + source);
@@ -57,12 +56,8 @@ void CryptFile(Program& p, const std::string& source, const std::string& destina
   common::Step([&] { ReplaceWholeFile(fs, destination, *buffer); });
 }
 
-void DecryptPage(Program& p, const std::string& source, const std::string& destination) {
-  if (p.platform.files.fileExists(source)) CryptFile(p, source, destination, p.state.PagePassPhrase, false);
-}
-
-void DecodePage(Program& p, const std::string& source, std::int32_t target) {
-  DecryptPage(p, source, target == 1 ? p.state.TempPage2 : p.state.TempPage);
+void DecryptPage(ContentAccess& c, const std::string& source, const std::string& destination) {
+  if (c.files.fileExists(source)) CryptFile(c, source, destination, c.settings.PagePassPhrase, false);
 }
 
 }  // namespace quenlory::velmor

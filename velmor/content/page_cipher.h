@@ -1,6 +1,6 @@
 // The page cipher: every byte of a page file shifted by one byte of a
 // 51-byte key that restarts at the beginning of the file. The pass phrases
-// and the key filler are settings of the installation (ProgramState).
+// and the key filler are settings of the installation (ContentSettings).
 #pragma once
 
 #include <array>
@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-namespace quenlory::velmor {
+#include "velmor/content/content_access.h"
 
-struct Program;
+namespace quenlory::velmor {
 
 inline constexpr std::size_t kCipherKeyLength = 51;
 using CipherKey = std::array<std::uint8_t, kCipherKeyLength>;
@@ -38,13 +38,10 @@ void CryptBytes(std::uint8_t* bytes, std::size_t size, const CipherKey& key, boo
 // passPhrase. A missing source does nothing; an unreadable or empty one
 // throws PageCipherError before the destination is touched. Writing the
 // destination ignores its failures.
-void CryptFile(Program& p, const std::string& source, const std::string& destination,
+void CryptFile(ContentAccess& c, const std::string& source, const std::string& destination,
                const std::string& passPhrase, bool encipher);
 
 // Deciphers with PagePassPhrase, when the source exists.
-void DecryptPage(Program& p, const std::string& source, const std::string& destination);
-
-// DecryptPage into TempPage2 for target 1, into TempPage for any other.
-void DecodePage(Program& p, const std::string& source, std::int32_t target);
+void DecryptPage(ContentAccess& c, const std::string& source, const std::string& destination);
 
 }  // namespace quenlory::velmor

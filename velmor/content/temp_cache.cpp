@@ -4,14 +4,13 @@
 #include <string>
 
 #include "common/failures.h"
+#include "platform/api/file_system.h"
 #include "platform/api/ui/controls.h"
-#include "velmor/shell/program.h"
 
 namespace quenlory::velmor {
 
 namespace {
 constexpr const char* kTempParent = "c:\\~temp";
-constexpr const char* kTempCache = "c:\\~temp\\t~101";
 
 // ClearFile's fixed root and folders, in the orders it empties and removes them.
 constexpr const char* kClearRoot = "C:\\~temp\\t~101";
@@ -26,48 +25,21 @@ void RemoveNormalFolder(platform::FileSystem& fs, const std::string& folder) {
 
 }  // namespace
 
-void DeriveCachePaths(ProgramState& s) {
-  s.PictureExt = ".jpg";
-  s.SoundExt = ".wav";
-  s.ExpExt = "";
-  s.MediaRootLength = static_cast<std::int32_t>(s.MediaRoot.size());
-  s.MediaImagesFolder = s.MediaRoot + s.MediaSeparator + "Images";
-  s.MediaSoundsFolder = s.MediaRoot + s.MediaSeparator + "Sounds";
-  s.MediaExpFolder = s.MediaRoot + s.MediaSeparator + "Exp";
-  s.MediaLangFolder = s.MediaRoot + s.MediaSeparator + s.LangFile;
-  if (s.RealMode) {
-    const std::string& app = s.AppFolder;
-    s.CacheRoot = !app.empty() && app.back() == '\\' ? app.substr(0, app.size() - 1) : app;
-  } else {
-    s.CacheRoot = kTempCache;
-  }
-  s.CacheImagesFolder = s.CacheRoot + "\\" + "Images";
-  s.CacheSoundsFolder = s.CacheRoot + "\\" + "Sounds";
-  s.CacheExpFolder = s.CacheRoot + "\\" + "Exp";
-  s.CacheM1Folder = s.CacheRoot + "\\" + "M1";
-  s.CacheLangFolder = s.CacheRoot + "\\" + s.LangFile;
-}
-
-void PrepareTempFolder(Program& p) {
-  ProgramState& s = p.state;
-  platform::FileSystem& fs = p.platform.files;
-  DeriveCachePaths(s);
-  if (!s.RealMode) {
+void CreateCacheFolders(platform::FileSystem& fs, bool realMode, const CacheFolders& folders) {
+  if (!realMode) {
     common::Step([&] { fs.createFolder(kTempParent); });
-    common::Step([&] { fs.createFolder(kTempCache); });
+    common::Step([&] { fs.createFolder(kPackModeCache); });
     common::Step([&] {
-      auto attrs = fs.attributes(kTempCache).value_or(platform::FileAttributes{});
+      auto attrs = fs.attributes(kPackModeCache).value_or(platform::FileAttributes{});
       attrs.hidden = true;
-      fs.setAttributes(kTempCache, attrs);
+      fs.setAttributes(kPackModeCache, attrs);
     });
   }
-  for (const std::string* folder :
-       {&s.CacheImagesFolder, &s.CacheSoundsFolder, &s.CacheExpFolder, &s.CacheLangFolder, &s.CacheM1Folder})
+  for (const std::string* folder : {&folders.images, &folders.sounds, &folders.exp, &folders.lang, &folders.m1})
     common::Step([&] { fs.createFolder(*folder); });
 }
 
-void ClearFile(Program& p, bool RemoveAll, ui::SoundPlayer& mp1) {
-  platform::FileSystem& fs = p.platform.files;
+void ClearFile(platform::FileSystem& fs, bool RemoveAll, ui::SoundPlayer& mp1) {
   const std::string root = kClearRoot;
   for (const char* name : kEmptiedFolders) {
     const std::string folder = root + "\\" + name;

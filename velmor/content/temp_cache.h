@@ -1,6 +1,12 @@
-// The local media cache: where it lives, the media and cache folder paths,
-// and the folders themselves.
+// The local media cache: its folders on disk, made at startup and emptied
+// on exit. Where they lie is the shell's DeriveCachePaths.
 #pragma once
+
+#include <string>
+
+namespace quenlory::platform {
+class FileSystem;
+}
 
 namespace quenlory::ui {
 class SoundPlayer;
@@ -8,21 +14,26 @@ class SoundPlayer;
 
 namespace quenlory::velmor {
 
-struct Program;
-struct ProgramState;
+// The cache of pack mode (media from the pack archives), a hidden folder.
+inline constexpr const char* kPackModeCache = "c:\\~temp\\t~101";
 
-// The extensions and the media and cache folder fields, from MediaRoot,
-// MediaSeparator, LangFile and RealMode. Touches nothing on disk.
-void DeriveCachePaths(ProgramState& s);
+// The cache's folders, in the order they are made.
+struct CacheFolders {
+  const std::string& images;
+  const std::string& sounds;
+  const std::string& exp;
+  const std::string& lang;
+  const std::string& m1;
+};
 
-// DeriveCachePaths, then creates the cache folders that are missing (the
-// pack-mode cache "c:\~temp\t~101" hidden). Never deletes anything.
-void PrepareTempFolder(Program& p);
+// Creates the cache folders that are missing; in pack mode first "c:\~temp"
+// and the hidden kPackModeCache. Never deletes anything; failures are ignored.
+void CreateCacheFolders(platform::FileSystem& fs, bool realMode, const CacheFolders& folders);
 
 // Form1.ClearFile: deletes every file (hidden, system and read-only ones
 // too) in the pack-mode cache folders "M1" ... "Eng" under "C:\~temp\t~101";
 // with RemoveAll it then stops the sound player and removes those folders,
 // the cache and "C:\~temp", each only when empty. Failures are ignored.
-void ClearFile(Program& p, bool RemoveAll, ui::SoundPlayer& mp1);
+void ClearFile(platform::FileSystem& fs, bool RemoveAll, ui::SoundPlayer& mp1);
 
 }  // namespace quenlory::velmor

@@ -3,6 +3,7 @@
 #include "platform/api/ui/design.h"
 #include "velmor/shell/product_captions.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_paths.h"
 
 namespace quenlory::velmor {
 
@@ -15,20 +16,19 @@ Form2::Form2(Program& program)
   ui::Design(window, {.caption = kProductNameAnsi, .back = 0x00CD9499, .border = ui::WindowBorder::FixedDialog,
                       .state = ui::WindowState::Maximized, .controlBox = false, .showInTaskbar = false});
 
-  Image2.move(360, 75, 11565, 8760);
-  Image2.stretch = true;
-  Image2.picture = program.state.AppFolder + "Data\\menu.jpg";
-  Picture1.move(840, 420, 10540, 7935);
+  ui::Design(Image2, {.left = 360, .top = 75, .width = 11565, .height = 8760,
+                      .picture = ProgramPath(program, "Data\\menu.jpg"), .stretch = true});
+  ui::Place(Picture1, 840, 420, 10540, 7935);
   Picture1.borderStyle = ui::BorderStyle::None;
   Picture1.backColor = 0x00CD9499;
-  Flash1.move(-700, 0, 11895, 7875);
+  ui::Place(Flash1, -700, 0, 11895, 7875);
 
   Flash1.onFSCommand = [this](const std::string& command, const std::string&) { Flash1_FSCommand(command); };
   Image2.onClick = [this] { Image2_Click(); };
 }
 
 void Form2::load() {
-  Flash1.movie = program_.state.AppFolder + "\\Data\\New\\index.dll";
+  Flash1.movie = ProgramPath(program_, "Data\\New\\index.dll");
   Flash1.play();
 }
 

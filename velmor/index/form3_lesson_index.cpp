@@ -8,7 +8,7 @@
 #include "platform/api/ui/design.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/content/media_names.h"
-#include "velmor/content/page_cipher.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/index/lesson_manifest.h"
 #include "velmor/index/temp_page_cleanup.h"
 #include "velmor/shell/companion_flags.h"
@@ -16,6 +16,7 @@
 #include "velmor/shell/product_captions.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_exit.h"
+#include "velmor/shell/program_paths.h"
 
 namespace quenlory::velmor {
 
@@ -47,7 +48,7 @@ Form3::Form3(Program& program)
   ui::Design(window, {.caption = kProductNameAnsi, .back = 0x007C636C, .border = ui::WindowBorder::None,
                       .state = ui::WindowState::Maximized, .controlBox = false, .showInTaskbar = false});
 
-  WB1.move(720, 840, 10935, 6615);
+  ui::Place(WB1, 720, 840, 10935, 6615);
   ui::Design(Label1, {.left = 5400, .top = 120, .font = "a02", .size = 20.25, .color = kCaptionGrey,
                       .alignment = ui::Alignment::Center});
   ui::Design(Command2, {.left = 600, .top = 7680, .font = "a02", .size = 20.25, .color = kNormal});
@@ -84,7 +85,7 @@ void Form3::load() {
   Label2.caption = ShapeArabic("hglcgt");
   Label3.caption = ShapeArabic(kAuthorName);
   if (s.Level >= 1 && s.Level <= 4) Label4.caption = ShapeArabic(kLevelCaptions[static_cast<std::size_t>(s.Level - 1)]);
-  DecodePage(p, s.AppFolder + "\\m1\\Engindex.s", 0);
+  DecodePage(p, ProgramPath(p, "m1\\Engindex.s"), 0);
   p.platform.toolkit.processPendingMessages();
   WB1.navigate2(s.TempPage);
   p.platform.toolkit.processPendingMessages();
@@ -102,7 +103,7 @@ void Form3::WB1_BeforeNavigate2(const std::string& url, bool& cancel) {
   cancel = true;
   Program& p = program_;
   common::Step([&] { LoadLessonManifest(p, FileNameOf(url)); });
-  common::Step([&] { p.state.CurrentPage = 1; });
+  p.state.CurrentPage = 1;
   common::Step([&] { OpenCurrentPage(p); });
 }
 
@@ -147,7 +148,7 @@ void Form3::Timer1_Timer() {
   platform::FileSystem& fs = program_.platform.files;
   common::Step([&] { fs.deleteFile(program_.state.TempPage); });
   common::Step([&] { fs.deleteFile(program_.state.TempPage2); });
-  common::Step([&] { Timer1.enabled = false; });
+  Timer1.enabled = false;
 }
 
 }  // namespace quenlory::velmor

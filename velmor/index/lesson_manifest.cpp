@@ -3,12 +3,12 @@
 #include <array>
 #include <optional>
 
-#include "common/failures.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/shell/messages.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_paths.h"
 
 namespace quenlory::velmor {
 
@@ -54,7 +54,7 @@ void LoadLessonManifest(Program& p, const std::string& name) {
     return;
   }
   const std::string manifest =
-      s.AppFolder + "\\Data\\L" + std::to_string(s.Level) + "\\" + std::to_string(*n) + ".inf";
+      ProgramPath(p, "Data\\L" + std::to_string(s.Level) + "\\" + std::to_string(*n) + ".inf");
   if (!p.platform.files.fileExists(manifest)) {
     ShowMessage(p, "file not found");
   } else {
@@ -75,7 +75,9 @@ void SetLessonTitle(Program& p, std::int32_t n) {
   Form1& form = p.Form1.get();
   form.lblTitle.caption = ShapeArabic("hg]vs " + std::string(LessonOrdinal(n)));
   // A lesson number outside the table has no title in the chosen language.
-  common::Step([&] { form.lblTitleEnglish.caption = p.state.LessonTitles.at(static_cast<std::size_t>(n)); });
+  const auto& titles = p.state.LessonTitles;
+  const auto i = static_cast<std::size_t>(n);
+  if (n >= 0 && i < titles.size()) form.lblTitleEnglish.caption = titles[i];
 }
 
 }  // namespace quenlory::velmor

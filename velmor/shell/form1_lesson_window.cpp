@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "common/failures.h"
 #include "common/text.h"
 #include "platform/api/ui/design.h"
 #include "velmor/arabic/shaping.h"
@@ -13,10 +12,9 @@
 #include "velmor/shell/product_captions.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_exit.h"
+#include "velmor/shell/program_paths.h"
 
 namespace quenlory::velmor {
-
-using ui::TwipsToPixels;
 
 namespace {
 
@@ -27,21 +25,16 @@ constexpr std::array<const char*, 6> kToolTips = {"Print this page", "Next page"
                                                   "Previous page", "Table of Contents", "Exit"};
 constexpr std::array<const char*, 4> kRowNames = {"Word Type", "Dual", "Plural", "Feminine"};
 
-void Place(ui::Control& c, int left, int top, int width, int height) {
-  c.move(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
 // A value label of the word card: centred, in the card's Arabic font.
 ui::LabelDesign CardValue(int left, int top, int width, int height, double size) {
-  return {.left = TwipsToPixels(left), .top = TwipsToPixels(top), .width = TwipsToPixels(width),
-          .height = TwipsToPixels(height), .font = "a08", .size = size, .color = kCardText,
-          .alignment = ui::Alignment::Center};
+  return {.left = left, .top = top, .width = width, .height = height, .font = "a08", .size = size,
+          .color = kCardText, .alignment = ui::Alignment::Center};
 }
 
 // A row caption of the word card: right-aligned, hidden until a page shows the card.
 ui::LabelDesign RowCaption(int top) {
-  return {.left = TwipsToPixels(11250), .top = TwipsToPixels(top), .font = "a05", .size = 12,
-          .color = 0x0080FFFF, .alignment = ui::Alignment::Right, .visible = false};
+  return {.left = 11250, .top = top, .font = "a05", .size = 12, .color = 0x0080FFFF,
+          .alignment = ui::Alignment::Right, .visible = false};
 }
 
 }  // namespace
@@ -84,67 +77,58 @@ Form1::Form1(Program& program)
 }
 
 void Form1::design() {
-  const std::string& app = program_.state.AppFolder;
   ui::Design(window, {.caption = kProductNameAnsi, .back = 0x007C636C, .border = ui::WindowBorder::None,
                       .state = ui::WindowState::Maximized, .controlBox = false, .scale = ui::ScaleMode::Pixels});
 
-  Place(WB1, 360, 960, 8415, 6975);
-  Place(F1, 7200, -240, 5220, 1215);
+  ui::Place(WB1, 360, 960, 8415, 6975);
+  ui::Place(F1, 7200, -240, 5220, 1215);
   for (int i = 0; i < static_cast<int>(kToolTips.size()); ++i) {
-    ui::Label& tip = Label15.design(i);
-    Place(tip, 7560 + 720 * i, 0, i + 1 == static_cast<int>(kToolTips.size()) ? 855 : 735, 735);
-    tip.backStyle = ui::BackStyle::Transparent;
-    tip.toolTip = kToolTips[static_cast<std::size_t>(i)];
+    const bool last = i + 1 == static_cast<int>(kToolTips.size());
+    ui::Design(Label15.design(i), {.left = 7560 + 720 * i, .top = 0, .width = last ? 855 : 735, .height = 735,
+                                   .toolTip = kToolTips[static_cast<std::size_t>(i)]});
   }
   // The browser and the movie are windows of their own: they lie over the
   // labels (the tool tips, the card's row names) and take the clicks.
   WB1.bringToFront();
   F1.bringToFront();
-  ui::Design(lblTitle, {.left = TwipsToPixels(600), .top = 0, .width = TwipsToPixels(8175),
-                        .height = TwipsToPixels(1035), .font = "a02", .size = 27.75, .color = 0x004B162B,
-                        .alignment = ui::Alignment::Center});
-  ui::Design(lblTitleEnglish, {.left = TwipsToPixels(120), .top = TwipsToPixels(120), .font = "Times New Roman",
-                               .size = 18, .color = 0x003D5E0F});
+  ui::Design(lblTitle, {.left = 600, .top = 0, .width = 8175, .height = 1035, .font = "a02", .size = 27.75,
+                        .color = 0x004B162B, .alignment = ui::Alignment::Center});
+  ui::Design(lblTitleEnglish, {.left = 120, .top = 120, .font = "Times New Roman", .size = 18, .color = 0x003D5E0F});
   for (int i = 1; i <= kPageStripButtons; ++i) {
-    ui::Label& button = lblLesson.design(i);
-    ui::Design(button, {.left = TwipsToPixels(7920 - 240 * (i - 1)), .top = TwipsToPixels(8640),
-                        .width = TwipsToPixels(195), .height = TwipsToPixels(195), .back = ui::BackStyle::Opaque,
-                        .alignment = ui::Alignment::Center, .visible = false, .caption = std::to_string(i)});
-    button.backColor = kStripUnused;
+    ui::Design(lblLesson.design(i), {.left = 7920 - 240 * (i - 1), .top = 8640, .width = 195, .height = 195,
+                                     .back = ui::BackStyle::Opaque, .backColor = kStripUnused,
+                                     .alignment = ui::Alignment::Center, .visible = false,
+                                     .caption = std::to_string(i)});
   }
-  ui::Design(lblStatus, {.left = TwipsToPixels(9480), .top = TwipsToPixels(8640), .width = TwipsToPixels(2415),
-                         .height = TwipsToPixels(255), .color = 0x00000080, .alignment = ui::Alignment::Center});
-  ui::Design(Label9, {.left = TwipsToPixels(1200), .top = TwipsToPixels(840), .font = "Times New Roman",
-                      .size = 9.75, .color = 0x00400040});
-  Place(Image2, 240, 9240, 9405, 7920);
-  Image2.picture = app + "Data\\frame1.jpg";
-  Place(Image3, 480, 10320, 12060, 7410);
-  Image3.stretch = true;
-  Image3.picture = app + "Data\\frame2.jpg";
+  ui::Design(lblStatus, {.left = 9480, .top = 8640, .width = 2415, .height = 255, .color = 0x00000080,
+                         .alignment = ui::Alignment::Center});
+  ui::Design(Label9, {.left = 1200, .top = 840, .font = "Times New Roman", .size = 9.75, .color = 0x00400040});
+  ui::Design(Image2, {.left = 240, .top = 9240, .width = 9405, .height = 7920,
+                      .picture = ProgramPath(program_, "Data\\frame1.jpg")});
+  ui::Design(Image3, {.left = 480, .top = 10320, .width = 12060, .height = 7410,
+                      .picture = ProgramPath(program_, "Data\\frame2.jpg"), .stretch = true});
 
   Timer1.interval = 500;
   Timer1.enabled = false;
   Timer2.interval = 1200;
   Timer2.enabled = true;
-  Place(WB5, 240, 30000, 8415, 6975);
+  ui::Place(WB5, 240, 30000, 8415, 6975);
   mp1.visible = false;
 }
 
 void Form1::designWordCard() {
-  Place(img9, 9480, 720, 2415, 8175);
-  img9.borderStyle = ui::BorderStyle::FixedSingle;
-  ui::Design(Label1, {.left = TwipsToPixels(9480), .top = TwipsToPixels(720), .width = TwipsToPixels(2415),
-                      .height = TwipsToPixels(375), .font = "a02", .size = 12, .color = kCardText,
-                      .alignment = ui::Alignment::Center});
+  ui::Design(img9, {.left = 9480, .top = 720, .width = 2415, .height = 8175, .border = ui::BorderStyle::FixedSingle});
+  ui::Design(Label1, {.left = 9480, .top = 720, .width = 2415, .height = 375, .font = "a02", .size = 12,
+                      .color = kCardText, .alignment = ui::Alignment::Center});
   ui::LabelDesign headword = CardValue(9480, 1080, 2415, 855, 24);
   headword.color = 0x00000000;
   headword.back = ui::BackStyle::Opaque;
+  headword.backColor = 0x00FFFFFF;
+  headword.border = ui::BorderStyle::FixedSingle;
   ui::Design(Label2, headword);
-  Label2.backColor = 0x00FFFFFF;
-  Label2.borderStyle = ui::BorderStyle::FixedSingle;
   for (int i = 0; i < static_cast<int>(kRowNames.size()); ++i) {
-    ui::Design(Label14.design(i), {.left = TwipsToPixels(9600), .top = TwipsToPixels(2040 + 840 * i),
-                                   .color = 0x00E0E0E0, .caption = kRowNames[static_cast<std::size_t>(i)]});
+    ui::Design(Label14.design(i), {.left = 9600, .top = 2040 + 840 * i, .color = 0x00E0E0E0,
+                                   .caption = kRowNames[static_cast<std::size_t>(i)]});
   }
   ui::Design(Label6, RowCaption(1920));
   ui::Design(Label7, RowCaption(2760));
@@ -154,14 +138,12 @@ void Form1::designWordCard() {
   ui::Design(Label4, CardValue(9840, 3000, 1935, 855, 20.25));
   ui::Design(Label5, CardValue(9480, 3840, 2295, 855, 20.25));
   ui::Design(Label11, CardValue(9360, 4680, 2415, 855, 20.25));
-  ui::Design(Label12, {.left = TwipsToPixels(9600), .top = TwipsToPixels(5160), .font = "Times New Roman",
-                       .size = 12, .color = kCardText, .caption = "Defenition"});
-  ui::Design(Label13, {.left = TwipsToPixels(9480), .top = TwipsToPixels(5520), .width = TwipsToPixels(2295),
-                       .height = TwipsToPixels(1095), .color = kCardText, .alignment = ui::Alignment::Center,
-                       .wordWrap = true});
-  Place(Image1, 9600, 6600, 2175, 2055);
-  Image1.stretch = true;
-  Image1.borderStyle = ui::BorderStyle::FixedSingle;
+  ui::Design(Label12, {.left = 9600, .top = 5160, .font = "Times New Roman", .size = 12, .color = kCardText,
+                       .caption = "Defenition"});
+  ui::Design(Label13, {.left = 9480, .top = 5520, .width = 2295, .height = 1095, .color = kCardText,
+                       .alignment = ui::Alignment::Center, .wordWrap = true});
+  ui::Design(Image1, {.left = 9600, .top = 6600, .width = 2175, .height = 2055, .stretch = true,
+                      .border = ui::BorderStyle::FixedSingle});
 }
 
 void Form1::wireEvents() {
@@ -193,7 +175,7 @@ void Form1::load() {
   Program& p = program_;
   p.state.PageWindowLoaded = true;
   F1.backgroundColor = 0x00C0CDCB;
-  F1.movie = p.state.AppFolder + "\\Data\\but.swf";
+  F1.movie = ProgramPath(p, "Data\\but.swf");
   F1.play();
 }
 
@@ -248,13 +230,12 @@ void Form1::Timer1_Timer() {
 
 void Form1::Timer2_Timer() {
   const std::int32_t page = program_.state.CurrentPage;
-  if (page == 0) return;
-  common::Step([&] {
-    ui::Label& button = lblLesson.at(page);
-    const bool yellow = button.backColor == kStripBlink;
-    button.backColor = yellow ? kStripCurrent : kStripBlink;
-    button.foreColor = yellow ? kWhite : kBlack;
-  });
+  // A page past the strip's last button blinks nothing.
+  if (page == 0 || !lblLesson.contains(page)) return;
+  ui::Label& button = lblLesson[page];
+  const bool yellow = button.backColor == kStripBlink;
+  button.backColor = yellow ? kStripCurrent : kStripBlink;
+  button.foreColor = yellow ? kWhite : kBlack;
 }
 
 void Form1::Label9_Click() { program_.Form5->window.show(); }

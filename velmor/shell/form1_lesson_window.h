@@ -1,5 +1,11 @@
 // Form1, the lesson window: the page browser, the lesson titles, the page
 // strip, the toolbar movie and the word-card panel, with their events.
+// Its methods live with the module they belong to:
+//   velmor/shell/form1_lesson_window.cpp  design, load and unload, the word
+//                                         card's layout, the toolbar, page
+//                                         strip, timer and download events
+//   velmor/words/form1_page_links.cpp     the page browser's links
+//                                         (WB1_BeforeNavigate2, fNameFactory)
 #pragma once
 
 #include <string>
@@ -58,14 +64,17 @@ class Form1 {
   // Empties the card's values and sets its row captions, as a new page shows it.
   void ResetWordCard();
 
+  // Events, in form1_lesson_window.cpp.
   void F1_FSCommand(const std::string& command);
   void lblLesson_Click(int index);
   void Timer1_Timer();
   void Timer2_Timer();
   void Label9_Click();
-  void WB1_BeforeNavigate2(const std::string& url, bool& cancel);
   void WB1_DownloadComplete();
   void WB5_DownloadComplete();
+
+  // The page links, in velmor/words/form1_page_links.cpp.
+  void WB1_BeforeNavigate2(const std::string& url, bool& cancel);
   // A link name the page browser did not follow.
   std::string fNameFactory(const std::string& fName);
 

@@ -3,7 +3,7 @@
 #include "common/failures.h"
 #include "platform/api/ui/design.h"
 #include "velmor/arabic/shaping.h"
-#include "velmor/content/temp_cache.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/companion_flags.h"
 #include "velmor/shell/display_mode.h"
 #include "velmor/shell/messages.h"
@@ -16,22 +16,23 @@
 namespace quenlory::velmor {
 
 using common::Step;
-using ui::TwipsToPixels;
 
 namespace {
 
 constexpr ui::Colour kFrameColour = 0x007C636C;
 
-void DesignMovie(ui::Movie& movie, int left, int top, int width, int height) {
-  movie.move(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-  movie.backgroundColor = kFrameColour;  // where the drawing leaves a margin
+// A movie of the title screen, on the frame's colour where its drawing
+// leaves a margin.
+ui::MovieDesign TitleMovie(int left, int top, int width, int height) {
+  return {.left = left, .top = top, .width = width, .height = height, .backgroundColor = kFrameColour};
 }
 
-// Sets a movie playing: file, looping, no context menu, play.
+// Sets a movie playing: file, looping, no context menu, play. The file and
+// the player can fail; the settings cannot.
 void StartMovie(ui::Movie& movie, const std::string& file, bool loop) {
   Step([&] { movie.movie = file; });
-  Step([&] { movie.loop = loop; });
-  Step([&] { movie.menu = false; });
+  movie.loop = loop;
+  movie.menu = false;
   Step([&] { movie.play(); });
 }
 
@@ -58,31 +59,29 @@ Form4::Form4(Program& program)
                       .state = ui::WindowState::Maximized, .controlBox = false, .showInTaskbar = false,
                       .scale = ui::ScaleMode::Pixels});
 
-  Frame1.move(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(11775), TwipsToPixels(8775));
+  ui::Place(Frame1, 120, 120, 11775, 8775);
   Frame1.borderStyle = ui::BorderStyle::None;
   Frame1.backColor = kFrameColour;
 
-  Image1.move(0, TwipsToPixels(3000), TwipsToPixels(5010), TwipsToPixels(5745));
-  Image1.picture = program.state.AppFolder + "Data\\title.jpg";
-  DesignMovie(Flash1, 3720, 4080, 7815, 3615);
-  DesignMovie(Flash2, 120, 120, 2295, 2175);
-  DesignMovie(F1, 1560, 3600, 3735, 3495);
+  // The picture's file is set by the load, once the program folder is known.
+  ui::Design(Image1, {.left = 0, .top = 3000, .width = 5010, .height = 5745});
+  ui::Design(Flash1, TitleMovie(3720, 4080, 7815, 3615));
+  ui::Design(Flash2, TitleMovie(120, 120, 2295, 2175));
+  ui::Design(F1, TitleMovie(1560, 3600, 3735, 3495));
 
-  ui::Design(Label1, {.left = TwipsToPixels(1200), .top = TwipsToPixels(720), .font = "a02", .size = 24,
-                      .color = 0x00FFFFFF});
-  ui::Design(Label2, {.left = TwipsToPixels(10320), .top = TwipsToPixels(8280), .font = "a04", .size = 14.25,
-                      .color = 0x00D7ECD2});
-  ui::Design(Label4, {.left = TwipsToPixels(1680), .top = TwipsToPixels(2040), .font = "a02", .size = 48,
-                      .color = 0x00D1EDEC, .alignment = ui::Alignment::Center});
-  ui::Design(Label3, {.left = TwipsToPixels(1680), .top = TwipsToPixels(2010), .font = "a02", .size = 48,
-                      .color = 0x00008080, .alignment = ui::Alignment::Center});
-  ui::Design(Label5, {.left = TwipsToPixels(4920), .top = 0, .font = "a02", .size = 15.75, .color = 0x00000000});
-  ui::Design(Label6, {.left = TwipsToPixels(4800), .top = TwipsToPixels(1680), .font = "Times New Roman",
-                      .size = 26.25, .color = 0x0080C0FF, .caption = "Composition"});
-  ui::Design(Label8, {.left = TwipsToPixels(1560), .top = TwipsToPixels(1800), .font = "Times New Roman",
-                      .size = 18, .color = 0x00FFFFFF, .visible = false});
-  ui::Design(Label9, {.left = TwipsToPixels(9360), .top = TwipsToPixels(1920), .font = "Times New Roman",
-                      .size = 12, .color = 0x0026ECF7, .visible = false});
+  ui::Design(Label1, {.left = 1200, .top = 720, .font = "a02", .size = 24, .color = 0x00FFFFFF});
+  ui::Design(Label2, {.left = 10320, .top = 8280, .font = "a04", .size = 14.25, .color = 0x00D7ECD2});
+  ui::Design(Label4, {.left = 1680, .top = 2040, .font = "a02", .size = 48, .color = 0x00D1EDEC,
+                      .alignment = ui::Alignment::Center});
+  ui::Design(Label3, {.left = 1680, .top = 2010, .font = "a02", .size = 48, .color = 0x00008080,
+                      .alignment = ui::Alignment::Center});
+  ui::Design(Label5, {.left = 4920, .top = 0, .font = "a02", .size = 15.75, .color = 0x00000000});
+  ui::Design(Label6, {.left = 4800, .top = 1680, .font = "Times New Roman", .size = 26.25, .color = 0x0080C0FF,
+                      .caption = "Composition"});
+  ui::Design(Label8, {.left = 1560, .top = 1800, .font = "Times New Roman", .size = 18, .color = 0x00FFFFFF,
+                      .visible = false});
+  ui::Design(Label9, {.left = 9360, .top = 1920, .font = "Times New Roman", .size = 12, .color = 0x0026ECF7,
+                      .visible = false});
 
   Timer1.interval = 400;
   Timer1.enabled = false;
@@ -95,13 +94,15 @@ Form4::Form4(Program& program)
 void Form4::load() {
   Program& p = program_;
   ProgramState& s = p.state;
-  Step([&] { InitPaths(p); });
-  Step([&] { InitTempPagePaths(p); });
-  StartMovie(Flash1, s.AppFolder + "\\Data\\fpage.swf", false);
+  InitPaths(p);
+  InitTempPagePaths(p);
+  Step([&] { Image1.picture = ProgramPath(p, "Data\\title.jpg"); });
+  StartMovie(Flash1, ProgramPath(p, "Data\\fpage.swf"), false);
   std::optional<int> ready;
   Step([&] { ready = Flash1.readyState(); });
   if (!ready || *ready == ui::READYSTATE_INTERACTIVE) {
-    Step([&] { ShowMessage(p, "Please reinstall the program"); });
+    ShowMessage(p, "Please reinstall the program");
+    // Creates the lesson window, whose load plays its movie.
     Step([&] { BeginExit(p); });
     return;
   }
@@ -112,22 +113,20 @@ void Form4::load() {
     s.OriginalScreenWidth = p.platform.display.screenWidthPixels();
     s.OriginalScreenHeight = p.platform.display.screenHeightPixels();
   });
-  Step([&] {
-    if ((s.OriginalScreenWidth != 800 || s.OriginalScreenHeight != 600) && s.SetResolution) {
-      s.ResolutionChanged = true;
-      SetScreenResolution(p, 800, 600);
-    }
-  });
+  if ((s.OriginalScreenWidth != 800 || s.OriginalScreenHeight != 600) && s.SetResolution) {
+    s.ResolutionChanged = true;
+    Step([&] { SetScreenResolution(p, 800, 600); });
+  }
   SaveCompanionFlag(p, common::kCompanionNothing, false);
   SaveCompanionFlag(p, common::kCompanionVisible, false);
-  Step([&] { p.platform.processes.startProgram(s.AppFolder + "\\Vesk.exe", platform::WindowStyle::Normal); });
-  Step([&] { Label1.caption = ShapeArabic(kInstituteName); });
-  Step([&] { Label2.caption = ShapeArabic(kRightsNotice); });
-  Step([&] { Label3.caption = ShapeArabic(kProductName); });
-  Step([&] { Label4.caption = ShapeArabic(kProductName); });
-  Step([&] { Label5.caption = ShapeArabic(kUniversityName); });
-  StartMovie(Flash2, s.AppFolder + "\\Data\\ilys.swf", true);
-  StartMovie(F1, s.AppFolder + "\\Data\\velmor.dll", true);
+  Step([&] { p.platform.processes.startProgram(ProgramPath(p, "Vesk.exe"), platform::WindowStyle::Normal); });
+  Label1.caption = ShapeArabic(kInstituteName);
+  Label2.caption = ShapeArabic(kRightsNotice);
+  Label3.caption = ShapeArabic(kProductName);
+  Label4.caption = ShapeArabic(kProductName);
+  Label5.caption = ShapeArabic(kUniversityName);
+  StartMovie(Flash2, ProgramPath(p, "Data\\ilys.swf"), true);
+  StartMovie(F1, ProgramPath(p, "Data\\velmor.dll"), true);
   startupCompleted_ = true;
 }
 
@@ -154,18 +153,20 @@ void Form4::Flash1_FSCommand(const std::string& command) {
 void Form4::Timer1_Timer() {
   Program& p = program_;
   if (PendingTitleAction == TitleAction::OpenIndex) {
+    // The index's first showing loads it: the index page is deciphered and
+    // navigated to.
     Step([&] { p.Form3->window.show(); });
-    Step([&] { window.hide(); });
+    window.hide();
   }
   if (PendingTitleAction == TitleAction::Exit) Step([&] { BeginExit(p); });
   if (PendingTitleAction == TitleAction::OpenHelp) {
     SaveCompanionFlag(p, common::kCompanionVisible, false);
     Step([&] {
-      p.platform.processes.openDocument(p.state.AppFolder + "\\help\\help.htm", platform::WindowStyle::Normal);
+      p.platform.processes.openDocument(ProgramPath(p, "help\\help.htm"), platform::WindowStyle::Normal);
     });
   }
   PendingTitleAction = TitleAction::None;
-  Step([&] { Timer1.enabled = false; });
+  Timer1.enabled = false;
 }
 
 void Form4::Label3_Click() { ShowMessage(program_, program_.state.LangFile); }

@@ -4,9 +4,8 @@
 
 #include "common/text.h"
 #include "velmor/arabic/shaping.h"
-#include "velmor/content/media_fetcher.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/content/media_names.h"
-#include "velmor/content/page_cipher.h"
 #include "velmor/shell/companion_flags.h"
 #include "velmor/shell/program.h"
 

@@ -3,7 +3,7 @@
 #include "common/failures.h"
 #include "common/text.h"
 #include "velmor/content/media_names.h"
-#include "velmor/content/page_cipher.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/content/whole_file.h"
 #include "velmor/shell/messages.h"
 #include "velmor/shell/program.h"

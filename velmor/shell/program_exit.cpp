@@ -1,7 +1,7 @@
 #include "velmor/shell/program_exit.h"
 
 #include "common/failures.h"
-#include "velmor/content/temp_cache.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/companion_flags.h"
 #include "velmor/shell/display_mode.h"
 #include "velmor/shell/program.h"

@@ -11,8 +11,12 @@ void InitPaths(Program& p) {
 
 void InitTempPagePaths(Program& p) {
   const std::string programFolder = p.platform.processes.programFolder();
-  p.state.TempPage = programFolder + "\\m1\\oop.htm";
-  p.state.TempPage2 = programFolder + "\\m1\\oop2.htm";
+  p.state.TempPage = common::JoinFolder(programFolder, "m1\\oop.htm");
+  p.state.TempPage2 = common::JoinFolder(programFolder, "m1\\oop2.htm");
+}
+
+std::string ProgramPath(const Program& p, std::string_view relative) {
+  return common::JoinFolder(p.state.AppFolder, relative);
 }
 
 }  // namespace quenlory::velmor

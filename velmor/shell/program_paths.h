@@ -1,6 +1,9 @@
 // The program folder and the files a page is deciphered into.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace quenlory::velmor {
 
 struct Program;
@@ -10,5 +13,9 @@ void InitPaths(Program& p);
 
 // TempPage and TempPage2 under the program folder's "m1".
 void InitTempPagePaths(Program& p);
+
+// A file of the program folder: AppFolder joined with `relative` by one
+// backslash ("Data\but.swf" and "\Data\but.swf" give the same path).
+std::string ProgramPath(const Program& p, std::string_view relative);
 
 }  // namespace quenlory::velmor

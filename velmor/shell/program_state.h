@@ -9,7 +9,7 @@
 
 #include "platform/api/display.h"
 #include "platform/api/http.h"
-#include "velmor/content/media_fetcher.h"
+#include "velmor/content/content_access.h"
 
 namespace quenlory::velmor {
 

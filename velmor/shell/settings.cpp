@@ -7,8 +7,9 @@
 #include "common/ini.h"
 #include "common/numbers.h"
 #include "common/text.h"
-#include "velmor/content/temp_cache.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_paths.h"
 
 namespace quenlory::velmor {
 
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kSettingsSection = "ZuQSetting";
 constexpr const char* kContentSection = "ZuQContent";
 
-std::string SettingsFile(const Program& p) { return p.state.AppFolder + "Data\\ZuQ.ini"; }
+std::string SettingsFile(const Program& p) { return ProgramPath(p, "Data\\ZuQ.ini"); }
 
 // Reads the steps of LoadSettings: each getter yields std::nullopt on a
 // conversion failure, which ends the load.
@@ -78,7 +79,7 @@ bool ReadSettingsKeys(Program& p, bool& showLink) {
 // Step 8: the language file. False on a conversion failure.
 bool ReadLanguageFile(Program& p) {
   ProgramState& s = p.state;
-  const std::string file = s.AppFolder + "Data\\" + s.LangFile + ".inf";
+  const std::string file = ProgramPath(p, "Data\\" + s.LangFile + ".inf");
   const SettingsReader settings(p, file, "ZuQSettings");
   const SettingsReader strings(p, file, "MainString");
   s.LanguageFont = settings.text("Font");

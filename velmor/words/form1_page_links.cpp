@@ -9,6 +9,7 @@
 #include "velmor/content/media_names.h"
 #include "velmor/shell/form1_lesson_window.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_paths.h"
 
 namespace quenlory::velmor {
 
@@ -19,9 +20,7 @@ constexpr std::uint64_t kMaxWordFileBytes = 64 * 1024;
 // The whole-line word file of a link: "[Zuq]", then a line of Arabic in the
 // code page. Its second line, or nothing when the file is not one.
 std::optional<std::string> WholeLineWord(Program& p, const std::string& linkName) {
-  std::string folder = p.state.AppFolder;
-  if (!folder.empty() && folder.back() == '\\') folder.pop_back();
-  const std::string file = folder + "\\Exp\\" + linkName;
+  const std::string file = ProgramPath(p, "Exp\\" + linkName);
   if (!p.platform.files.fileExists(file)) return std::nullopt;
   const std::optional<std::string> text = p.platform.files.readFile(file, kMaxWordFileBytes);
   if (!text) return std::nullopt;
@@ -44,7 +43,7 @@ void Form1::WB1_BeforeNavigate2(const std::string& url, bool& cancel) {
     return;
   }
   const std::string linkName = FileNameOf(url);
-  common::Step([&] { Label9.caption = "File : " + url; });
+  Label9.caption = "File : " + url;
   if (!s.Navigating) {
     cancel = true;
     common::Step([&] { fNameFactory(linkName); });

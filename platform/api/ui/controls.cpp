@@ -19,14 +19,6 @@ const char* PropName(Prop p) {
   return i < std::size(names) ? names[i] : "?";
 }
 
-const char* ControlKindName(ControlKind k) {
-  static constexpr const char* names[] = {"Label", "Line", "Picture", "PictureBox", "Frame", "Timer",
-                                          "FileList", "CheckBox", "CommandButton", "Browser", "Movie",
-                                          "SoundPlayer"};
-  const auto i = static_cast<std::size_t>(k);
-  return i < std::size(names) ? names[i] : "?";
-}
-
 Control::Control(Window& window, ControlKind kind, std::string name, int index, Control* container)
     : window_(&window), kind_(kind), name_(std::move(name)), index_(index), container_(container) {}
 

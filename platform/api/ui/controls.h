@@ -22,7 +22,6 @@ enum class ControlKind : std::uint8_t {
   Label, Line, Picture, PictureBox, Frame, Timer, FileList, CheckBox, CommandButton,
   Browser, Movie, SoundPlayer,
 };
-const char* ControlKindName(ControlKind k);
 
 enum class BackStyle : std::uint8_t { Transparent = 0, Opaque = 1 };
 enum class BorderStyle : std::uint8_t { None = 0, FixedSingle = 1 };

@@ -1,5 +1,9 @@
-// Form designs: the settings a designed label starts with, written as one
-// table row per label instead of a run of property writes.
+// Form designs: the settings a designed control starts with, written as one
+// record per control instead of a run of property writes.
+//
+// Designs give positions and sizes in twips, as the forms were laid out.
+// `Design` and `Place` convert them by the window's scale mode: a twips window
+// keeps them, a pixel window takes them at 15 twips a pixel (PixelsFromTwips).
 #pragma once
 
 #include <optional>
@@ -10,28 +14,75 @@
 
 namespace quenlory::ui {
 
-// Design positions are given in twips; windows that measure in pixels take
-// them at 15 twips a pixel.
-constexpr int TwipsToPixels(int twips) { return twips / TWIPS_PER_PIXEL; }
+// Twips in `window`'s scale units.
+int TwipsInScale(const Window& window, int twips);
+
+// Places a designed control: left, top, width and height in twips.
+void Place(Control& control, int left, int top, int width, int height);
 
 struct LabelDesign {
-  int left = 0;
+  int left = 0;  // twips, as are top, width and height
   int top = 0;
-  std::optional<int> width;   // unset: the label sizes itself to its caption
+  std::optional<int> width;  // unset (either): the label sizes itself to its caption
   std::optional<int> height;
   std::string font = "MS Sans Serif";
   double size = 8.25;
+  bool bold = false;
   Colour color = 0x00000000;
   BackStyle back = BackStyle::Transparent;
+  Colour backColor = 0x00C0C0C0;
+  BorderStyle border = BorderStyle::None;
   Alignment alignment = Alignment::Left;
+  bool autoSize = false;  // with width and height: starts at them, then follows the caption
   bool wordWrap = false;
+  DragMode dragMode = DragMode::Manual;
+  std::string toolTip;
   bool visible = true;
   std::string caption;
 };
 
 void Design(Label& label, const LabelDesign& d);
 
-// The settings a designed window starts with.
+// A picture: the file is a Windows path, empty for none.
+struct PictureDesign {
+  int left = 0;  // twips
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  std::string picture;
+  bool stretch = false;
+  BorderStyle border = BorderStyle::None;
+};
+
+void Design(Picture& picture, const PictureDesign& d);
+
+// A movie's place and the colour it shows where its drawing leaves a margin;
+// the file is set when the form loads.
+struct MovieDesign {
+  int left = 0;  // twips
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  Colour backgroundColor = 0x00FFFFFF;
+};
+
+void Design(Movie& movie, const MovieDesign& d);
+
+// A line by its end points.
+struct LineDesign {
+  int x1 = 0;  // twips
+  int y1 = 0;
+  int x2 = 0;
+  int y2 = 0;
+  Colour color = 0x00000000;
+  int borderWidth = 1;  // pixels
+};
+
+void Design(Line& line, const LineDesign& d);
+
+// The settings a designed window starts with. Its outer position and size
+// are twips on every window; unset ones stay as they are (a maximised window
+// needs none).
 struct WindowDesign {
   std::string caption;
   Colour back = 0x8000000F;
@@ -39,7 +90,12 @@ struct WindowDesign {
   WindowState state = WindowState::Normal;
   bool controlBox = true;
   bool showInTaskbar = true;
+  bool takesFocus = true;
   ScaleMode scale = ScaleMode::Twips;
+  std::optional<int> left;
+  std::optional<int> top;
+  std::optional<int> width;
+  std::optional<int> height;
 };
 
 void Design(Window& window, const WindowDesign& d);

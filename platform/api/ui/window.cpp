@@ -1,7 +1,6 @@
 #include "platform/api/ui/window.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/api/ui/toolkit.h"
 
@@ -45,8 +44,7 @@ int Window::toScale(int pixels) const {
 }
 
 int Window::toPixels(int units) const {
-  if (scaleMode.get() != ScaleMode::Twips) return units;
-  return static_cast<int>(std::lround(static_cast<double>(units) / TWIPS_PER_PIXEL));
+  return scaleMode.get() == ScaleMode::Twips ? PixelsFromTwips(units) : units;
 }
 
 int Window::textWidth(const std::string& text) const {

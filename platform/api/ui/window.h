@@ -19,6 +19,15 @@ class Toolkit;
 
 inline constexpr int TWIPS_PER_PIXEL = 15;
 
+// Twips to whole pixels, to the nearest one (15 is odd: there are no halves).
+// The one conversion: windows' outer geometry, controls on twips windows and
+// designs on pixel windows all go through it.
+constexpr int PixelsFromTwips(int twips) {
+  const long long t = twips;
+  const long long half = TWIPS_PER_PIXEL / 2;
+  return static_cast<int>((t >= 0 ? t + half : t - half) / TWIPS_PER_PIXEL);
+}
+
 enum class WindowBorder : std::uint8_t { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
 enum class WindowState : std::uint8_t { Normal = 0, Minimized = 1, Maximized = 2 };
 enum class ScaleMode : std::uint8_t { Twips = 1, Pixels = 3 };

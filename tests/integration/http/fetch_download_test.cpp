@@ -16,6 +16,7 @@
 #include "velmor/content/media_fetcher.h"
 #include "velmor/content/temp_cache.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/program_paths.h"
 
 namespace quenlory::testing {

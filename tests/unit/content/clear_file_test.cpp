@@ -3,6 +3,7 @@
 #include "platform/fake/fake_ui_records.h"
 #include "tests/unit/content/content_fixture.h"
 #include "velmor/content/temp_cache.h"
+#include "velmor/shell/program_content.h"
 
 namespace quenlory::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/unit/velmor/velmor_fixture.h"
+#include "tests/unit/velmor_support/velmor_fixture.h"
 
 namespace quenlory::testing {
 

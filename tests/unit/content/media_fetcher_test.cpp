@@ -4,6 +4,7 @@
 #include "tools/zuq/pack_writer.h"
 #include "velmor/content/media_fetcher.h"
 #include "velmor/content/temp_cache.h"
+#include "velmor/shell/program_content.h"
 
 namespace quenlory::testing {
 namespace {

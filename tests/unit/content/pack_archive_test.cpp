@@ -6,6 +6,7 @@
 #include "tests/unit/content/content_fixture.h"
 #include "tools/zuq/pack_writer.h"
 #include "velmor/content/pack_archive.h"
+#include "velmor/shell/program_content.h"
 
 namespace quenlory::testing {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "tests/unit/content/content_fixture.h"
 #include "velmor/content/page_cipher.h"
+#include "velmor/shell/program_content.h"
 
 namespace quenlory::testing {
 namespace {

@@ -1,6 +1,7 @@
 // An installer run for one test: a temporary drive C on the real file
 // system, a course CD folder of its own outside drive C (reached as "Z:\..."),
-// the fake window layer, and the installer window loaded and shown.
+// the fake window layer, and the installer window loaded and shown. A step
+// that ends with a programming error fails the test.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/posix/posix_file_system.h"
 #include "setup/installer.h"
 #include "setup/setup_program.h"
+#include "tests/support/step_failure_check.h"
 #include "tests/support/temp_folder.h"
 
 namespace quenlory::testing {
@@ -68,6 +70,7 @@ class SetupTest : public ::testing::Test {
 
   static constexpr char kShortcut[] = "[Desktop Entry]\nType=Application\nName=Tavenmoor 4\nExec=Velmor.exe\n";
 
+  StepFailureCheck stepFailures;
   TempFolder drive;
   TempFolder cd;
   platform::posix::PosixFileSystem files;

@@ -8,6 +8,7 @@
 
 #include "platform/fake/fake_platform.h"
 #include "tests/support/memory_file_system.h"
+#include "tests/support/step_failure_check.h"
 #include "tests/unit/ui/case_name.h"
 #include "vesk/vesk_program.h"
 
@@ -52,6 +53,7 @@ class VeskTest : public ::testing::Test {
   bool ended() const { return services.toolkit.endRequested(); }
   void poll() { services.toolkit.advance(kPollIntervalMs); }
 
+  StepFailureCheck stepFailures;
   MemoryFileSystem files;
   fake::FakeServices services{files};
   std::unique_ptr<vesk::LoadingIndicator> indicator;

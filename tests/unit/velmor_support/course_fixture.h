@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/api/ui/controls.h"
-#include "tests/unit/velmor/velmor_fixture.h"
+#include "tests/unit/velmor_support/velmor_fixture.h"
 #include "velmor/content/media_names.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/shell/form4_title_screen.h"
@@ -27,10 +27,6 @@ inline std::string Enciphered(std::string bytes) {
   velmor::CryptBytes(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), key, true);
   return bytes;
 }
-
-// Paths compared as the file system reads them: a doubled separator where a
-// folder ending in a backslash meets a literal starting with one is one.
-inline std::string Normal(const std::string& path) { return velmor::NormalizeSlashes(path); }
 
 inline constexpr const char* kIndexPage = "<html><body><a href=\"ls1\">Lesson 1</a></body></html>";
 inline constexpr const char* kPage1 = "<html><body>One <img src=\"/VOICE.GIF\"></body></html>";

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/velmor/course_fixture.h"
+#include "tests/unit/velmor_support/course_fixture.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/shell/product_captions.h"
 #include "velmor/shell/velmor_program.h"
@@ -111,6 +111,12 @@ TEST_F(StartupTest, AnUnreadableReadyStateEndsTheStartupWithTheReinstallMessage)
   expectReinstallExit(run);
 }
 
+TEST_F(StartupTest, TheTitlePictureLiesInTheProgramFolderTheStartupFinds) {
+  velmor::Program run(journal.platform);  // as the program starts: no program folder known yet
+
+  EXPECT_EQ(run.Form4->Image1.picture.get(), "C:\\Quenlory\\Data\\title.jpg");
+}
+
 TEST_F(StartupTest, AReadyTitleMovieRunsTheWholeSequenceInOrder) {
   startup();
 
@@ -118,7 +124,7 @@ TEST_F(StartupTest, AReadyTitleMovieRunsTheWholeSequenceInOrder) {
   EXPECT_TRUE(title.startupCompleted());
   EXPECT_TRUE(messages().empty());
   // Title movie: once, without the context menu.
-  EXPECT_EQ(Normal(title.Flash1.movie), "C:\\Quenlory\\Data\\fpage.swf");
+  EXPECT_EQ(title.Flash1.movie.get(), "C:\\Quenlory\\Data\\fpage.swf");
   EXPECT_FALSE(title.Flash1.loop.get());
   EXPECT_FALSE(title.Flash1.menu.get());
   EXPECT_EQ(fakes.toolkit.playCount(title.Flash1), 1);
@@ -132,7 +138,7 @@ TEST_F(StartupTest, AReadyTitleMovieRunsTheWholeSequenceInOrder) {
   ASSERT_EQ(journal.calls().size(), 3u);
   EXPECT_EQ(journal.calls()[0], "save Nothing=False");
   EXPECT_EQ(journal.calls()[1], "save Visible=False");
-  EXPECT_EQ(Normal(journal.calls()[2]), "start C:\\Quenlory\\Vesk.exe");
+  EXPECT_EQ(journal.calls()[2], "start C:\\Quenlory\\Vesk.exe");
   for (const auto& w : fakes.userSettings.writes()) {
     EXPECT_EQ(w.app, "zuq\\Orlendis");
     EXPECT_EQ(w.section, "Verb");
@@ -162,8 +168,8 @@ TEST_F(StartupTest, AReadyTitleMovieRunsTheWholeSequenceInOrder) {
     EXPECT_FALSE(movie->menu.get()) << movie->name();
     EXPECT_EQ(fakes.toolkit.playCount(*movie), 1) << movie->name();
   }
-  EXPECT_EQ(Normal(title.Flash2.movie), "C:\\Quenlory\\Data\\ilys.swf");
-  EXPECT_EQ(Normal(title.F1.movie), "C:\\Quenlory\\Data\\velmor.dll");
+  EXPECT_EQ(title.Flash2.movie.get(), "C:\\Quenlory\\Data\\ilys.swf");
+  EXPECT_EQ(title.F1.movie.get(), "C:\\Quenlory\\Data\\velmor.dll");
   EXPECT_EQ(fakes.toolkit.zOrder(), std::vector<std::string>{"Form4"});
 }
 

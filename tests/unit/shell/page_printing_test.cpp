@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/unit/velmor/course_fixture.h"
+#include "tests/unit/velmor_support/course_fixture.h"
 #include "velmor/shell/page_printing.h"
 
 namespace quenlory::testing {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/velmor/course_fixture.h"
+#include "tests/unit/velmor_support/course_fixture.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/shell/lesson_pages.h"
 
@@ -215,6 +215,14 @@ TEST_F(LessonWindowTest, NothingBlinksBeforeAPageIsChosen) {
   openIndex();
   fakes.toolkit.clearLog();
   runTimer(lesson().Timer2);
+  runTimer(lesson().Timer2);
+  for (const auto& w : fakes.toolkit.writes()) EXPECT_NE(w.window, "Form1") << w;
+}
+
+TEST_F(LessonWindowTest, APagePastTheStripsLastButtonBlinksNothing) {
+  openFirstPage();
+  program.state.CurrentPage = velmor::kPageStripButtons + 1;  // a 30-page lesson's last page
+  fakes.toolkit.clearLog();
   runTimer(lesson().Timer2);
   for (const auto& w : fakes.toolkit.writes()) EXPECT_NE(w.window, "Form1") << w;
 }

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/velmor/velmor_fixture.h"
+#include "tests/unit/velmor_support/velmor_fixture.h"
 #include "velmor/content/temp_cache.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/settings.h"
 
 namespace quenlory::testing {

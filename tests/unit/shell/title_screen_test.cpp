@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/velmor/course_fixture.h"
+#include "tests/unit/velmor_support/course_fixture.h"
 
 namespace quenlory::testing {
 namespace {
@@ -71,7 +71,7 @@ TEST_F(TitleScreenTest, HelpHidesTheIndicatorThenOpensTheHelpPage) {
 
   ASSERT_EQ(journal.calls().size(), 2u);
   EXPECT_EQ(journal.calls()[0], "save Visible=False");
-  EXPECT_EQ(Normal(journal.calls()[1]), "open C:\\Quenlory\\help\\help.htm");
+  EXPECT_EQ(journal.calls()[1], "open C:\\Quenlory\\help\\help.htm");
   ASSERT_EQ(fakes.processes.launches().size(), 2u);  // the companion, then the help
   EXPECT_EQ(fakes.processes.launches()[1].kind, fake::LaunchKind::Document);
   EXPECT_EQ(fakes.processes.launches()[1].style, platform::WindowStyle::Normal);

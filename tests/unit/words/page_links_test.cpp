@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/codepage.h"
-#include "tests/unit/velmor/course_fixture.h"
+#include "tests/unit/velmor_support/course_fixture.h"
 #include "velmor/arabic/shaping.h"
 
 namespace quenlory::testing {

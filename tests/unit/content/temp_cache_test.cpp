@@ -1,6 +1,7 @@
 // Where the media cache lives and which folders PrepareTempFolder makes.
-#include "tests/unit/velmor/velmor_fixture.h"
+#include "tests/unit/velmor_support/velmor_fixture.h"
 #include "velmor/content/temp_cache.h"
+#include "velmor/shell/program_content.h"
 
 namespace quenlory::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/velmor/course_fixture.h"
+#include "tests/unit/velmor_support/course_fixture.h"
 
 namespace quenlory::testing {
 namespace {
@@ -24,7 +24,7 @@ class MenuWindowTest : public CourseTest {
 };
 
 TEST_F(MenuWindowTest, LoadPlaysTheMenuMovieWithThePlayersDefaults) {
-  EXPECT_EQ(Normal(menu().Flash1.movie), "C:\\Quenlory\\Data\\New\\index.dll");
+  EXPECT_EQ(menu().Flash1.movie.get(), "C:\\Quenlory\\Data\\New\\index.dll");
   EXPECT_EQ(fakes.toolkit.playCount(menu().Flash1), 1);
   EXPECT_FALSE(fakes.toolkit.wasWritten("Form2", "Flash1", ui::Prop::Loop));
   EXPECT_FALSE(fakes.toolkit.wasWritten("Form2", "Flash1", ui::Prop::Menu));

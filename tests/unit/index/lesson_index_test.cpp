@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/velmor/course_fixture.h"
+#include "tests/unit/velmor_support/course_fixture.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/shell/product_captions.h"
 

@@ -1,6 +1,7 @@
 // A courseware run for one test: a temporary drive C on the real file
 // system, the fake window layer, and a Program lying in "C:\Quenlory"
-// whose settings store, launcher and display calls the journal lists.
+// whose settings store, launcher and display calls the journal lists. A
+// step that ends with a programming error fails the test.
 #pragma once
 
 #include <string>
@@ -9,8 +10,9 @@
 
 #include "platform/fake/fake_platform.h"
 #include "platform/posix/posix_file_system.h"
+#include "tests/support/step_failure_check.h"
 #include "tests/support/temp_folder.h"
-#include "tests/unit/velmor/service_journal.h"
+#include "tests/unit/velmor_support/service_journal.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_paths.h"
 
@@ -31,6 +33,7 @@ class VelmorTest : public ::testing::Test {
   }
   std::string readProgramFile(const std::string& relative) const { return drive.read("Quenlory/" + relative); }
 
+  StepFailureCheck stepFailures;
   TempFolder drive;
   platform::posix::PosixFileSystem files;
   fake::FakeServices fakes;

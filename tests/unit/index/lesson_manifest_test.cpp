@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/codepage.h"
-#include "tests/unit/velmor/course_fixture.h"
+#include "tests/unit/velmor_support/course_fixture.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/index/lesson_manifest.h"
 

@@ -2,7 +2,7 @@
 // program lies.
 #include <vector>
 
-#include "tests/unit/velmor/velmor_fixture.h"
+#include "tests/unit/velmor_support/velmor_fixture.h"
 
 namespace quenlory::testing {
 namespace {
@@ -19,9 +19,8 @@ class ProgramPathsTest : public VelmorTest {};
 TEST_F(ProgramPathsTest, AppFolderEndsInOneBackslash) {
   const std::vector<PathCase> cases = {
       {"C:\\Quenlory", "C:\\Quenlory\\", "C:\\Quenlory\\m1\\oop.htm", "C:\\Quenlory\\m1\\oop2.htm"},
-      // At a drive root the folder already ends in a backslash; the page
-      // paths keep the doubled separator as written (it stands for one).
-      {"Z:\\", "Z:\\", "Z:\\\\m1\\oop.htm", "Z:\\\\m1\\oop2.htm"},
+      // At a drive root the folder already ends in a backslash: still one.
+      {"Z:\\", "Z:\\", "Z:\\m1\\oop.htm", "Z:\\m1\\oop2.htm"},
       {"Z:\\media\\cd", "Z:\\media\\cd\\", "Z:\\media\\cd\\m1\\oop.htm", "Z:\\media\\cd\\m1\\oop2.htm"},
   };
   for (const auto& c : cases) {

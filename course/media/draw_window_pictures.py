@@ -78,8 +78,10 @@ def frame(size, inner, back, name_path):
 
 
 def title_picture(path):
-    """Bottom left of the title screen; the book movie stands on its upper
-    right part, so that part is the plain window colour."""
+    """Bottom left of the title screen. The book movie stands on its upper
+    right part and the title movie reaches over its right edge down to 313
+    pixels from its top, so those parts are the plain window colour and the
+    band lies below them."""
     w, h = 334, 383
     image = Image.new("RGB", (w, h), WINDOW)
     draw = ImageDraw.Draw(image)
@@ -87,12 +89,12 @@ def title_picture(path):
     for i in range(8):
         star(draw, 34, 30 + i * 44, 14 if i % 2 == 0 else 10, GOLD if i % 2 == 0 else (0xF6, 0xE3, 0xB4))
     draw.line([(60, 8), (60, h - 70)], fill=shade(GOLD, 0.8), width=2)
-    draw.rounded_rectangle([70, 290, w - 8, h - 10], radius=16, fill=shade(WINDOW, 1.2), outline=GOLD, width=2)
-    font = ImageFont.truetype(AMIRI, 40)
+    draw.rounded_rectangle([70, 318, w - 8, h - 6], radius=14, fill=shade(WINDOW, 1.2), outline=GOLD, width=2)
+    font = ImageFont.truetype(AMIRI, 30)
     text = "اقرأ واكتب وتكلم"
-    draw.text(((70 + w - 8) / 2, 322), text, font=font, fill=(0xFB, 0xF3, 0xDA), anchor="mm")
-    small = ImageFont.truetype(DEJAVU, 13)
-    draw.text(((70 + w - 8) / 2, 355), "Read, write and speak", font=small, fill=(0xE6, 0xE0, 0xF0), anchor="mm")
+    draw.text(((70 + w - 8) / 2, 338), text, font=font, fill=(0xFB, 0xF3, 0xDA), anchor="mm", direction="rtl")
+    small = ImageFont.truetype(DEJAVU, 12)
+    draw.text(((70 + w - 8) / 2, 364), "Read, write and speak", font=small, fill=(0xE6, 0xE0, 0xF0), anchor="mm")
     image.save(path, "JPEG", quality=90)
 
 

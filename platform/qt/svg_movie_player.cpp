@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QTimer>
 
 namespace quenlory::qt {
@@ -12,6 +13,8 @@ namespace quenlory::qt {
 namespace {
 
 const QColor kHoverTint(255, 255, 255, 80);
+const QColor kChosenTint(255, 255, 255, 60);
+const QColor kChosenEdge(0x0F, 0x5E, 0x3D);  // the courseware's green
 
 // How long the movie's animation runs once, in milliseconds; 0 for a still.
 qint64 AnimationLength(const QSvgRenderer& renderer) {
@@ -88,6 +91,17 @@ void SvgMoviePlayer::setBackground(QColor colour) {
   update();
 }
 
+void SvgMoviePlayer::setTransparent(bool transparent) {
+  transparent_ = transparent;
+  setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
+  update();
+}
+
+void SvgMoviePlayer::setChosen(const QString& command) {
+  chosen_ = command;
+  update();
+}
+
 QRectF SvgMoviePlayer::drawingArea() const {
   const QRectF view = renderer_.viewBoxF();
   if (view.isEmpty() || width() <= 0 || height() <= 0) return QRectF(rect());
@@ -156,13 +170,22 @@ void SvgMoviePlayer::hold() {
 
 void SvgMoviePlayer::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), background_);
+  if (!transparent_) painter.fillRect(rect(), background_);
   if (!renderer_.isValid()) return;
   const QRectF area = drawingArea();
   if (!heldFrame_.isNull())
     painter.drawPixmap(area, heldFrame_, QRectF(QPointF(0, 0), heldFrame_.size()));
   else
     renderer_.render(&painter, area);
+  for (const MovieButton& button : buttons_) {
+    if (chosen_.isEmpty() || QString::fromStdString(button.command) != chosen_) continue;
+    const QRectF mark = widgetRect(button.bounds).adjusted(-1, -1, 1, 1);
+    painter.fillRect(mark, kChosenTint);
+    painter.setPen(QPen(kChosenEdge, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawRoundedRect(mark, 6, 6);
+  }
   if (!hovered_) return;
   for (const MovieButton& button : buttons_)
     if (button.id == *hovered_) painter.fillRect(widgetRect(button.bounds), kHoverTint);

@@ -47,20 +47,24 @@ def shade(colour, factor):
     return tuple(max(0, min(255, round(c * factor))) for c in colour)
 
 
-def frame(size, inner, back, name_path):
-    """A frame of the window's colour with a gold band of stars round the
-    box `inner` (left, top, right, bottom), which a page covers."""
+def frame(size, inner, back, name_path, band=True):
+    """A frame of the window's colour round the box `inner` (left, top,
+    right, bottom), which a page covers: with a gold band and corner stars
+    round it when `band` (the Key's movie draws its own), and stars along
+    the margins, none of them on a corner star."""
     image = gradient(size, shade(back, 1.25), shade(back, 0.8))
     draw = ImageDraw.Draw(image)
     w, h = size
     left, top, right, bottom = inner
     draw.rounded_rectangle([3, 3, w - 4, h - 4], radius=14, outline=GOLD, width=3)
     draw.rounded_rectangle([9, 9, w - 10, h - 10], radius=10, outline=shade(GOLD, 0.7), width=1)
-    # the band just outside the page
-    draw.rectangle([left - 7, top - 7, right + 6, bottom + 6], outline=GOLD, width=3)
-    draw.rectangle([left - 2, top - 2, right + 1, bottom + 1], fill=PAPER, outline=DARK_GOLD, width=1)
-    for cx, cy in ((left - 7, top - 7), (right + 6, top - 7), (left - 7, bottom + 6), (right + 6, bottom + 6)):
-        star(draw, cx, cy, 10, GOLD, DARK_GOLD)
+    corners = ((left - 7, top - 7), (right + 6, top - 7), (left - 7, bottom + 6), (right + 6, bottom + 6))
+    if band:
+        # the band just outside the page
+        draw.rectangle([left - 7, top - 7, right + 6, bottom + 6], outline=GOLD, width=3)
+        draw.rectangle([left - 2, top - 2, right + 1, bottom + 1], fill=PAPER, outline=DARK_GOLD, width=1)
+        for cx, cy in corners:
+            star(draw, cx, cy, 10, GOLD, DARK_GOLD)
     # stars along every margin wide enough to hold them
     margins = [((0, 0, w, top - 7), "h"), ((0, bottom + 7, w, h), "h"),
                ((0, 0, left - 7, h), "v"), ((right + 7, 0, w, h), "v")]
@@ -73,6 +77,8 @@ def frame(size, inner, back, name_path):
         for i in range(count):
             along = (i + 0.5) * span / count
             cx, cy = (x0 + along, (y0 + y1) / 2) if way == "h" else ((x0 + x1) / 2, y0 + along)
+            if band and any(abs(cx - x) < 24 and abs(cy - y) < 24 for x, y in corners):
+                continue
             star(draw, cx, cy, min(9, depth / 3), shade(GOLD, 0.95 if i % 2 else 0.8))
     image.save(name_path, "JPEG", quality=90)
 
@@ -170,7 +176,7 @@ def main():
     title_picture(os.path.join(data, "title.jpg"))
     frame((627, 528), (33, 25, 594, 503), WINDOW, os.path.join(data, "frame1.jpg"))
     frame((804, 494), (80, 16, 793, 481), WINDOW, os.path.join(data, "frame2.jpg"))
-    frame((771, 584), (32, 23, 735, 552), MENU, os.path.join(data, "menu.jpg"))
+    frame((771, 584), (32, 23, 735, 552), MENU, os.path.join(data, "menu.jpg"), band=False)
     icons(images)
     course_icon(os.path.join(data, "velmor.png"))
     help_window_picture(os.path.join(help_images, "window.png"))

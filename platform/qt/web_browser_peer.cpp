@@ -4,10 +4,12 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 
+#include "platform/api/ui/window.h"
 #include "platform/qt/browser_address.h"
 #include "platform/qt/media_peers.h"
 #include "platform/qt/page_printer.h"
 #include "platform/qt/placement.h"
+#include "platform/qt/qt_colour.h"
 
 namespace quenlory::qt {
 
@@ -95,6 +97,9 @@ void WebBrowserPeer::askWaiting() {
 
 void WebBrowserPeer::load(const Request& request) {
   if (!page_) return;
+  // Until the page paints, the view shows its window's colour, not a white
+  // flash.
+  page_->setBackgroundColor(ToQColor(browser_.window().backColor.get()));
   if (!request.url.isValid()) {
     // A path on no drive: the download ends at once, with no document.
     ui::Raise(browser_.onDownloadComplete);

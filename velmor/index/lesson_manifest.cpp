@@ -69,7 +69,7 @@ void LoadLessonManifest(Program& p, const std::string& name) {
     s.PageCount = static_cast<std::int32_t>(pages.size());
     SetLessonTitle(p, *n);
   }
-  p.Form3->Command1.visible = true;
+  p.Form3->ShowCommand1();
 }
 
 void SetLessonTitle(Program& p, std::int32_t n) {

@@ -187,5 +187,32 @@ TEST_F(LessonIndexTest, TheButtonsLightUpUnderTheMouseUntilItMovesOverTheWindow)
   EXPECT_TRUE(fakes.toolkit.writes().empty()) << "already dark";
 }
 
+// The English word on a button's face lights with it and acts as it does.
+TEST_F(LessonIndexTest, AButtonsEnglishWordIsPartOfTheButton) {
+  startup();
+  openIndex();
+  velmor::Form3& f = index();
+  ui::Raise(f.Command2English.onMouseMove, 5, 5);
+  EXPECT_EQ(f.Command2.tag.get(), "1");
+  EXPECT_EQ(f.Command2English.foreColor.get(), 0x00FFFFFFu);
+  ui::Raise(f.window.onMouseMove, 100, 100);
+  EXPECT_EQ(f.Command2English.foreColor.get(), 0x00000000u);
+  EXPECT_FALSE(f.Command1English.visible.get()) << "hidden with its button";
+}
+
+// Coming back to the index finds the button it was left by unlit: the
+// mouse went with the page it opened.
+TEST_F(LessonIndexTest, AClickedButtonIsNotLitWhenTheIndexComesBack) {
+  openFirstPage();
+  velmor::Form3& f = index();
+  f.window.show();
+  ui::Raise(f.Command1.onMouseMove, 5, 5);
+  ASSERT_EQ(f.Command1.tag.get(), "1");
+  ui::Raise(f.Command1.onClick);
+  EXPECT_EQ(f.Command1.tag.get(), "0");
+  EXPECT_EQ(f.Command1.foreColor.get(), 0x00000000u);
+  EXPECT_EQ(f.Command1English.foreColor.get(), 0x00000000u);
+}
+
 }  // namespace
 }  // namespace quenlory::testing

@@ -60,4 +60,13 @@ void BM_HarfBuzzShape(benchmark::State& state) {
 }
 BENCHMARK(BM_HarfBuzzShape)->Arg(0)->Arg(1);
 
+// A letter followed by N fathas (key "Q"): each mark's neighbours lie across
+// the whole run, so the time shows whether shaping stays linear.
+void BM_ShapeLetterWithMarks(benchmark::State& state) {
+  const std::string text = "h" + std::string(static_cast<std::size_t>(state.range(0)), 'Q');
+  for (auto _ : state) benchmark::DoNotOptimize(quenlory::velmor::ShapeArabic(text));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ShapeLetterWithMarks)->Arg(1000)->Arg(10000)->Complexity();
+
 }  // namespace

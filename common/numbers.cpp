@@ -194,6 +194,8 @@ std::optional<bool> ReadBoolean(std::string_view text) {
   return *value != 0;
 }
 
+std::optional<double> ReadNumber(std::string_view text) { return WholeTextNumber(text); }
+
 std::optional<std::int32_t> ReadWholeNumber(std::string_view text) {
   const std::optional<double> value = WholeTextNumber(text);
   if (!value) return std::nullopt;

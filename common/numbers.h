@@ -32,6 +32,10 @@ std::optional<bool> ReadBoolean(std::string_view text);
 // failure.
 std::optional<std::int32_t> ReadWholeNumber(std::string_view text);
 
+// The whole text, blanks around it allowed, read as one number (decimal,
+// "&H" or "&O"); std::nullopt when it is anything else, empty included.
+std::optional<double> ReadNumber(std::string_view text);
+
 // Rule V: NumberValue rounded halves to even; never a failure. Values beyond
 // the 32-bit range saturate.
 std::int32_t ReadLenientNumber(std::string_view text);

@@ -10,8 +10,12 @@ char ToLowerAscii(char c) {
 
 std::string ToLowerAscii(std::string_view s) {
   std::string out(s);
-  for (char& c : out) c = ToLowerAscii(c);
+  LowerAsciiInPlace(out);
   return out;
+}
+
+void LowerAsciiInPlace(std::string& s) {
+  for (char& c : s) c = ToLowerAscii(c);
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -56,6 +60,20 @@ std::string ReplaceAllNoCase(std::string_view s, std::string_view from, std::str
   out.reserve(s.size());
   std::size_t pos = 0;
   for (std::size_t hit = FindNoCase(s, from); hit != std::string_view::npos; hit = FindNoCase(s, from, pos)) {
+    out.append(s.substr(pos, hit - pos));
+    out.append(to);
+    pos = hit + from.size();
+  }
+  out.append(s.substr(pos));
+  return out;
+}
+
+std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to) {
+  if (from.empty()) return std::string(s);
+  std::string out;
+  out.reserve(s.size());
+  std::size_t pos = 0;
+  for (std::size_t hit = s.find(from); hit != std::string_view::npos; hit = s.find(from, pos)) {
     out.append(s.substr(pos, hit - pos));
     out.append(to);
     pos = hit + from.size();

@@ -104,6 +104,37 @@ def title_picture(path):
     image.save(path, "JPEG", quality=90)
 
 
+BOARD = (0xBE, 0xB5, 0x45)  # the exercise board's olive field
+LIGHT = (0xF4, 0xEE, 0xC8)
+
+
+def flower(draw, cx, cy, r, petal, heart):
+    """A small four-petalled flower with leaves between the petals."""
+    for i in range(4):
+        angle = math.pi * i / 2 + math.pi / 4
+        lx, ly = cx + r * 0.9 * math.cos(angle), cy + r * 0.9 * math.sin(angle)
+        draw.ellipse([lx - r * 0.28, ly - r * 0.28, lx + r * 0.28, ly + r * 0.28], fill=shade(BOARD, 0.72))
+    for i in range(4):
+        angle = math.pi * i / 2
+        px, py = cx + r * 0.55 * math.cos(angle), cy + r * 0.55 * math.sin(angle)
+        draw.ellipse([px - r * 0.42, py - r * 0.42, px + r * 0.42, py + r * 0.42], fill=petal)
+    draw.ellipse([cx - r * 0.3, cy - r * 0.3, cx + r * 0.3, cy + r * 0.3], fill=heart)
+
+
+def board_picture(path):
+    """The exercise board's background: the plain olive field, a thin light
+    frame along the edges, small flowers at the corners and edge midpoints."""
+    w, h = 624, 484
+    image = Image.new("RGB", (w, h), BOARD)
+    draw = ImageDraw.Draw(image)
+    draw.rectangle([4, 4, w - 5, h - 5], outline=LIGHT, width=1)
+    draw.rectangle([7, 7, w - 8, h - 8], outline=shade(LIGHT, 0.9), width=1)
+    for x, y in ((12, 12), (w - 13, 12), (12, h - 13), (w - 13, h - 13), (w // 2, 7), (w // 2, h - 8), (7, h // 2),
+                 (w - 8, h // 2)):
+        flower(draw, x, y, 9, LIGHT, GOLD)
+    image.save(path, "JPEG", quality=92)
+
+
 def speaker(draw, x, y, colour, filled):
     body = [(x + 4, y + 12), (x + 11, y + 12), (x + 19, y + 5), (x + 19, y + 27), (x + 11, y + 20), (x + 4, y + 20)]
     draw.polygon(body, fill=colour if filled else None, outline=colour)
@@ -177,6 +208,7 @@ def main():
     frame((627, 528), (33, 25, 594, 503), WINDOW, os.path.join(data, "frame1.jpg"))
     frame((804, 494), (80, 16, 793, 481), WINDOW, os.path.join(data, "frame2.jpg"))
     frame((771, 584), (32, 23, 735, 552), MENU, os.path.join(data, "menu.jpg"), band=False)
+    board_picture(os.path.join(data, "Special.jpg"))
     icons(images)
     course_icon(os.path.join(data, "velmor.png"))
     help_window_picture(os.path.join(help_images, "window.png"))

@@ -28,22 +28,20 @@ void FakeTimerPeer::rearm() {
 FakeBrowserPeer::FakeBrowserPeer(FakeToolkit& toolkit, ui::Browser& browser)
     : FakeControlPeerBase(toolkit, browser), browser_(browser) {}
 
-FakeBrowserPeer::~FakeBrowserPeer() { *alive_ = false; }
-
 void FakeBrowserPeer::navigate(const std::string& url) {
   navigations.push_back(url);
-  toolkit_.queueNavigation([this, alive = alive_, url] {
-    if (*alive) load(url);
+  toolkit_.queueNavigation([this, peerAlive = alive, url] {
+    if (*peerAlive) load(url);
   });
 }
 
 bool FakeBrowserPeer::load(const std::string& url) {
-  const std::shared_ptr<bool> alive = alive_;
+  const std::shared_ptr<bool> peerAlive = alive;
   bool cancel = false;
   ui::Raise(browser_.onBeforeNavigate2, url, cancel);
-  if (cancel || !*alive) return cancel;
+  if (cancel || !*peerAlive) return cancel;
   ui::Raise(browser_.onDownloadComplete);
-  if (!*alive) return false;
+  if (!*peerAlive) return false;
   documents.push_back(url);
   ui::Raise(browser_.onDocumentComplete, url);
   return false;
@@ -64,7 +62,10 @@ void FakeSoundPeer::stop() {
   toolkit_.soundCalls_.push_back({windowName(), control_.displayName(), SoundAction::Stop, ""});
 }
 
-FakeWindowPeer::~FakeWindowPeer() { toolkit_.windowGone(*this); }
+FakeWindowPeer::~FakeWindowPeer() {
+  *alive = false;
+  toolkit_.windowGone(*this);
+}
 
 void FakeWindowPeer::propertyWritten(ui::Prop p) { toolkit_.writes_.push_back({window_.name(), "", p}); }
 
@@ -77,8 +78,11 @@ void FakeWindowPeer::showModal() {
   ++shows;
   ++modalShows;
   toolkit_.windowShown(window_);
+  const std::shared_ptr<bool> windowAlive = alive;
   // A copy: the hook may replace itself while it runs.
   if (const auto hook = toolkit_.onModal) hook(window_);
+  // The hook may have unloaded the window: this peer is gone with it.
+  if (!*windowAlive) return;
   toolkit_.windowHidden(window_);
 }
 
@@ -87,15 +91,18 @@ void FakeWindowPeer::hide() { toolkit_.windowHidden(window_); }
 void FakeWindowPeer::setFocus() { toolkit_.focus_ = ControlName{window_.name(), ""}; }
 
 std::unique_ptr<ui::ControlPeer> FakeWindowPeer::attachControl(ui::Control& c) {
+  stacking.push_back(&c);
   if (c.kind() == ui::ControlKind::Timer) return std::make_unique<FakeTimerPeer>(toolkit_, static_cast<ui::Timer&>(c));
   return std::make_unique<FakeControlPeer>(toolkit_, c);
 }
 
 std::unique_ptr<ui::BrowserPeer> FakeWindowPeer::attachBrowser(ui::Browser& b) {
+  stacking.push_back(&b);
   return std::make_unique<FakeBrowserPeer>(toolkit_, b);
 }
 
 std::unique_ptr<ui::MoviePeer> FakeWindowPeer::attachMovie(ui::Movie& m) {
+  stacking.push_back(&m);
   return std::make_unique<FakeMoviePeer>(toolkit_, m);
 }
 
@@ -103,6 +110,9 @@ std::unique_ptr<ui::SoundPeer> FakeWindowPeer::attachSound(ui::SoundPlayer& s) {
   return std::make_unique<FakeSoundPeer>(toolkit_, s);
 }
 
-void FakeWindowPeer::detachControl(ui::Control& c) { toolkit_.detached_.push_back({window_.name(), c.displayName()}); }
+void FakeWindowPeer::detachControl(ui::Control& c) {
+  std::erase(stacking, &c);
+  toolkit_.detached_.push_back({window_.name(), c.displayName()});
+}
 
 }  // namespace quenlory::fake

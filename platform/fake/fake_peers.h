@@ -15,16 +15,19 @@
 
 namespace quenlory::fake {
 
-// Counters every control peer has, whatever its interface.
+// What every control peer keeps, whatever its interface: its repaints, and
+// whether its control still exists (a scripted drag's handlers may unload it).
 class PeerCounters {
  public:
   int refreshes = 0;
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
  protected:
-  ~PeerCounters() = default;
+  ~PeerCounters() { *alive = false; }
 };
 
-// What every fake control peer does: log writes, count repaints, take focus.
+// What every fake control peer does: log writes, count repaints, take focus,
+// keep its place in the window's stacking, begin drags.
 template <class Base>
 class FakeControlPeerBase : public Base, public PeerCounters {
  public:
@@ -33,6 +36,8 @@ class FakeControlPeerBase : public Base, public PeerCounters {
   void propertyWritten(ui::Prop p) override { toolkit_.writes_.push_back({windowName(), control_.displayName(), p}); }
   void refreshNow() override { ++refreshes; }
   void setFocus() override { toolkit_.focus_ = ControlName{windowName(), control_.displayName()}; }
+  void bringToFront() override { toolkit_.broughtToFront(control_); }
+  void drag(ui::DragAction action) override { toolkit_.dragAction(control_, action); }
 
  protected:
   std::string windowName() const { return control_.window().name(); }
@@ -62,7 +67,6 @@ class FakeTimerPeer final : public FakeControlPeer {
 class FakeBrowserPeer final : public FakeControlPeerBase<ui::BrowserPeer> {
  public:
   FakeBrowserPeer(FakeToolkit& toolkit, ui::Browser& browser);
-  ~FakeBrowserPeer() override;
   // Queues the navigation until the toolkit delivers it.
   void navigate(const std::string& url) override;
   // BeforeNavigate2, then, unless cancelled, DownloadComplete and
@@ -73,9 +77,9 @@ class FakeBrowserPeer final : public FakeControlPeerBase<ui::BrowserPeer> {
   std::vector<std::string> documents;
 
  private:
+  // Handlers may destroy the browser's window while a load is under way:
+  // `alive` tells.
   ui::Browser& browser_;
-  // Handlers may destroy the browser's window while a load is under way.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class FakeMoviePeer final : public FakeControlPeerBase<ui::MoviePeer> {
@@ -122,6 +126,11 @@ class FakeWindowPeer final : public ui::WindowPeer {
   int modalShows = 0;
   int refreshes = 0;
   int clears = 0;
+  // Its controls, bottom first: a new one goes on top, as does one brought
+  // to front.
+  std::vector<const ui::Control*> stacking;
+  // A modal showing checks it after its hook: the hook may unload the window.
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
  private:
   FakeToolkit& toolkit_;

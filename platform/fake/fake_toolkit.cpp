@@ -48,7 +48,8 @@ ui::MousePointer FakeToolkit::mousePointer() const {
   return pointers_.empty() ? ui::MousePointer::Default : pointers_.back();
 }
 
-int FakeToolkit::textWidthPixels(const ui::FontSpec&, const std::string& text) {
+int FakeToolkit::textWidthPixels(const ui::FontSpec& font, const std::string& text) {
+  if (textMeasure) return textMeasure(font, text);
   return static_cast<int>(text.size()) * charWidth_;
 }
 
@@ -126,10 +127,12 @@ std::vector<std::string> FakeToolkit::zOrder() const {
   return names;
 }
 
+// Found among the toolkit's own peers, not through the window: a test may
+// wrap the fake peer in one of its own.
 FakeWindowPeer& FakeToolkit::windowPeer(const ui::Window& w) const {
-  auto* p = dynamic_cast<FakeWindowPeer*>(&w.peer());
-  if (p == nullptr) throw std::logic_error(w.name() + " has no fake peer");
-  return *p;
+  for (FakeWindowPeer* p : windows_)
+    if (&p->window() == &w) return *p;
+  throw std::logic_error(w.name() + " has no fake peer");
 }
 
 int FakeToolkit::showCount(const ui::Window& w) const { return windowPeer(w).shows; }
@@ -137,6 +140,57 @@ int FakeToolkit::modalShowCount(const ui::Window& w) const { return windowPeer(w
 int FakeToolkit::refreshCount(const ui::Window& w) const { return windowPeer(w).refreshes; }
 int FakeToolkit::clearCount(const ui::Window& w) const { return windowPeer(w).clears; }
 int FakeToolkit::refreshCount(const ui::Control& c) const { return PeerOf<PeerCounters>(c).refreshes; }
+
+std::vector<std::string> FakeToolkit::stacking(const ui::Window& w, const ui::Control* container) const {
+  std::vector<std::string> names;
+  for (const ui::Control* c : windowPeer(w).stacking)
+    if (c->container() == container) names.push_back(c->displayName());
+  return names;
+}
+
+void FakeToolkit::broughtToFront(const ui::Control& c) {
+  std::vector<const ui::Control*>& stack = windowPeer(c.window()).stacking;
+  std::erase(stack, &c);
+  stack.push_back(&c);
+}
+
+void FakeToolkit::dragAction(const ui::Control& c, ui::DragAction action) {
+  switch (action) {
+    case ui::DragAction::Begin:
+      dragging_ = &c;
+      dropNow_ = false;
+      break;
+    case ui::DragAction::End:
+      if (dragging_ == &c) dropNow_ = true;
+      break;
+    case ui::DragAction::Cancel:
+      if (dragging_ == &c) dragging_ = nullptr;
+      break;
+  }
+}
+
+bool FakeToolkit::drag(ui::Label& source, ui::Control* target, int x, int y) {
+  ui::Window& window = target != nullptr ? target->window() : source.window();
+  const std::shared_ptr<bool> sourceAlive = PeerOf<PeerCounters>(source).alive;
+  const std::shared_ptr<bool> windowAlive = windowPeer(window).alive;
+  const std::shared_ptr<bool> targetAlive = target != nullptr ? PeerOf<PeerCounters>(*target).alive : windowAlive;
+  const auto goesOn = [&] { return *sourceAlive && *targetAlive && *windowAlive && dragging_ == &source; };
+  dragging_ = nullptr;
+  dropNow_ = false;
+  if (source.dragMode.get() == ui::DragMode::Automatic)
+    dragging_ = &source;
+  else
+    ui::Raise(source.onMouseDown, ui::MouseButton::Left, source.width.get() / 2, source.height.get() / 2);
+  for (const ui::DragState state : {ui::DragState::Enter, ui::DragState::Over}) {
+    if (!goesOn() || dropNow_) break;
+    ui::RaiseDragOver(window, target, source, x, y, state);
+  }
+  const bool drops = goesOn();
+  dragging_ = nullptr;
+  dropNow_ = false;
+  if (drops) ui::RaiseDragDrop(window, target, source, x, y);
+  return drops;
+}
 
 void FakeToolkit::windowShown(const ui::Window& w) {
   std::erase(zOrder_, &w);

@@ -1,7 +1,8 @@
 // The window toolkit for tests: windows and controls that record what the
-// program does to them, a virtual clock for their timers, a browser whose
-// navigations the test delivers or clicks, movies that send commands on
-// request, recorded message boxes and sounds, and a fixed-width text measure.
+// program does to them (their stacking included), a virtual clock for their
+// timers, a browser whose navigations the test delivers or clicks, movies
+// that send commands on request, scripted drags, recorded message boxes and
+// sounds, and a fixed-width text measure.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +38,7 @@ class FakeToolkit final : public ui::Toolkit {
   // Recorded; onMessageBox runs while the box is open.
   void messageBox(const std::string& text, const std::string& title) override;
   void setMousePointer(ui::MousePointer pointer) override;
-  // charWidth pixels a byte, whatever the font.
+  // textMeasure when set; else charWidth pixels a byte, whatever the font.
   int textWidthPixels(const ui::FontSpec& font, const std::string& text) override;
   int textHeightPixels(const ui::FontSpec& font) override;
   // Every character is one character width wide; wrapping breaks at spaces.
@@ -72,6 +73,10 @@ class FakeToolkit final : public ui::Toolkit {
   int refreshCount(const ui::Window& w) const;
   int clearCount(const ui::Window& w) const;
   int refreshCount(const ui::Control& c) const;
+  // The controls directly in `container` (null: the window's own), bottom
+  // first, by display name: a new control goes on top, as does one brought
+  // to front, and the window keeps its browsers and movies over the rest.
+  std::vector<std::string> stacking(const ui::Window& w, const ui::Control* container = nullptr) const;
   // Where the last setFocus went.
   std::optional<ControlName> focus() const { return focus_; }
   // Controls whose peers were told they go, in that order.
@@ -95,6 +100,8 @@ class FakeToolkit final : public ui::Toolkit {
   // --- Text measure ---
   void setCharWidth(int pixels) { charWidth_ = pixels; }
   void setTextHeight(int pixels) { textHeight_ = pixels; }
+  // A real font's measure for textWidthPixels (zuq measures as the screen does).
+  std::function<int(const ui::FontSpec&, const std::string&)> textMeasure;
 
   // --- Browsers ---
   // Delivers the navigations that are waiting now: BeforeNavigate2, then,
@@ -116,6 +123,23 @@ class FakeToolkit final : public ui::Toolkit {
   // The movie's button sends a command.
   void sendCommand(ui::Movie& movie, const std::string& command, const std::string& args);
 
+  // --- Drags ---
+  // A user's drag of `source`, dropped on `target` (a label or a picture of
+  // the same window) or, with target null, on its window's background, at
+  // x, y there (scale units, from the target's or client area's top left):
+  //  1. the press: a source in automatic drag mode begins dragging at once;
+  //     one in manual mode hears onMouseDown(Left, the middle of the
+  //     source) and drags only when that handler calls source.drag();
+  //  2. drag-over on the target at x, y: DragState::Enter, then Over
+  //     (the window's onDragOver when target is null);
+  //  3. the drop: the target's onDragDrop (the window's when null).
+  // Every event names the source. A handler that calls drag(Cancel) ends
+  // the drag with no drop, one that calls drag(End) drops at once; one that
+  // unloads the source, the target or the window ends it there. Controls
+  // that take no drops hear nothing but the drag still ends. Returns whether
+  // the drop was raised.
+  bool drag(ui::Label& source, ui::Control* target, int x, int y);
+
   // --- Sound players, all of them in call order ---
   const std::vector<SoundCall>& soundCalls() const { return soundCalls_; }
 
@@ -133,6 +157,8 @@ class FakeToolkit final : public ui::Toolkit {
     std::function<void()> run;
   };
 
+  void broughtToFront(const ui::Control& c);
+  void dragAction(const ui::Control& c, ui::DragAction action);
   void windowShown(const ui::Window& w);
   void windowHidden(const ui::Window& w);
   void windowGone(FakeWindowPeer& peer);
@@ -153,6 +179,8 @@ class FakeToolkit final : public ui::Toolkit {
   std::vector<ui::MousePointer> pointers_;
   std::vector<SoundCall> soundCalls_;
   bool endRequested_ = false;
+  const ui::Control* dragging_ = nullptr;  // the source of the drag under way
+  bool dropNow_ = false;                   // drag(End) was called
   int charWidth_ = 8;
   int textHeight_ = 16;
 };

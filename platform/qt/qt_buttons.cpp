@@ -24,15 +24,13 @@ class CheckBoxWidget final : public BoundWidget<QCheckBox, ui::CheckBox> {
   explicit CheckBoxWidget(QWidget* parent) : BoundWidget(parent) {
     setFont(ButtonFont());
     connect(this, &QCheckBox::clicked, this, [this](bool checked) {
-      if (!box_) return;
-      ui::CheckBox& box = *box_;
+      if (!control_) return;
+      ui::CheckBox& box = *control_;
       box.value = checked ? 1 : 0;
-      RaiseFromPeer(box.onClick);
+      ui::Raise(box.onClick);
     });
   }
 
- private:
-  ui::CheckBox*& box_ = control_;  // the bound check box, by the name the event code reads
 };
 
 class CheckBoxPeer final : public WidgetPeer<CheckBoxWidget> {
@@ -68,12 +66,10 @@ class CommandButtonWidget final : public BoundWidget<QPushButton, ui::CommandBut
   explicit CommandButtonWidget(QWidget* parent) : BoundWidget(parent) {
     setFont(ButtonFont());
     connect(this, &QPushButton::clicked, this, [this] {
-      if (button_) RaiseFromPeer(button_->onClick);
+      if (control_) ui::Raise(control_->onClick);
     });
   }
 
- private:
-  ui::CommandButton*& button_ = control_;  // the bound button, by the name the event code reads
 };
 
 class CommandButtonPeer final : public WidgetPeer<CommandButtonWidget> {

@@ -1,11 +1,9 @@
 // What every control peer with a widget does: make the widget inside its
 // container, keep it where the control's position says, repaint and focus
 // on request, and let it go safely. Widgets are deleted later, not at once:
-// an event handler may unload the very control whose event is running.
+// an event handler may unload the very control whose event is running (its
+// events are raised through ui::Raise, which calls a copy of the handler).
 #pragma once
-
-#include <functional>
-#include <utility>
 
 #include <QPointer>
 #include <QWidget>
@@ -24,14 +22,6 @@ class ContainerPeer {
  protected:
   ~ContainerPeer() = default;
 };
-
-// Raises an event from a copy of its handler: the handler may unload the
-// control (and with it the handler itself) while it runs.
-template <class... Params, class... Args>
-void RaiseFromPeer(const std::function<void(Params...)>& handler, Args&&... args) {
-  const std::function<void(Params...)> copy = handler;
-  ui::Raise(copy, std::forward<Args>(args)...);
-}
 
 // W is the widget class; it is made as W(parent) and its control pointer is
 // cleared (W::forget) when the peer goes.

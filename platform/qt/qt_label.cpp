@@ -34,6 +34,10 @@ class LabelPeer final : public WidgetPeer<LabelWidget> {
     place();
   }
 
+  void drag(ui::DragAction action) override {
+    if (widget_) widget_->drag(action);
+  }
+
  private:
   void apply(ui::Prop p) override {
     switch (p) {

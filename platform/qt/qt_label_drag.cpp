@@ -1,6 +1,5 @@
 #include "platform/qt/qt_label_drag.h"
 
-
 #include "platform/api/ui/controls.h"
 #include "platform/api/ui/window.h"
 #include "platform/qt/qt_control_peer.h"
@@ -14,7 +13,8 @@ QWidget* DropTargetAt(QWidget& top, QPoint global) {
   if (!top.rect().contains(local)) return nullptr;
   QWidget* hit = top.childAt(local);
   for (QWidget* w = hit ? hit : &top; w != nullptr; w = w->parentWidget()) {
-    if (auto* label = dynamic_cast<LabelWidget*>(w); label && label->label()) return label;
+    if (auto* c = dynamic_cast<DragWidget*>(w); c && c->dragControl() && ui::TakesDrops(c->dragControl()->kind()))
+      return w;
     if (auto* window = dynamic_cast<WindowWidget*>(w); window && window->form()) return window;
     if (w->isWindow()) return nullptr;
   }
@@ -49,31 +49,50 @@ void LabelDrag::moveTo(QPoint global) {
   }
 }
 
+namespace {
+
+// What a drop target widget stands for: a control of a window, or (control
+// null) the window's background.
+struct Spot {
+  ui::Window* window = nullptr;
+  ui::Control* control = nullptr;
+  int x = 0, y = 0;  // the window's scale units
+};
+
+Spot SpotOf(QWidget* target, QPoint global) {
+  Spot spot;
+  if (auto* c = dynamic_cast<DragWidget*>(target); c && c->dragControl()) {
+    spot.control = c->dragControl();
+    spot.window = &spot.control->window();
+  } else if (auto* window = dynamic_cast<WindowWidget*>(target)) {
+    spot.window = window->form();
+  }
+  if (spot.window == nullptr) return spot;
+  const QPoint p = target->mapFromGlobal(global);
+  spot.x = spot.window->toScale(p.x());
+  spot.y = spot.window->toScale(p.y());
+  return spot;
+}
+
+}  // namespace
+
 void LabelDrag::dragOver(QWidget* target, QPoint global, int state) {
-  // The window's background has no drag-over event; only labels do.
-  auto* label = dynamic_cast<LabelWidget*>(target);
-  if (!label || !source_ || !label->label() || !source_->label()) return;
-  ui::Label& over = *label->label();
-  const QPoint p = label->mapFromGlobal(global);
-  const ui::Window& w = over.window();
-  RaiseFromPeer(over.onDragOver, static_cast<ui::Control&>(*source_->label()), w.toScale(p.x()), w.toScale(p.y()),
-                static_cast<ui::DragState>(state));
+  if (!source_ || !source_->label()) return;
+  const Spot spot = SpotOf(target, global);
+  if (spot.window == nullptr) return;
+  ui::RaiseDragOver(*spot.window, spot.control, *source_->label(), spot.x, spot.y, static_cast<ui::DragState>(state));
 }
 
 void LabelDrag::dropAt(QPoint global) {
   if (outline_) outline_->hide();
   if (!source_ || !source_->label()) return;
-  ui::Control& source = *source_->label();
-  QWidget* target = DropTargetAt(*source_->window(), global);
-  if (auto* label = dynamic_cast<LabelWidget*>(target)) {
-    ui::Label& on = *label->label();
-    const QPoint p = label->mapFromGlobal(global);
-    RaiseFromPeer(on.onDragDrop, source, on.window().toScale(p.x()), on.window().toScale(p.y()));
-  } else if (auto* window = dynamic_cast<WindowWidget*>(target)) {
-    ui::Window& on = *window->form();
-    const QPoint p = window->mapFromGlobal(global);
-    RaiseFromPeer(on.onDragDrop, source, on.toScale(p.x()), on.toScale(p.y()));
-  }
+  const Spot spot = SpotOf(DropTargetAt(*source_->window(), global), global);
+  if (spot.window == nullptr) return;
+  ui::RaiseDragDrop(*spot.window, spot.control, *source_->label(), spot.x, spot.y);
+}
+
+void LabelDrag::cancel() {
+  if (outline_) outline_->hide();
 }
 
 }  // namespace quenlory::qt

@@ -1,9 +1,10 @@
-// Dragging a label, as the forms' automatic drag mode does it: the label's
-// outline follows the pointer, the label under the pointer hears drag-over
-// (enter, over, leave) and, where the button is let go, the label or the
-// window background hears the drop. The drag stays inside the program, so
-// it runs on the source label's own mouse events (Qt keeps sending them to
-// the pressed widget) rather than on a system drag and drop.
+// Dragging a label, as the forms' automatic drag mode does it and as a
+// manual-mode label's Drag begins it: the label's outline follows the
+// pointer, the label or picture under the pointer (or the window's
+// background) hears drag-over (enter, over, leave) and, where the button is
+// let go, the drop. The drag stays inside the program, so it runs on the
+// source label's own mouse events (Qt keeps sending them to the pressed
+// widget) rather than on a system drag and drop.
 #pragma once
 
 #include <QPoint>
@@ -12,12 +13,27 @@
 #include <QRubberBand>
 #include <QWidget>
 
+namespace quenlory::ui {
+class Control;
+}
+
 namespace quenlory::qt {
 
 class LabelWidget;
 
-// The label or window widget of the window `top` that takes a drop at a
-// global point; nullptr over anything else. Drags stay inside the source's
+// A widget that stands for a control a drag knows: the labels and the
+// pictures. Null once the control is gone.
+class DragWidget {
+ public:
+  virtual ui::Control* dragControl() const = 0;
+
+ protected:
+  ~DragWidget() = default;
+};
+
+// The widget of the window `top` that takes a drop at a global point: a
+// label's or picture's (ui::TakesDrops) or the window's; nullptr over
+// anything else. Drags stay inside the source's
 // window (the board that uses them is modal), so other windows, the
 // program's or anyone else's, never take a drop.
 QWidget* DropTargetAt(QWidget& top, QPoint global);
@@ -31,6 +47,7 @@ class LabelDrag {
 
   void moveTo(QPoint global);
   void dropAt(QPoint global);
+  void cancel();
 
  private:
   void dragOver(QWidget* target, QPoint global, int state);

@@ -1,6 +1,12 @@
 #include "platform/qt/qt_label_widget.h"
 
+#include <optional>
+#include <utility>
+
+#include <QCursor>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 
 #include "platform/api/ui/window.h"
 #include "platform/qt/qt_control_peer.h"
@@ -22,13 +28,57 @@ void LabelWidget::setBordered(bool bordered) {
   update();
 }
 
+namespace {
+
+std::optional<ui::MouseButton> ToMouseButton(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return ui::MouseButton::Left;
+    case Qt::RightButton: return ui::MouseButton::Right;
+    case Qt::MiddleButton: return ui::MouseButton::Middle;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void LabelWidget::beginDrag(QPoint global) {
+  if (!drag_) drag_ = std::make_unique<LabelDrag>(*this, global);
+}
+
+void LabelWidget::drag(ui::DragAction action) {
+  switch (action) {
+    case ui::DragAction::Begin: beginDrag(pressing_ ? pressGlobal_ : QCursor::pos()); return;
+    case ui::DragAction::End:
+      if (drag_) {
+        const std::unique_ptr<LabelDrag> drag = std::move(drag_);
+        drag->dropAt(QCursor::pos());
+      }
+      return;
+    case ui::DragAction::Cancel:
+      if (drag_) std::exchange(drag_, nullptr)->cancel();
+      return;
+  }
+}
+
 void LabelWidget::mousePressEvent(QMouseEvent* event) {
-  if (!label_ || event->button() != Qt::LeftButton) return;
-  if (label_->dragMode.get() == ui::DragMode::Automatic && !drag_) {
-    drag_ = std::make_unique<LabelDrag>(*this, event->globalPosition().toPoint());
+  if (!control_ || drag_) return;
+  const QPoint global = event->globalPosition().toPoint();
+  if (control_->dragMode.get() == ui::DragMode::Automatic) {
+    if (event->button() == Qt::LeftButton) beginDrag(global);
     return;
   }
-  click_.press(*event);
+  if (event->button() == Qt::LeftButton) click_.press(*event);
+  const std::optional<ui::MouseButton> button = ToMouseButton(event->button());
+  if (!button) return;
+  // The handler may begin a drag (at the press, not where the pointer is
+  // by now) or unload the label.
+  pressGlobal_ = global;
+  const QPoint p = event->position().toPoint();
+  const ui::Window& w = control_->window();
+  const QPointer<LabelWidget> self(this);
+  pressing_ = true;
+  ui::Raise(control_->onMouseDown, *button, w.toScale(p.x()), w.toScale(p.y()));
+  if (self) pressing_ = false;
 }
 
 void LabelWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -36,10 +86,10 @@ void LabelWidget::mouseMoveEvent(QMouseEvent* event) {
     drag_->moveTo(event->globalPosition().toPoint());
     return;
   }
-  if (!label_) return;
+  if (!control_) return;
   const QPoint p = event->position().toPoint();
-  const ui::Window& w = label_->window();
-  RaiseFromPeer(label_->onMouseMove, w.toScale(p.x()), w.toScale(p.y()));
+  const ui::Window& w = control_->window();
+  ui::Raise(control_->onMouseMove, w.toScale(p.x()), w.toScale(p.y()));
 }
 
 void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -50,7 +100,7 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
     drag->dropAt(event->globalPosition().toPoint());
     return;
   }
-  if (click_.release(*event, *this) && label_) RaiseFromPeer(label_->onClick);
+  if (click_.release(*event, *this) && control_) ui::Raise(control_->onClick);
 }
 
 void LabelWidget::paintEvent(QPaintEvent* event) {

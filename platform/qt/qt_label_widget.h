@@ -1,6 +1,7 @@
 // The widget of a label: plain text only, an optional one-pixel border, and
-// the label's mouse: click and move in manual drag mode, a drag of the label
-// in automatic drag mode.
+// the label's mouse: press, click and move in manual drag mode (where the
+// press may begin a drag through Label::drag), a drag of the label in
+// automatic drag mode.
 #pragma once
 
 #include <memory>
@@ -10,21 +11,26 @@
 #include "platform/api/ui/controls.h"
 #include "platform/qt/qt_bound_widget.h"
 #include "platform/qt/qt_click.h"
+#include "platform/qt/qt_label_drag.h"
 
 namespace quenlory::qt {
 
 class LabelDrag;
 
-class LabelWidget final : public BoundWidget<QLabel, ui::Label> {
+class LabelWidget final : public BoundWidget<QLabel, ui::Label>, public DragWidget {
  public:
   explicit LabelWidget(QWidget* parent);
   ~LabelWidget() override;
 
   ui::Label* label() const { return control_; }
+  ui::Control* dragControl() const override { return control_; }
 
   void setBordered(bool bordered);
   bool bordered() const { return bordered_; }
   bool dragging() const { return drag_ != nullptr; }
+  // Label::drag: begins at the pointer, drops where the pointer is, or ends
+  // with no drop.
+  void drag(ui::DragAction action);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -33,9 +39,12 @@ class LabelWidget final : public BoundWidget<QLabel, ui::Label> {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  ui::Label*& label_ = control_;  // the bound label, by the name the event code reads
+  void beginDrag(QPoint global);
+
   std::unique_ptr<LabelDrag> drag_;
   ClickTracker click_;
+  QPoint pressGlobal_;     // the press whose MouseDown is running
+  bool pressing_ = false;  // a MouseDown handler is running
   bool bordered_ = false;
 };
 

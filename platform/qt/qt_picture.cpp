@@ -12,6 +12,7 @@
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_control_factory.h"
 #include "platform/qt/qt_control_peer.h"
+#include "platform/qt/qt_label_drag.h"
 
 namespace quenlory::qt {
 namespace {
@@ -26,10 +27,12 @@ QImage LoadPicture(platform::FileSystem& files, const std::string& path) {
   return reader.read();
 }
 
-class PictureWidget final : public BoundWidget<QWidget, ui::Picture> {
+// A picture takes drops (DragWidget); a picture box's widget is never bound.
+class PictureWidget final : public BoundWidget<QWidget, ui::Picture>, public DragWidget {
  public:
   // A picture's clicks and moves are its own, not the window's.
   explicit PictureWidget(QWidget* parent) : BoundWidget(parent) { setAttribute(Qt::WA_NoMousePropagation); }
+  ui::Control* dragControl() const override { return control_; }
 
   void setImage(QImage image) {
     image_ = std::move(image);
@@ -56,11 +59,10 @@ class PictureWidget final : public BoundWidget<QWidget, ui::Picture> {
   }
   void mousePressEvent(QMouseEvent* event) override { click_.press(*event); }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (click_.release(*event, *this) && picture_) RaiseFromPeer(picture_->onClick);
+    if (click_.release(*event, *this) && control_) ui::Raise(control_->onClick);
   }
 
  private:
-  ui::Picture*& picture_ = control_;  // the bound picture, by the name the event code reads
   QImage image_;
   bool stretch_ = false;
   bool bordered_ = false;

@@ -12,7 +12,7 @@ namespace {
 class TimerPeer final : public ui::ControlPeer {
  public:
   explicit TimerPeer(ui::Timer& timer) : control_(timer), timer_(new QTimer) {
-    QObject::connect(timer_.data(), &QTimer::timeout, [&timer] { RaiseFromPeer(timer.onTimer); });
+    QObject::connect(timer_.data(), &QTimer::timeout, [&timer] { ui::Raise(timer.onTimer); });
     rearm();
   }
   TimerPeer(const TimerPeer&) = delete;

@@ -14,13 +14,13 @@ void WindowWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (click_.release(*event, *this) && form_) RaiseFromPeer(form_->onClick);
+  if (click_.release(*event, *this) && form_) ui::Raise(form_->onClick);
 }
 
 void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!form_) return;
   const QPoint p = event->position().toPoint();
-  RaiseFromPeer(form_->onMouseMove, form_->toScale(p.x()), form_->toScale(p.y()));
+  ui::Raise(form_->onMouseMove, form_->toScale(p.x()), form_->toScale(p.y()));
 }
 
 void WindowWidget::changeEvent(QEvent* event) {
@@ -29,7 +29,7 @@ void WindowWidget::changeEvent(QEvent* event) {
   const bool active = isActiveWindow();
   const bool lost = wasActive_ && !active;
   wasActive_ = active;
-  if (lost && form_) RaiseFromPeer(form_->onDeactivate);
+  if (lost && form_) ui::Raise(form_->onDeactivate);
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {

@@ -5,10 +5,14 @@ markers, every page source has one body end tag, fits Windows-1256 and marks
 each run of Arabic text with its direction and has a picture in every row
 of its word tables, every picture of the course is a colour picture, and
 every movie is well-formed SVG with the buttons its window listens to.
-Usage: check_course.py SOURCE_COURSE_DIR CD_DIR"""
+Each exercise page parses, as the courseware's board reads it, to the kind
+and item count its declaring link states, with a text in every row, and is
+a page of a lesson.
+Usage: check_course.py SOURCE_COURSE_DIR CD_DIR ZUQ"""
 import html.parser
 import os
 import re
+import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
@@ -22,9 +26,12 @@ MOVIES = {
     "Data/velmor.dll": ((249, 233), set()),
     "Data/but.swf": ((348, 81), {"print", "left", "menu", "right", "menu2", "close"}),
     "Data/New/index.dll": ((793, 525), {"close"}),
+    "Data/Exit.dll": ((25, 25), {"Exit"}),
+    "Data/pen.dll": ((33, 41), {"answer"}),
 }
 TOOL_TIPS = ["Print this page", "Next page", "Key", "Previous page", "Table of Contents", "Exit"]
-PICTURES = ["Data/title.jpg", "Data/frame1.jpg", "Data/frame2.jpg", "Data/menu.jpg", "Data/velmor.png", "Help/help.htm",
+PICTURES = ["Data/title.jpg", "Data/Special.jpg", "Data/frame1.jpg", "Data/frame2.jpg", "Data/menu.jpg",
+            "Data/velmor.png", "Help/help.htm",
             "Images/voice.gif", "Images/voice2.gif", "Images/pen.gif", "Images/pen2.gif"]
 
 faults = []
@@ -168,11 +175,47 @@ def check_movies(cd):
                     fault(f"{movie}: {command} has not the tool tip {tip!r}")
 
 
+KINDS = {"_j_": 1, "_m_": 2, "_c_": 3}
+
+
+def check_exercises(src, cd, zuq):
+    listed = set()
+    for manifest in os.listdir(os.path.join(cd, "Data", "L1")):
+        for line in open(os.path.join(cd, "Data", "L1", manifest), "rb").read().decode("ascii").split("\r\n"):
+            if line.strip():
+                listed.add(line.strip()[:-2].split("\\")[-1].lower())
+    kinds = set()
+    for name in sorted(os.listdir(os.path.join(src, "pages"))):
+        text = open(os.path.join(src, "pages", name), encoding="utf-8").read()
+        declared = re.search(r'<a [^>]*href="(_[jmc]_)(\d+)"', text, re.IGNORECASE)
+        if not declared:
+            continue
+        kind, count = KINDS[declared.group(1).lower()], int(declared.group(2))
+        kinds.add(kind)
+        if name[:-4].lower() + ".s" not in listed:
+            fault(f"{name}: an exercise page that no lesson lists")
+        run = subprocess.run([zuq, "exercise", "--app", cd, name], capture_output=True, text=True)
+        board = dict(line.split("=", 1) for line in run.stdout.splitlines() if "=" in line)
+        if run.returncode != 0 or board.get("Kind") != str(kind) or board.get("ItemCount") != str(count) \
+                or board.get("Rows") != str(count):
+            fault(f"{name}: the board reads kind {board.get('Kind')} with {board.get('ItemCount')} items "
+                  f"and {board.get('Rows')} rows, not kind {kind} with {count}: {run.stderr.strip()}")
+            continue
+        texts = ["lLeft"] + (["lRight"] if kind == 1 else [])
+        for r in range(count):
+            for element in texts:
+                if not board.get(f"{element}{r}.Caption", "").strip() or board[f"{element}{r}.Caption"] == "32":
+                    fault(f"{name}: row {r} has no {element} text")
+    if kinds != set(KINDS.values()):
+        fault(f"exercise pages of the kinds {sorted(kinds)}, not one of each")
+
+
 def main():
-    src, cd = sys.argv[1], sys.argv[2]
+    src, cd, zuq = sys.argv[1], sys.argv[2], sys.argv[3]
     check_pages(src, cd)
     check_lessons(src, cd)
     check_colour(cd)
+    check_exercises(src, cd, zuq)
     check_movies(cd)
     for picture in PICTURES:
         if not os.path.exists(os.path.join(cd, picture)):

@@ -8,6 +8,7 @@
 #include "tools/zuq/command.h"
 #include "tools/zuq/program_folder.h"
 #include "tools/zuq/tool_platform.h"
+#include "tools/zuq/zuq_text.h"
 #include "velmor/index/lesson_manifest.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/settings.h"
@@ -15,15 +16,6 @@
 namespace quenlory::zuq {
 
 namespace {
-
-std::string Codes(const std::string& glyphs) {
-  std::string out;
-  for (const char c : glyphs) {
-    if (!out.empty()) out += ' ';
-    out += std::to_string(static_cast<unsigned char>(c));
-  }
-  return out;
-}
 
 int Lesson(CommandContext& c) {
   ToolPlatform tool;
@@ -43,7 +35,7 @@ int Lesson(CommandContext& c) {
     c.out << "Page" << i << "=" << s.PagePaths.at(static_cast<std::size_t>(i)) << "\n";
     c.out << "Kind" << i << "=" << s.PageKinds.at(static_cast<std::size_t>(i)) << "\n";
   }
-  c.out << "lblTitle=" << Codes(program.Form1->lblTitle.caption) << "\n";
+  c.out << "lblTitle=" << DecimalCodes(program.Form1->lblTitle.caption.get()) << "\n";
   c.out << "lblTitleEnglish=" << common::Cp1256ToUtf8(program.Form1->lblTitleEnglish.caption.get()) << "\n";
   for (const auto& box : tool.toolkit().messageBoxes()) c.out << "MessageBox=" << common::Cp1256ToUtf8(box.text) << "\n";
   return kOk;

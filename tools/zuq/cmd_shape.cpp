@@ -10,11 +10,8 @@
 #include "common/codepage.h"
 #include "tools/zuq/caption_render.h"
 #include "tools/zuq/command.h"
+#include "tools/zuq/zuq_text.h"
 #include "velmor/arabic/shaping.h"
-
-#ifndef QUENLORY_COURSE_FONTS_DIR
-#define QUENLORY_COURSE_FONTS_DIR ""
-#endif
 
 namespace quenlory::zuq {
 
@@ -83,19 +80,8 @@ int Shape(CommandContext& c) {
   }
   const auto codes = ShapedText(o, args[0], c.err);
   if (!codes) return kUsage;
-  std::string line;
-  for (char ch : *codes) line += (line.empty() ? "" : " ") + std::to_string(static_cast<unsigned char>(ch));
-  c.out << line << "\n";
+  c.out << DecimalCodes(*codes) << "\n";
   return kOk;
-}
-
-// A font file path, or the name of a course font that the build made.
-std::string FontPath(const std::string& name) {
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(name, ec)) return name;
-  const std::filesystem::path built = std::filesystem::path(QUENLORY_COURSE_FONTS_DIR) / (name + ".ttf");
-  if (std::filesystem::is_regular_file(built, ec)) return built.string();
-  return {};
 }
 
 constexpr const char* kRenderUsage = "usage: zuq render --font NAME --size PT [--ansi] [--hex] TEXT OUT.png\n";

@@ -33,5 +33,6 @@ std::vector<Command> SettingsCommands();
 std::vector<Command> ContentCommands();
 std::vector<Command> ShapeCommands();
 std::vector<Command> LessonCommands();
+std::vector<Command> ExerciseCommands();
 
 }  // namespace quenlory::zuq

@@ -13,7 +13,8 @@ using quenlory::zuq::Command;
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
   for (auto&& group : {quenlory::zuq::IniCommands(), quenlory::zuq::SettingsCommands(),
-                      quenlory::zuq::ContentCommands(), quenlory::zuq::ShapeCommands(), quenlory::zuq::LessonCommands()})
+                      quenlory::zuq::ContentCommands(), quenlory::zuq::ShapeCommands(), quenlory::zuq::LessonCommands(),
+                      quenlory::zuq::ExerciseCommands()})
     all.insert(all.end(), group.begin(), group.end());
   return all;
 }

@@ -19,6 +19,7 @@ struct LetterSlot {
   std::int16_t Initial = 32;
   std::int16_t Final = 32;
   std::int16_t Chosen = 32;
+  std::int32_t NextLetter = 0;  // the nearest position after it that is not transparent
 };
 
 // The text in positions 1 to ShapeLength, a space on either side. It is
@@ -40,41 +41,48 @@ bool CodesMatch(unsigned char a, unsigned char b, bool foldCase) {
   return isLetter(a) && lower(a) == lower(b);
 }
 
+bool MatchesAt(std::string_view text, std::size_t i, std::string_view pattern, bool foldCase) {
+  if (text.size() - i < pattern.size()) return false;
+  for (std::size_t j = 0; j < pattern.size(); ++j)
+    if (!CodesMatch(static_cast<unsigned char>(text[i + j]), static_cast<unsigned char>(pattern[j]), foldCase))
+      return false;
+  return true;
+}
+
 // Every non-overlapping occurrence, left to right, without rescanning what
 // was put in. `replace` gets the matched codes and appends what stands for
-// them.
+// them. A text without a match is left as it is, without a copy: most
+// words hold none of the patterns.
 template <class Replace>
-std::string ReplaceMatches(std::string_view text, std::string_view pattern, bool foldCase, Replace replace) {
-  std::string out;
-  out.reserve(text.size());
+void ReplaceMatches(std::string& text, std::string_view pattern, bool foldCase, Replace replace) {
   std::size_t i = 0;
+  while (i < text.size() && !MatchesAt(text, i, pattern, foldCase)) ++i;
+  if (i == text.size()) return;
+  std::string out(text, 0, i);
+  out.reserve(text.size());
   while (i < text.size()) {
-    bool hit = text.size() - i >= pattern.size();
-    for (std::size_t j = 0; hit && j < pattern.size(); ++j)
-      hit = CodesMatch(static_cast<unsigned char>(text[i + j]), static_cast<unsigned char>(pattern[j]), foldCase);
-    if (hit) {
-      replace(text.substr(i, pattern.size()), out);
+    if (MatchesAt(text, i, pattern, foldCase)) {
+      replace(std::string_view(text).substr(i, pattern.size()), out);
       i += pattern.size();
     } else {
       out += text[i++];
     }
   }
-  return out;
+  text = std::move(out);
 }
 
-std::string ReplaceAll(std::string_view text, std::string_view pattern, std::string_view replacement,
-                       bool foldCase) {
-  return ReplaceMatches(text, pattern, foldCase, [&](std::string_view, std::string& out) { out += replacement; });
+void ReplaceAll(std::string& text, std::string_view pattern, std::string_view replacement, bool foldCase) {
+  ReplaceMatches(text, pattern, foldCase, [&](std::string_view, std::string& out) { out += replacement; });
 }
 
 // Changes one code of every match and keeps the others as they stood: under
 // the case rule a pattern code 90 also matches 122, which must not become 90.
-std::string ReplaceCodeInMatches(std::string_view text, std::string_view pattern, std::size_t index,
-                                 unsigned char code, bool foldCase) {
-  return ReplaceMatches(text, pattern, foldCase, [&](std::string_view match, std::string& out) {
-    std::string kept(match);
-    kept[index] = static_cast<char>(code);
-    out += kept;
+void ReplaceCodeInMatches(std::string& text, std::string_view pattern, std::size_t index, unsigned char code,
+                          bool foldCase) {
+  ReplaceMatches(text, pattern, foldCase, [&](std::string_view match, std::string& out) {
+    const std::size_t at = out.size();
+    out += match;
+    out[at + index] = static_cast<char>(code);
   });
 }
 
@@ -84,9 +92,9 @@ constexpr bool kFoldCase = true;
 constexpr bool kExact = false;
 
 // Step 1: the lam-lam-heh group and the lam-alef ligature become one code.
-std::string PrePass(std::string_view text) {
-  const std::string grouped = ReplaceAll(text, Codes({103, 103, 105}), Codes({129}), kFoldCase);
-  return ReplaceAll(grouped, Codes({103, 72}), Codes({71}), kFoldCase);
+void PrePass(std::string& text) {
+  ReplaceAll(text, Codes({103, 103, 105}), Codes({129}), kFoldCase);
+  ReplaceAll(text, Codes({103, 72}), Codes({71}), kFoldCase);
 }
 
 // Steps 3 and 4.
@@ -109,12 +117,10 @@ ShapeBuffer FillBuffer(std::string_view text) {
 
 LetterClass ClassOf(std::int16_t code) { return GlyphForms(static_cast<unsigned char>(code)).letterClass; }
 
-// Step 5, for position a.
-std::int16_t ChooseForm(const ShapeBuffer& b, std::int32_t a) {
-  std::int32_t p = a - 1;
-  while (p > 0 && ClassOf(b.slots[p].Code) == LetterClass::kTransparent) --p;
-  std::int32_t q = a + 1;
-  while (q <= b.ShapeLength && ClassOf(b.slots[q].Code) == LetterClass::kTransparent) ++q;
+// Step 5, for position a, between its nearest letters that are not
+// transparent: p before it (0 when there is none), q after it
+// (ShapeLength + 1 when there is none).
+std::int16_t ChooseForm(const ShapeBuffer& b, std::int32_t a, std::int32_t p, std::int32_t q) {
   const LetterSlot& slot = b.slots[a];
   const bool spaceBefore = b.slots[p].Code == 32;
   const bool spaceAfter = b.slots[q].Code == 32;
@@ -124,24 +130,33 @@ std::int16_t ChooseForm(const ShapeBuffer& b, std::int32_t a) {
   return afterRightJoining ? slot.Initial : slot.Medial;
 }
 
-// Step 5: the chosen forms, the last character's first.
+// Step 5: the chosen forms, the last character's first. The neighbours of
+// every position are found in one pass each way, so that a long run of
+// vowel marks costs no more than as many letters.
 std::string ChooseForms(ShapeBuffer& b) {
-  std::string reversed(static_cast<std::size_t>(b.ShapeLength), ' ');
-  for (std::int32_t a = 1; a <= b.ShapeLength; ++a) {
-    b.slots[a].Chosen = ChooseForm(b, a);
-    reversed[static_cast<std::size_t>(b.ShapeLength - a)] = static_cast<char>(b.slots[a].Chosen);
+  const std::int32_t n = b.ShapeLength;
+  const auto transparent = [&](std::int32_t k) { return ClassOf(b.slots[k].Code) == LetterClass::kTransparent; };
+  for (std::int32_t a = n, next = n + 1; a >= 1; --a) {
+    b.slots[a].NextLetter = next;
+    if (!transparent(a)) next = a;
+  }
+  std::string reversed(static_cast<std::size_t>(n), ' ');
+  for (std::int32_t a = 1, before = 0; a <= n; ++a) {
+    b.slots[a].Chosen = ChooseForm(b, a, before, b.slots[a].NextLetter);
+    reversed[static_cast<std::size_t>(n - a)] = static_cast<char>(b.slots[a].Chosen);
+    if (!transparent(a)) before = a;
   }
   return reversed;
 }
 
 // Step 6, on the reversed codes.
-std::string PostPass(std::string_view reversed) {
-  std::string s = ReplaceAll(reversed, Codes({189, 187}), Codes({203}), kFoldCase);
+void PostPass(std::string& s) {
+  ReplaceAll(s, Codes({189, 187}), Codes({203}), kFoldCase);
   // The lone word alef, fatha, lam, alef with hamza, fatha, khah, damma: its
   // lam-alef (the fourth code) takes 172.
-  s = ReplaceCodeInMatches(s, Codes({239, 90, 182, 176, 182, 66}), 3, 172, kFoldCase);
-  s = ReplaceAll(s, Codes({244, 184, 169}), Codes({244, 184, 167}), kFoldCase);
-  return ReplaceAll(s, Codes({209}), "", kExact);
+  ReplaceCodeInMatches(s, Codes({239, 90, 182, 176, 182, 66}), 3, 172, kFoldCase);
+  ReplaceAll(s, Codes({244, 184, 169}), Codes({244, 184, 167}), kFoldCase);
+  ReplaceAll(s, Codes({209}), "", kExact);
 }
 
 // Step 7: table codes 48 to 57 to 190 to 199, digit codes 210 to 219 to the
@@ -157,22 +172,25 @@ void DigitPass(std::string& s) {
   }
 }
 
-}  // namespace
-
-std::string ShapeArabic(std::string_view text) {
-  const std::string keys = PrePass(text);
+std::string ShapeKeys(std::string keys) {
+  PrePass(keys);
   if (keys.empty()) return {};
   ShapeBuffer buffer = FillBuffer(keys);
-  std::string codes = PostPass(ChooseForms(buffer));
+  std::string codes = ChooseForms(buffer);
+  PostPass(codes);
   DigitPass(codes);
   return codes;
 }
+
+}  // namespace
+
+std::string ShapeArabic(std::string_view text) { return ShapeKeys(std::string(text)); }
 
 std::string ShapeArabicAnsi(std::string_view text) {
   if (text.empty()) return {};
   std::string keys(text);
   for (char& ch : keys) ch = static_cast<char>(arabic::CodePageToKey(static_cast<unsigned char>(ch)));
-  return ShapeArabic(keys);
+  return ShapeKeys(std::move(keys));
 }
 
 }  // namespace quenlory::velmor

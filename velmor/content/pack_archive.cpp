@@ -14,8 +14,9 @@ namespace {
 
 constexpr std::size_t kHeaderLength = 99;
 constexpr std::size_t kEntryHeaderLength = 8;
-// Enough for the header and name of the next few small entries.
-constexpr std::size_t kWalkWindow = 4096;
+// The walk reads the archive in large blocks: a read per entry or two
+// costs more than the bytes of the members it passes over.
+constexpr std::size_t kWalkWindow = 256 * 1024;
 
 std::int32_t Int32At(std::string_view bytes, std::size_t at) {
   std::uint32_t v = 0;

@@ -1,13 +1,19 @@
 #include "velmor/content/pack_index.h"
 
+#include <algorithm>
+
 namespace quenlory::velmor {
 
 PackIndexCache::Index PackIndexCache::Build(platform::ReadableFile& file, const PackHeader& header,
                                             std::uint8_t shift, const platform::FileStamp& stamp) {
   Index index{.stamp = stamp, .shift = shift, .firstEntry = {}};
+  // The header's count is bounded, and a walk never finds more entries.
+  index.firstEntry.reserve(static_cast<std::size_t>(std::max<std::int32_t>(header.memberCount, 0)));
   PackWalker walk(file, header, shift);
-  while (std::optional<PackEntry> entry = walk.next())
-    index.firstEntry.try_emplace(common::ToLowerAscii(entry->name), entry->offset);  // keeps the first
+  while (std::optional<PackEntry> entry = walk.next()) {
+    common::LowerAsciiInPlace(entry->name);
+    index.firstEntry.try_emplace(std::move(entry->name), entry->offset);  // keeps the first
+  }
   return index;
 }
 

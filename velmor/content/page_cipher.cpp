@@ -1,6 +1,7 @@
 #include "velmor/content/page_cipher.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/failures.h"
 #include "velmor/content/whole_file.h"
@@ -28,15 +29,18 @@ CipherKey MakeCipherKey(std::string_view passPhrase, std::string_view defaultPas
 }
 
 void CryptBytes(std::uint8_t* bytes, std::size_t size, const CipherKey& key, bool encipher) {
-  std::array<std::uint8_t, kStreamLength> stream;
-  for (std::size_t i = 0; i < kStreamLength; ++i) {
-    const std::uint8_t k = key[i % kCipherKeyLength];
-    stream[i] = encipher ? k : static_cast<std::uint8_t>(256 - k);
-  }
-  // Subtracting k is adding 256 - k, modulo 256.
+  // Subtracting k is adding 256 - k, modulo 256. The stream is the key
+  // (negated to decipher), then copies of what is there, doubling each time.
+  alignas(64) std::array<std::uint8_t, kStreamLength> stream;
+  for (std::size_t i = 0; i < kCipherKeyLength; ++i)
+    stream[i] = encipher ? key[i] : static_cast<std::uint8_t>(256 - key[i]);
+  for (std::size_t filled = kCipherKeyLength; filled < kStreamLength; filled *= 2)
+    std::memcpy(stream.data() + filled, stream.data(), std::min(filled, kStreamLength - filled));
   std::size_t at = 0;
-  for (; at + kStreamLength <= size; at += kStreamLength)
-    for (std::size_t i = 0; i < kStreamLength; ++i) bytes[at + i] = static_cast<std::uint8_t>(bytes[at + i] + stream[i]);
+  for (; at + kStreamLength <= size; at += kStreamLength) {
+    std::uint8_t* block = bytes + at;
+    for (std::size_t i = 0; i < kStreamLength; ++i) block[i] = static_cast<std::uint8_t>(block[i] + stream[i]);
+  }
   for (std::size_t i = 0; at + i < size; ++i) bytes[at + i] = static_cast<std::uint8_t>(bytes[at + i] + stream[i]);
 }
 

@@ -87,10 +87,6 @@ void Form1::design() {
     ui::Design(Label15.design(i), {.left = 7560 + 720 * i, .top = 0, .width = last ? 855 : 735, .height = 735,
                                    .toolTip = kToolTips[static_cast<std::size_t>(i)]});
   }
-  // The browser and the movie are windows of their own: they lie over the
-  // labels (the tool tips, the card's row names) and take the clicks.
-  WB1.bringToFront();
-  F1.bringToFront();
   // The Arabic title stands at the right of its place, clear of the toolbar
   // (which the design's width reached under), leaving the room on its left
   // to the title in the chosen language (FitLessonTitles).

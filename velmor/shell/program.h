@@ -4,6 +4,7 @@
 
 #include "platform/api/platform.h"
 #include "velmor/content/pack_index.h"
+#include "velmor/exercises/frm_special.h"
 #include "velmor/index/form2_menu_window.h"
 #include "velmor/index/form3_lesson_index.h"
 #include "velmor/shell/form1_lesson_window.h"
@@ -30,6 +31,9 @@ struct Program {
   LazyWindow<velmor::Form4> Form4{*this};  // the title screen
   LazyWindow<velmor::Form5> Form5{*this};  // the translation popup
   LazyWindow<velmor::FormHelp> FormHelp{*this};  // the help page, where the desktop cannot open it
+  LazyWindow<velmor::FrmSpecial> FrmSpecial{*this};  // the exercise board
+
+  int ExerciseBoardOpenings = 0;  // how often ShowExerciseBoard ran
 };
 
 }  // namespace quenlory::velmor

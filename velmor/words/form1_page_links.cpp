@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/content/media_names.h"
+#include "velmor/exercises/exercise_board.h"
 #include "velmor/shell/form1_lesson_window.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_paths.h"
@@ -59,8 +60,12 @@ void Form1::WB1_BeforeNavigate2(const std::string& url, bool& cancel) {
   s.Navigating = false;
 }
 
-// Word cards and exercise boards take the link name from here; until they
-// exist a link loads nothing.
-std::string Form1::fNameFactory(const std::string&) { return {}; }
+// Word cards take the link name from here; until they exist a word link
+// loads nothing. An exercise link opens the board over the page.
+std::string Form1::fNameFactory(const std::string& fName) {
+  const std::string prefix = common::ToLowerAscii(std::string_view(fName).substr(0, 3));
+  if (fName.size() > 3 && (prefix == "_m_" || prefix == "_j_" || prefix == "_c_")) ShowExerciseBoard(program_);
+  return {};
+}
 
 }  // namespace quenlory::velmor

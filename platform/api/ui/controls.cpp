@@ -20,6 +20,10 @@ const char* PropName(Prop p) {
   return i < std::size(names) ? names[i] : "?";
 }
 
+bool IsWindowed(ControlKind k) { return k == ControlKind::Browser || k == ControlKind::Movie; }
+
+bool TakesDrops(ControlKind k) { return k == ControlKind::Label || k == ControlKind::Picture; }
+
 Control::Control(Window& window, ControlKind kind, std::string name, int index, Control* container)
     : window_(&window), kind_(kind), name_(std::move(name)), index_(index), container_(container) {}
 
@@ -48,9 +52,7 @@ void Control::setFocus() {
   if (peer_) peer_->setFocus();
 }
 
-void Control::bringToFront() {
-  if (peer_) peer_->bringToFront();
-}
+void Control::bringToFront() { window_->bringToFront(*this); }
 
 void Control::propertyWritten(Prop p) {
   afterWrite(p);
@@ -84,6 +86,10 @@ void Label::copyFrom(const Label& other) {
   caption = other.caption.get();
 }
 
+void Label::drag(DragAction action) {
+  if (peer()) peer()->drag(action);
+}
+
 void Label::afterWrite(Prop p) {
   if (!autoSize.get()) return;
   if (p != Prop::Caption && p != Prop::FontName && p != Prop::FontSize && p != Prop::FontBold &&
@@ -111,6 +117,59 @@ void Line::copyFrom(const Line& other) {
   y2 = other.y2.get();
   borderColor = other.borderColor.get();
   borderWidth = other.borderWidth.get();
+}
+
+void Picture::copyFrom(const Picture& other) {
+  copyCommonFrom(other);
+  stretch = other.stretch.get();
+  borderStyle = other.borderStyle.get();
+  picture = other.picture.get();
+}
+
+void PictureBox::copyFrom(const PictureBox& other) {
+  copyCommonFrom(other);
+  backColor = other.backColor.get();
+  borderStyle = other.borderStyle.get();
+  picture = other.picture.get();
+}
+
+void Frame::copyFrom(const Frame& other) {
+  copyCommonFrom(other);
+  backColor = other.backColor.get();
+  borderStyle = other.borderStyle.get();
+  caption = other.caption.get();
+}
+
+void Timer::copyFrom(const Timer& other) {
+  copyCommonFrom(other);
+  interval = other.interval.get();
+}
+
+void FileListBox::copyFrom(const FileListBox& other) {
+  copyCommonFrom(other);
+  hidden = other.hidden.get();
+  system = other.system.get();
+  path = other.path.get();
+}
+
+void CheckBox::copyFrom(const CheckBox& other) {
+  copyCommonFrom(other);
+  backColor = other.backColor.get();
+  caption = other.caption.get();
+  value = other.value.get();
+}
+
+void CommandButton::copyFrom(const CommandButton& other) {
+  copyCommonFrom(other);
+  caption = other.caption.get();
+}
+
+void Movie::copyFrom(const Movie& other) {
+  copyCommonFrom(other);
+  loop = other.loop.get();
+  menu = other.menu.get();
+  backgroundColor = other.backgroundColor.get();
+  movie = other.movie.get();
 }
 
 std::vector<std::string> FileListBox::items() const {

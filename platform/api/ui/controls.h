@@ -28,13 +28,24 @@ enum class BorderStyle : std::uint8_t { None = 0, FixedSingle = 1 };
 enum class Alignment : std::uint8_t { Left = 0, Right = 1, Center = 2 };
 enum class DragMode : std::uint8_t { Manual = 0, Automatic = 1 };
 enum class DragState : std::uint8_t { Enter = 0, Leave = 1, Over = 2 };
+enum class DragAction : std::uint8_t { Cancel = 0, Begin = 1, End = 2 };
+enum class MouseButton : std::uint8_t { Left = 1, Right = 2, Middle = 4 };
 
 class Window;
 class Control;
 
-// Calls an event handler when one is set.
+// Browsers and movies are windows of their own inside their window: they lie
+// over the lightweight controls (labels, lines, pictures, ...) of their
+// container, whatever the order the controls were made or brought to front in.
+bool IsWindowed(ControlKind k);
+// The controls that take drops: labels and pictures.
+bool TakesDrops(ControlKind k);
+
+// Calls an event handler when one is set. Every event is raised this way,
+// through a copy of the handler: a handler may unload its own control or
+// window, and with it the std::function that is running.
 template <class... Params, class... Args>
-void Raise(const std::function<void(Params...)>& handler, Args&&... args) {
+void Raise(std::function<void(Params...)> handler, Args&&... args) {
   if (handler) handler(std::forward<Args>(args)...);
 }
 
@@ -45,6 +56,7 @@ class ControlPeer {
   virtual void refreshNow() {}  // repaint at once, without waiting for the event loop
   virtual void setFocus() {}
   virtual void bringToFront() {}  // over its sibling controls
+  virtual void drag(DragAction) {}  // a drag of the control (labels)
 };
 
 class Control : public PropertyOwner {
@@ -116,7 +128,14 @@ class Label : public Control {
   Property<DragMode> dragMode{*this, Prop::DragMode, DragMode::Manual};
   Property<std::string> toolTip{*this, Prop::ToolTip};
 
+  // Begins (or ends, or cancels) a drag of the label, as a manual-mode
+  // label's MouseDown handler does; an automatic-mode label drags by itself.
+  // Ending drops it where the pointer is; cancelling drops it nowhere.
+  void drag(DragAction action = DragAction::Begin);
+
   std::function<void()> onClick;
+  // Manual drag mode only: a button pressed over the label.
+  std::function<void(MouseButton button, int x, int y)> onMouseDown;
   std::function<void(int x, int y)> onMouseMove;
   std::function<void(Control& source, int x, int y, DragState state)> onDragOver;
   std::function<void(Control& source, int x, int y)> onDragDrop;
@@ -144,10 +163,13 @@ class Picture : public Control {
  public:
   Picture(Window& w, std::string name, int index = -1, Control* container = nullptr)
       : Control(w, ControlKind::Picture, std::move(name), index, container) {}
+  void copyFrom(const Picture& other);
   Property<std::string> picture{*this, Prop::Picture};  // Windows path; empty: none
   Property<bool> stretch{*this, Prop::Stretch};
   Property<BorderStyle> borderStyle{*this, Prop::BorderStyle, BorderStyle::None};
   std::function<void()> onClick;
+  std::function<void(Control& source, int x, int y, DragState state)> onDragOver;
+  std::function<void(Control& source, int x, int y)> onDragDrop;
 };
 
 // A container that clips its children to its own rectangle.
@@ -155,6 +177,7 @@ class PictureBox : public Control {
  public:
   PictureBox(Window& w, std::string name, int index = -1, Control* container = nullptr)
       : Control(w, ControlKind::PictureBox, std::move(name), index, container) {}
+  void copyFrom(const PictureBox& other);
   Property<std::string> picture{*this, Prop::Picture};
   Property<Colour> backColor{*this, Prop::BackColor, 0x00C0C0C0};
   Property<BorderStyle> borderStyle{*this, Prop::BorderStyle, BorderStyle::FixedSingle};
@@ -164,6 +187,7 @@ class Frame : public Control {
  public:
   Frame(Window& w, std::string name, int index = -1, Control* container = nullptr)
       : Control(w, ControlKind::Frame, std::move(name), index, container) {}
+  void copyFrom(const Frame& other);
   Property<std::string> caption{*this, Prop::Caption};
   Property<Colour> backColor{*this, Prop::BackColor, 0x00C0C0C0};
   Property<BorderStyle> borderStyle{*this, Prop::BorderStyle, BorderStyle::FixedSingle};
@@ -175,6 +199,7 @@ class Timer : public Control {
  public:
   Timer(Window& w, std::string name, int index = -1, Control* container = nullptr)
       : Control(w, ControlKind::Timer, std::move(name), index, container) {}
+  void copyFrom(const Timer& other);
   Property<int> interval{*this, Prop::Interval};
   std::function<void()> onTimer;
 };
@@ -185,6 +210,7 @@ class FileListBox : public Control {
  public:
   FileListBox(Window& w, std::string name, int index = -1, Control* container = nullptr)
       : Control(w, ControlKind::FileList, std::move(name), index, container) {}
+  void copyFrom(const FileListBox& other);
   Property<std::string> path{*this, Prop::Path};
   Property<bool> hidden{*this, Prop::Hidden};
   Property<bool> system{*this, Prop::System};
@@ -196,6 +222,7 @@ class CheckBox : public Control {
  public:
   CheckBox(Window& w, std::string name, int index = -1, Control* container = nullptr)
       : Control(w, ControlKind::CheckBox, std::move(name), index, container) {}
+  void copyFrom(const CheckBox& other);
   Property<std::string> caption{*this, Prop::Caption};
   Property<int> value{*this, Prop::Value};  // 0 unchecked, 1 checked
   Property<Colour> backColor{*this, Prop::BackColor, 0x00FFFFFF};
@@ -207,6 +234,7 @@ class CommandButton : public Control {
  public:
   CommandButton(Window& w, std::string name, int index = -1, Control* container = nullptr)
       : Control(w, ControlKind::CommandButton, std::move(name), index, container) {}
+  void copyFrom(const CommandButton& other);
   Property<std::string> caption{*this, Prop::Caption};
   std::function<void()> onClick;
 };
@@ -224,6 +252,8 @@ class Browser : public Control {
  public:
   Browser(Window& w, std::string name, int index = -1, Control* container = nullptr)
       : Control(w, ControlKind::Browser, std::move(name), index, container) {}
+  // A new browser shows no page: only the placement is copied.
+  void copyFrom(const Browser& other) { copyCommonFrom(other); }
   // A local file as a Windows path, or an address.
   void navigate2(const std::string& url);
   const std::string& lastNavigation() const { return lastNavigation_; }
@@ -251,6 +281,7 @@ class Movie : public Control {
  public:
   Movie(Window& w, std::string name, int index = -1, Control* container = nullptr)
       : Control(w, ControlKind::Movie, std::move(name), index, container) {}
+  void copyFrom(const Movie& other);
   Property<std::string> movie{*this, Prop::Movie};  // Windows path of the movie file
   Property<bool> loop{*this, Prop::Loop, true};
   Property<bool> menu{*this, Prop::Menu, true};
@@ -280,6 +311,8 @@ class SoundPlayer : public Control {
  public:
   SoundPlayer(Window& w, std::string name, int index = -1, Control* container = nullptr)
       : Control(w, ControlKind::SoundPlayer, std::move(name), index, container) {}
+  // A new player has no sound open: only the placement is copied.
+  void copyFrom(const SoundPlayer& other) { copyCommonFrom(other); }
   // Opens a sound file (Windows path) and plays it at once; "" closes.
   void open(const std::string& path);
   void stop();

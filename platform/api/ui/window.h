@@ -86,7 +86,8 @@ class Window final : public PropertyOwner {
   bool visible() const { return visible_; }
   bool modal() const { return modal_; }
   void show();
-  // Shows modally and returns once the window is hidden again.
+  // Shows modally and returns once the window is hidden again, or unloaded:
+  // a handler that runs meanwhile may destroy the window.
   void showModal();
   void hide();
   void setFocus();
@@ -115,6 +116,8 @@ class Window final : public PropertyOwner {
   std::function<void()> onClick;
   std::function<void()> onDeactivate;  // the window lost the focus
   std::function<void(int x, int y)> onMouseMove;
+  // A drag over, and a drop on, the window's background.
+  std::function<void(Control& source, int x, int y, DragState state)> onDragOver;
   std::function<void(Control& source, int x, int y)> onDragDrop;
 
   void propertyWritten(Prop p) override;
@@ -124,18 +127,38 @@ class Window final : public PropertyOwner {
   void markHidden() { visible_ = false; modal_ = false; }
 
  private:
+  friend class Control;  // bringToFront
+
   void attach(Control& c);
+  // The stacking rule (IsWindowed): a control brought to front goes over
+  // its siblings, a lightweight one stays under the windowed ones.
+  void bringToFront(Control& c);
+  // Raises the windowed controls of `container` (null: the window) over
+  // the others, keeping their own order.
+  void raiseWindowed(const Control* container);
 
   Toolkit* toolkit_;
   std::string name_;
   std::unique_ptr<WindowPeer> peer_;
   std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<Control*> windowed_;  // bottom first
   bool visible_ = false;
   bool modal_ = false;
+  // False once the window is destroyed: what a modal showing checks when
+  // its nested loop returns (as QDialog::exec does with a guarded pointer).
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
+// A drag's events where the pointer is: over `target` (a control that
+// TakesDrops) or, with target null, over the window's background; x and y
+// are in the window's scale units from the target's (or client area's) top
+// left. Controls that take no drops hear nothing.
+void RaiseDragOver(Window& window, Control* target, Control& source, int x, int y, DragState state);
+void RaiseDragDrop(Window& window, Control* target, Control& source, int x, int y);
+
 // A control array: elements by index, run-time elements created as copies of
-// element 0 (hidden until shown), one event handler for all with the index.
+// element 0 (hidden until shown; every control kind has its copyFrom), one
+// event handler for all with the index.
 template <class T>
 class ControlArray {
  public:
@@ -180,6 +203,7 @@ class ControlArray {
   const std::string& name() const { return name_; }
 
   std::function<void(int index)> onClick;
+  std::function<void(int index, MouseButton button, int x, int y)> onMouseDown;
   std::function<void(int index, int x, int y)> onMouseMove;
   std::function<void(int index, Control& source, int x, int y, DragState state)> onDragOver;
   std::function<void(int index, Control& source, int x, int y)> onDragDrop;
@@ -188,6 +212,8 @@ class ControlArray {
   void wire(T& c) {
     const int i = c.index();
     if constexpr (requires { c.onClick; }) c.onClick = [this, i] { Raise(onClick, i); };
+    if constexpr (requires { c.onMouseDown; })
+      c.onMouseDown = [this, i](MouseButton b, int x, int y) { Raise(onMouseDown, i, b, x, y); };
     if constexpr (requires { c.onMouseMove; })
       c.onMouseMove = [this, i](int x, int y) { Raise(onMouseMove, i, x, y); };
     if constexpr (requires { c.onDragOver; })

@@ -173,9 +173,10 @@ TEST_F(BrowserTest, AModalWindowFromBeforeNavigate2WorksFiveTimesInARow) {
 
 TEST_F(BrowserTest, AHandlerThatUnloadsTheWindowEndsTheNavigation) {
   bool gone = false;
+  // Nothing after the removal: it destroys this handler (its captures too).
   wb.onBeforeNavigate2 = [&](const std::string&, bool&) {
-    form.remove(wb);
     gone = true;
+    form.remove(wb);
   };
   wb.navigate2(kPage);
   ASSERT_TRUE(WaitFor([&] { return gone; }));

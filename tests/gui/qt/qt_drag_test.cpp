@@ -130,5 +130,46 @@ TEST_F(DragTest, ADropHandlerMayUnloadTheDraggedLabel) {
   QTest::qWait(20);  // the widget goes later, without a crash
 }
 
+TEST_F(DragTest, AManualModeLabelDragsWhenItsMouseDownBeginsTheDrag) {
+  ui::Label& row = form.add<ui::Label>("lRow");
+  row.move(250, 150, 80, 30);
+  std::vector<ui::MouseButton> downs;
+  row.onMouseDown = [&](ui::MouseButton b, int, int) {
+    downs.push_back(b);
+    if (b == ui::MouseButton::Left) row.drag();
+  };
+  QWidget* source = WidgetOf(row);
+  QTest::mousePress(source, Qt::RightButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(source, Qt::RightButton, {}, QPoint(5, 5));
+  const QPoint target = source->mapFromGlobal(WidgetOf(answers[0])->mapToGlobal(QPoint(5, 5)));
+  QTest::mousePress(source, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseMove(source, target);
+  QTest::mouseRelease(source, Qt::LeftButton, {}, target);
+  EXPECT_EQ(downs, std::vector<ui::MouseButton>({ui::MouseButton::Right, ui::MouseButton::Left}));
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_EQ(drops[0].source, &row);
+}
+
+TEST_F(DragTest, APictureTakesDragOverAndTheDrop) {
+  ui::Picture& picture = form.add<ui::Picture>("Image1");
+  picture.move(120, 100, 60, 60);
+  std::vector<ui::DragState> pictureOvers;
+  std::vector<const ui::Control*> pictureDrops;
+  picture.onDragOver = [&](ui::Control&, int, int, ui::DragState st) { pictureOvers.push_back(st); };
+  picture.onDragDrop = [&](ui::Control& s, int, int) { pictureDrops.push_back(&s); };
+  drag({inSource(picture, {10, 10}), inSource(picture, {20, 20})});
+  EXPECT_EQ(pictureOvers, std::vector<ui::DragState>({ui::DragState::Enter, ui::DragState::Over}));
+  EXPECT_EQ(pictureDrops, std::vector<const ui::Control*>({&questions[0]}));
+  EXPECT_TRUE(windowDrops.empty());
+}
+
+TEST_F(DragTest, TheWindowsBackgroundTakesDragOver) {
+  std::vector<ui::DragState> windowOvers;
+  form.onDragOver = [&](ui::Control&, int, int, ui::DragState st) { windowOvers.push_back(st); };
+  drag({inSource(QPoint(200, 150)), inSource(QPoint(210, 150))});
+  EXPECT_EQ(windowOvers, std::vector<ui::DragState>({ui::DragState::Enter, ui::DragState::Over}));
+  EXPECT_EQ(windowDrops.size(), 1u);
+}
+
 }  // namespace
 }  // namespace quenlory::testing

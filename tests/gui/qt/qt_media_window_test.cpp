@@ -1,6 +1,7 @@
 // The browser and movie peers inside a real window on the Qt toolkit: placed
 // in the window's twips, their events raised through the window's controls.
 // (The peers' own behaviour has its tests in tests/gui/media.)
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,46 @@ TEST_F(MediaWindowTest, ControlsSitWhereTheirTwipsSay) {
   EXPECT_EQ(WidgetOf(form)->findChild<qt::SvgMoviePlayer*>()->geometry(), QRect(320, 20, 200, 80));
 }
 
+// Labels loaded at run time over the browser and the movie lie under them:
+// what the pointer meets there is the browser's or the movie's widget.
+TEST_F(MediaWindowTest, ALabelLoadedAtRunTimeLiesUnderTheBrowserAndTheMovie) {
+  form.width = 9000;  // 600 pixels: room for the movie
+  ui::ControlArray<ui::Label> labels{form, "lblRow"};
+  labels.design(0).move(0, 0, 9000, 600);  // across both, 40 pixels high
+  ui::Label& loaded = labels.load(1);
+  loaded.visible = true;
+  QWidget* top = WidgetOf(form);
+  QWidget* view = top->findChild<QWebEngineView*>();
+  QWidget* player = top->findChild<qt::SvgMoviePlayer*>();
+  const auto isOrIn = [](QWidget* hit, QWidget* w) { return hit != nullptr && (hit == w || w->isAncestorOf(hit)); };
+  EXPECT_TRUE(isOrIn(top->childAt(QPoint(50, 30)), view));
+  EXPECT_TRUE(isOrIn(top->childAt(QPoint(400, 30)), player));
+  EXPECT_EQ(top->childAt(QPoint(315, 30)), WidgetOf(loaded)) << "between them the label shows";
+}
+
 TEST_F(MediaWindowTest, AClickOnAMovieButtonRaisesFSCommand) {
   // The "open" button covers 20..100 x 20..60 of the drawing.
   QTest::mouseClick(WidgetOf(form)->findChild<qt::SvgMoviePlayer*>(), Qt::LeftButton, {}, QPoint(60, 40));
   EXPECT_EQ(commands, std::vector<std::string>{"open"});
+}
+
+// The exercise board's "Exit": a movie button whose command unloads the
+// movie's own window.
+TEST_F(MediaWindowTest, AMovieCommandMayUnloadItsWindow) {
+  auto board = std::make_unique<ui::Window>(GuiToolkit(), "FrmSpecial");
+  board->width = 6000;
+  ui::Movie& exit = board->add<ui::Movie>("F1");
+  exit.move(0, 0, 3000, 1200);
+  exit.movie = movie.movie.get();
+  exit.onFSCommand = [&](const std::string& command, const std::string&) {
+    board.reset();
+    commands.push_back(command);  // the handler's captures outlive the unload
+  };
+  ShowAndExpose(*board);
+  QTest::mouseClick(WidgetOf(*board)->findChild<qt::SvgMoviePlayer*>(), Qt::LeftButton, {}, QPoint(60, 40));
+  EXPECT_EQ(board, nullptr);
+  EXPECT_EQ(commands, std::vector<std::string>{"open"});
+  QTest::qWait(20);
 }
 
 TEST_F(MediaWindowTest, NavigatingToALocalPageRaisesDocumentComplete) {

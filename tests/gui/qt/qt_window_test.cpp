@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <ostream>
 
 #include <QTest>
@@ -139,6 +140,29 @@ TEST(WindowTest, ModalShownFromAHandlerReturnsWhenHiddenFiveTimes) {
   ASSERT_TRUE(WaitUntil([&] { return returned == 5; }, 5000));
   EXPECT_EQ(seenModal, 5);
   EXPECT_FALSE(WidgetOf(board)->isVisible());
+}
+
+// The exercise board's way out: its own handler unloads it while it is
+// shown modally; the showing returns with nothing of the board left.
+TEST(WindowTest, AModalWindowUnloadedByItsOwnHandlerReturns) {
+  auto board = std::make_unique<ui::Window>(GuiToolkit(), "FrmSpecial");
+  board->borderStyle = ui::WindowBorder::FixedDialog;
+  ui::Timer& exit = board->add<ui::Timer>("Timer1");
+  bool unloaded = false;
+  exit.onTimer = [&] {
+    board.reset();
+    unloaded = true;  // the handler's captures outlive the unload
+  };
+  exit.interval = 20;
+  bool returned = false;
+  QTimer::singleShot(0, [&] {
+    board->showModal();
+    returned = true;
+  });
+  ASSERT_TRUE(WaitUntil([&] { return returned; }, 5000));
+  EXPECT_TRUE(unloaded);
+  EXPECT_EQ(board, nullptr);
+  QTest::qWait(20);  // its widget goes later, without a crash
 }
 
 TEST(WindowTest, ClickAndMouseMoveOnTheWindow) {

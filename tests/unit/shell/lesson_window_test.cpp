@@ -1,5 +1,6 @@
 // The lesson window: showing the current page, stepping past either end of
 // the lesson, the page strip and its blink, the page kinds, the toolbar.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -360,6 +361,17 @@ TEST_F(LessonWindowTest, TheLinkLabelOpensTheTranslationPopup) {
   ui::Raise(program.Form5->window.onDeactivate);
   EXPECT_FALSE(program.Form5.loaded()) << "the popup goes once it loses the focus";
   EXPECT_TRUE(shown("Form1"));
+}
+
+// The browsers and the movies lie over the labels designed after them (the
+// toolbar's tool tips, the page strip): they take the clicks.
+TEST_F(LessonWindowTest, TheBrowsersAndTheMoviesLieOverEveryLabel) {
+  startup();
+  const ui::Window& w = lesson().window;
+  std::vector<bool> windowed;  // bottom first
+  for (const std::string& name : fakes.toolkit.stacking(w)) windowed.push_back(ui::IsWindowed(w.find(name)->kind()));
+  ASSERT_NE(std::find(windowed.begin(), windowed.end(), true), windowed.end());
+  EXPECT_TRUE(std::is_sorted(windowed.begin(), windowed.end())) << "every lightweight control under every windowed one";
 }
 
 }  // namespace

@@ -90,5 +90,87 @@ TEST_F(UiControlArray, BoundsFollowLoadsAndUnloads) {
   EXPECT_EQ(lessons.ubound(), 2);
 }
 
+
+// Every control kind loads at run time as a copy of element 0: one setting
+// of its own kind shows that the copy is its kind's.
+template <class T>
+struct Setting;
+template <>
+struct Setting<ui::Line> {
+  static void set(ui::Line& c) { c.x2 = 77; }
+  static bool copied(const ui::Line& c) { return c.x2.get() == 77; }
+};
+template <>
+struct Setting<ui::Picture> {
+  static void set(ui::Picture& c) { c.picture = "C:\\Quenlory\\Images\\a.jpg"; }
+  static bool copied(const ui::Picture& c) { return c.picture.get() == "C:\\Quenlory\\Images\\a.jpg"; }
+};
+template <>
+struct Setting<ui::PictureBox> {
+  static void set(ui::PictureBox& c) { c.backColor = 0x123456; }
+  static bool copied(const ui::PictureBox& c) { return c.backColor.get() == 0x123456u; }
+};
+template <>
+struct Setting<ui::Frame> {
+  static void set(ui::Frame& c) { c.caption = "Row"; }
+  static bool copied(const ui::Frame& c) { return c.caption.get() == "Row"; }
+};
+template <>
+struct Setting<ui::Timer> {
+  static void set(ui::Timer& c) { c.interval = 250; }
+  static bool copied(const ui::Timer& c) { return c.interval.get() == 250; }
+};
+template <>
+struct Setting<ui::FileListBox> {
+  static void set(ui::FileListBox& c) { c.path = "C:\\Quenlory"; }
+  static bool copied(const ui::FileListBox& c) { return c.path.get() == "C:\\Quenlory"; }
+};
+template <>
+struct Setting<ui::CheckBox> {
+  static void set(ui::CheckBox& c) { c.value = 1; }
+  static bool copied(const ui::CheckBox& c) { return c.value.get() == 1; }
+};
+template <>
+struct Setting<ui::CommandButton> {
+  static void set(ui::CommandButton& c) { c.caption = "OK"; }
+  static bool copied(const ui::CommandButton& c) { return c.caption.get() == "OK"; }
+};
+template <>
+struct Setting<ui::Movie> {
+  static void set(ui::Movie& c) { c.movie = "C:\\Quenlory\\Data\\but.swf"; }
+  static bool copied(const ui::Movie& c) { return c.movie.get() == "C:\\Quenlory\\Data\\but.swf"; }
+};
+template <>
+struct Setting<ui::Browser> {  // a page is shown by navigating, never copied
+  static void set(ui::Browser& c) { c.navigate2("C:\\page.htm"); }
+  static bool copied(const ui::Browser& c) { return c.lastNavigation().empty(); }
+};
+template <>
+struct Setting<ui::SoundPlayer> {  // a sound is opened, never copied
+  static void set(ui::SoundPlayer& c) { c.open("C:\\a.wav"); }
+  static bool copied(const ui::SoundPlayer& c) { return c.fileName().empty(); }
+};
+
+template <class T>
+class UiControlArrayOfEveryKind : public WindowTest {};
+
+using Kinds = ::testing::Types<ui::Line, ui::Picture, ui::PictureBox, ui::Frame, ui::Timer, ui::FileListBox,
+                               ui::CheckBox, ui::CommandButton, ui::Movie, ui::Browser, ui::SoundPlayer>;
+TYPED_TEST_SUITE(UiControlArrayOfEveryKind, Kinds);
+
+TYPED_TEST(UiControlArrayOfEveryKind, LoadCopiesElementZeroHidden) {
+  ui::ControlArray<TypeParam> array(this->form, "ctl");
+  TypeParam& model = array.design(0);
+  model.move(10, 20, 30, 40);
+  model.tag = "t";
+  Setting<TypeParam>::set(model);
+  const TypeParam& copy = array.load(1);
+  EXPECT_TRUE(Setting<TypeParam>::copied(copy));
+  EXPECT_EQ(std::vector<int>({copy.left, copy.top, copy.width, copy.height}), std::vector<int>({10, 20, 30, 40}));
+  EXPECT_EQ(copy.tag.get(), "t");
+  EXPECT_FALSE(copy.visible.get());
+  EXPECT_EQ(this->toolkit.control("Form1", "ctl(1)"), &copy);
+}
+
 }  // namespace
 }  // namespace quenlory::testing

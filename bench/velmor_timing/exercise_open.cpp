@@ -1,0 +1,133 @@
+// The time from a click on a page's exercise link to the board on the screen
+// with its rows, against the toolbar's "next" to DocumentComplete for the
+// same page, in one run.
+//
+//   QUENLORY_DRIVE_C=DRIVE velmor_exercise_open [STEPS]
+//
+// DRIVE holds the demo course laid out as an installed copy
+// (course/lay_out_installed.sh). Each step pages from the first lesson's
+// page 4 to its exercise page 5 with "left" (timed to DocumentComplete),
+// clicks the page's exercise link in the page itself (timed to the board's
+// window exposed, its rows laid out), closes the board with "Exit" and
+// pages back. Prints each median in milliseconds and their ratio.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWebEngineView>
+#include <QWindow>
+
+#include "platform/posix/posix_processes.h"
+#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_runtime.h"
+#include "platform/qt/qt_window.h"
+#include "velmor/index/lesson_manifest.h"
+#include "velmor/shell/companion_flags.h"
+#include "velmor/shell/lesson_pages.h"
+#include "velmor/shell/program.h"
+#include "velmor/shell/velmor_program.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace quenlory;
+  const int steps = argc > 1 ? std::max(2, std::atoi(argv[1])) : 20;
+  qt::QtRuntime runtime(argc, argv);
+  platform::FileSystem& files = runtime.services().files;
+  const std::string app = "C:\\Quenlory";
+  const auto appHost = files.hostPath(app);
+  if (!appHost || !files.fileExists(app + "\\Velmor.exe")) {
+    std::fprintf(stderr, "velmor_exercise_open: no installed course in QUENLORY_DRIVE_C\n");
+    return 1;
+  }
+  platform::posix::PosixProcessLauncher launcher(files, {*appHost, ""});
+  platform::Platform platform{files, launcher, runtime.services().userSettings, runtime.services().http,
+                              runtime.display(), runtime.services().systemFolders, runtime.toolkit()};
+  qt::AddFontFolder(files, app + "\\Data\\Fonts");
+
+  auto program = velmor::StartVelmor(platform);
+  velmor::Form1& lesson = program->Form1.get();
+  int documents = 0;
+  lesson.WB1.onDocumentComplete = [&](const std::string&) { ++documents; };
+  velmor::LoadLessonManifest(*program, "le1");
+  program->state.CurrentPage = 4;
+  velmor::OpenCurrentPage(*program);
+  if (!WaitFor([&] { return documents == 1; })) return 1;
+  auto* view = dynamic_cast<QWebEngineView*>(
+      dynamic_cast<qt::QtWindowPeer&>(lesson.window.peer()).widget()->findChild<QWidget*>("WB1"));
+  if (!view) return 1;
+
+  // Watches, inside the board's modal showing, for its window on the screen.
+  Clock::time_point clicked;
+  double shownAfter = -1;
+  QTimer watch;
+  watch.setInterval(1);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!program->FrmSpecial.loaded()) return;
+    velmor::FrmSpecial& board = program->FrmSpecial.get();
+    QWidget* widget = dynamic_cast<qt::QtWindowPeer&>(board.window.peer()).widget();
+    if (!widget || !widget->windowHandle() || !widget->windowHandle()->isExposed() || board.rowCount() == 0) return;
+    shownAfter = Ms(clicked);
+    watch.stop();
+    board.Flash1_FSCommand("Exit");
+  });
+
+  std::vector<double> page, board;
+  for (int i = 0; i < steps; ++i) {
+    int before = documents;
+    const auto start = Clock::now();
+    lesson.F1_FSCommand("left");
+    if (!WaitFor([&] { return documents > before; })) return 1;
+    page.push_back(Ms(start));
+    QElapsedTimer settle;  // the page's own cleanup runs first
+    settle.start();
+    WaitFor([&] { return settle.elapsed() > 400; });
+
+    shownAfter = -1;
+    watch.start();
+    clicked = Clock::now();
+    view->page()->runJavaScript("document.querySelector('a[href=\"_j_6\"]').click()");
+    if (!WaitFor([&] { return shownAfter >= 0 && !program->FrmSpecial.loaded(); })) return 1;
+    board.push_back(shownAfter);
+
+    before = documents;
+    lesson.F1_FSCommand("right");
+    if (!WaitFor([&] { return documents > before; })) return 1;
+    settle.restart();
+    WaitFor([&] { return settle.elapsed() > 400; });
+  }
+
+  const double b = Median(board), p = Median(page);
+  std::printf("steps=%d\nexercise_link_to_board_shown_ms=%.2f\nnext_to_document_complete_ms=%.2f\nratio=%.2f\n", steps,
+              b, p, p > 0 ? b / p : 0);
+  velmor::SaveCompanionFlag(*program, common::kCompanionNothing, true);  // ends the companion
+  return 0;
+}

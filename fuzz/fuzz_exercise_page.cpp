@@ -1,0 +1,34 @@
+// The exercise page parser: a page's anchors, their fields, and the kind,
+// count and items derived from them.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "velmor/exercises/exercise_page.h"
+
+using namespace quenlory::velmor;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string page(reinterpret_cast<const char*>(data), size);
+  ExerciseTables t;
+  t.Links = ReadPageLinks(page);
+  if (t.Links.size() > kMaxExerciseLinks) std::abort();
+  std::size_t markup = 0;
+  for (const ExerciseLink& link : t.Links) {
+    markup += link.Markup.size();
+    // Every field is a part of the anchor's markup, or "-".
+    for (const std::string* field : {&link.Target, &link.Text, &link.Key})
+      if (field->size() > link.Markup.size() && *field != "-") std::abort();
+  }
+  // Anchors do not overlap: the page is read once.
+  if (markup > size) std::abort();
+  ReadExerciseItems(t);
+  if (t.ExerciseKind < kNoExercise || t.ExerciseKind > kOrdering || t.ItemCount > kMaxExerciseItems) std::abort();
+  if (t.ExerciseKind == kNoExercise && t.ItemCount != 0) std::abort();
+  for (std::size_t n = 0; n < t.Questions.size(); ++n) {
+    if (t.Questions[n].size() > size || t.Answers[n].size() > size || t.AnswerKeys[n].size() > size) std::abort();
+    if (n == 0 && (!t.Questions[0].empty() || !t.Answers[0].empty() || !t.AnswerKeys[0].empty())) std::abort();
+  }
+  return 0;
+}

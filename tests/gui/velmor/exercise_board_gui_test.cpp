@@ -1,0 +1,285 @@
+// The exercise boards of the demo course on the real window layer, on an X
+// server of this program's own: each board opened from its lesson page with
+// a real click on its link, worked with real mouse drags and clicks
+// (xdotool), judged, pictured and closed with its movie.
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include "tests/gui/qt/qt_gui_fixture.h"
+#include "tests/gui/velmor/installed_course.h"
+#include "velmor/exercises/frm_special.h"
+#include "velmor/shell/program.h"
+
+namespace quenlory::testing {
+namespace {
+
+constexpr int kPageTimeoutMs = 20000;
+
+// Runs xdotool on this program's screen while the event loop goes on.
+bool Xdotool(const QStringList& arguments) {
+  QProcess xdotool;
+  xdotool.start("xdotool", arguments);
+  if (!xdotool.waitForStarted(5000)) return false;
+  WaitUntil([&] { return xdotool.state() == QProcess::NotRunning; }, 15000);
+  return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+// (Without --sync, which waits for ever when the pointer is already there.)
+QStringList MoveTo(QPoint p) { return {"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.03"}; }
+
+QPoint CentreOf(const ui::Control& c) {
+  QWidget* w = WidgetOf(c);
+  return w ? w->mapToGlobal(w->rect().center()) : QPoint();
+}
+
+// The learner's drag: press on the source, move over in steps, let go on the target.
+bool Drag(const ui::Control& source, const ui::Control& target) {
+  const QPoint from = CentreOf(source);
+  const QPoint to = CentreOf(target);
+  QStringList a = MoveTo(from) + QStringList{"mousedown", "1", "sleep", "0.1"};
+  for (int step = 1; step <= 6; ++step) a += MoveTo(from + (to - from) * step / 6) + QStringList{"sleep", "0.05"};
+  a += QStringList{"mouseup", "1", "sleep", "0.2"};
+  return Xdotool(a);
+}
+
+bool ClickAt(QPoint global) { return Xdotool(MoveTo(global) + QStringList{"click", "1", "sleep", "0.2"}); }
+
+bool ClickButtonOf(const ui::Movie& movie, const std::string& command) {
+  const std::optional<QPoint> inWindow = MovieButtonInWindow(movie, command);
+  if (!inWindow) return false;
+  return ClickAt(WidgetOf(movie)->window()->mapToGlobal(*inWindow));
+}
+
+// A real click on a page's link, where the page shows it.
+bool ClickLinkOnScreen(const ui::Browser& browser, const QString& href) {
+  auto* view = WidgetAs<QWebEngineView>(browser);
+  const std::optional<QVariant> place =
+      RunScript(browser, "(function(){const a=document.querySelector('a[href=\"" + href +
+                             "\"]'); if(!a) return null; a.scrollIntoView({block:'center'});"
+                             " const r=a.getBoundingClientRect(); return [r.left+r.width/2, r.top+r.height/2];})()");
+  if (!view || !place || !place->isValid() || place->toList().size() != 2) return false;
+  const QVariantList xy = place->toList();
+  return ClickAt(view->mapToGlobal(QPoint(int(xy[0].toDouble()), int(xy[1].toDouble()))));
+}
+
+// The board as the screen shows it.
+QImage Picture(const velmor::FrmSpecial& board) {
+  QWidget* w = WidgetOf(board.window);
+  const QPoint at = w->mapToGlobal(QPoint(0, 0));
+  return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage();
+}
+
+QColor ColourOf(ui::Colour bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+bool Near(QColor a, QColor b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
+}
+
+// Pixels of the colour inside a control's rectangle on the picture.
+int PixelsOf(const QImage& picture, const ui::Control& c, QColor colour) {
+  QWidget* w = WidgetOf(c);
+  const QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+  int count = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (picture.rect().contains(x, y) && Near(picture.pixelColor(x, y), colour)) ++count;
+  return count;
+}
+
+// Whether the line of lJoin(q) is drawn in its colour at its middle.
+bool LineDrawn(const QImage& picture, const ui::Line& line) {
+  const QPoint middle((line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2);
+  for (int dy = -2; dy <= 2; ++dy)
+    if (Near(picture.pixelColor(middle + QPoint(0, dy)), ColourOf(line.borderColor))) return true;
+  return false;
+}
+
+const QColor kVerdictRed(255, 0, 0);
+
+class ExerciseBoardGuiTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(std::getenv("DISPLAY")) << "needs the program's own X server"; }
+
+  // From the title screen to the page `page` of the lesson the index link names.
+  void openLessonPage(const QString& lessonLink, int page) {
+    program = course.start();
+    velmor::Form4& title = program->Form4.get();
+    ASSERT_TRUE(title.startupCompleted());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window)));
+    ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
+    ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded; }, kPageTimeoutMs));
+    velmor::Form3& index = program->Form3.get();
+    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }, kPageTimeoutMs));
+    ASSERT_TRUE(ClickLink(index.WB1, lessonLink));
+    ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1; }, kPageTimeoutMs));
+    velmor::Form1& lesson = program->Form1.get();
+    for (int p = 2; p <= page; ++p) {
+      // Each page on show, and its deciphered file gone, before the next step.
+      ASSERT_TRUE(WaitUntil([&] { return !PageTitle(lesson.WB1).isEmpty(); }, kPageTimeoutMs));
+      ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, 5000));
+      ASSERT_TRUE(ClickMovieButton(lesson.F1, "left"));
+      ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == p; }, kPageTimeoutMs));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return PageTitle(lesson.WB1).startsWith("Exercise"); }, kPageTimeoutMs))
+        << PageTitle(lesson.WB1).toStdString() << " on page " << program->state.CurrentPage;
+  }
+
+  // Clicks the page's exercise link; `work` runs once the board is on the
+  // screen, inside its modal showing, and must close it.
+  void workOnBoard(const QString& link, const std::function<void(velmor::FrmSpecial&)>& work) {
+    bool worked = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!program->FrmSpecial.loaded()) return;
+      QWidget* w = WidgetOf(program->FrmSpecial->window);
+      if (!w || !w->isVisible()) return;
+      poll.stop();
+      QTest::qWait(1500);  // the movies' first frames
+      work(program->FrmSpecial.get());
+      worked = true;
+    });
+    poll.start();
+    ASSERT_TRUE(ClickLinkOnScreen(program->Form1->WB1, link));
+    ASSERT_TRUE(WaitUntil([&] { return worked; }, 60000)) << "the board did not come up";
+    EXPECT_TRUE(WaitUntil([&] { return !program->FrmSpecial.loaded(); }, 5000)) << "the board did not close";
+    EXPECT_EQ(program->ExerciseBoardOpenings, 1);
+  }
+
+  // The lesson window answers again: a step back to the page before.
+  void expectLessonUsable(int page) {
+    velmor::Form1& lesson = program->Form1.get();
+    ASSERT_TRUE(ClickMovieButton(lesson.F1, "right"));
+    EXPECT_TRUE(WaitUntil([&] { return program->state.CurrentPage == page - 1; }, kPageTimeoutMs));
+    EXPECT_TRUE(WaitUntil([&] { return !PageTitle(lesson.WB1).isEmpty(); }, kPageTimeoutMs));
+  }
+
+  InstalledCourse course;
+  std::unique_ptr<velmor::Program> program;
+};
+
+TEST_F(ExerciseBoardGuiTest, MatchingJoinsQuestionsToAnswersByDragging) {
+  openLessonPage("le1", 5);
+  workOnBoard("_j_6", [&](velmor::FrmSpecial& b) {
+    ASSERT_EQ(b.rowCount(), 6);
+    SaveScreenshot(Picture(b), "exercise_matching_open");
+    // Question 1 belongs to answer 2; question 2 to answer 4 (not 1).
+    EXPECT_TRUE(Drag(b.lRight[0], b.lLeft[1]));
+    EXPECT_TRUE(WaitUntil([&] { return b.lJoin[0].visible.get(); }));
+    EXPECT_EQ(b.LblScore[0].caption.get(), velmor::kCheckMark);
+    EXPECT_TRUE(Drag(b.lRight[1], b.lLeft[0]));
+    EXPECT_TRUE(WaitUntil([&] { return b.lJoin[1].visible.get(); }));
+    EXPECT_EQ(b.LblScore[1].caption.get(), velmor::kCross);
+    EXPECT_EQ(b.lLeft[0].backColor.get(), velmor::RowColour(1));
+    QTest::qWait(300);
+    const QImage joined = Picture(b);
+    SaveScreenshot(joined, "exercise_matching_joined");
+    EXPECT_TRUE(LineDrawn(joined, b.lJoin[0]));
+    EXPECT_TRUE(LineDrawn(joined, b.lJoin[1]));
+    EXPECT_GT(PixelsOf(joined, b.LblScore[0], kVerdictRed), 20);
+    EXPECT_GT(PixelsOf(joined, b.LblScore[1], kVerdictRed), 20);
+    EXPECT_EQ(PixelsOf(joined, b.LblScore[2], kVerdictRed), 0);
+
+    // The verdicts: the questions not joined get the cross.
+    EXPECT_TRUE(ClickButtonOf(b.Flash2, "answer"));
+    EXPECT_TRUE(WaitUntil([&] { return !b.LblScore[5].caption.get().empty(); }));
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(b.LblScore[r].caption.get(), r == 0 ? velmor::kCheckMark : velmor::kCross);
+    QTest::qWait(300);
+    const QImage judged = Picture(b);
+    SaveScreenshot(judged, "exercise_matching_judged");
+    for (int r = 0; r < 6; ++r) EXPECT_GT(PixelsOf(judged, b.LblScore[r], kVerdictRed), 20) << r;
+    // The check mark and the cross look different.
+    const QRect mark0(WidgetOf(b.LblScore[0])->geometry()), mark1(WidgetOf(b.LblScore[1])->geometry());
+    EXPECT_NE(judged.copy(mark0), judged.copy(mark1));
+
+    EXPECT_TRUE(ClickButtonOf(b.Flash1, "Exit"));
+  });
+  expectLessonUsable(5);
+}
+
+TEST_F(ExerciseBoardGuiTest, TrueFalseStatementsAreToggledAndJudged) {
+  openLessonPage("le2", 4);
+  workOnBoard("_m_5", [&](velmor::FrmSpecial& b) {
+    ASSERT_EQ(b.rowCount(), 5);
+    // The long statement wraps onto two lines here as zuq exercise wraps it.
+    EXPECT_NE(b.lLeft[2].caption.get().find("\r\n"), std::string::npos);
+    EXPECT_EQ(b.lLeft[2].height.get(), 82);
+    QProcess zuq;
+    zuq.start(QUENLORY_ZUQ, {"exercise", "--app", QString::fromStdString(course.hostPath("")), "l2_q4.htm"});
+    ASSERT_TRUE(zuq.waitForFinished(20000));
+    const std::string printed = zuq.readAllStandardOutput().toStdString();
+    for (int r = 0; r < 5; ++r) {
+      std::string codes;
+      for (const char c : b.lLeft[r].caption.get()) codes += (codes.empty() ? "" : " ") + std::to_string(static_cast<unsigned char>(c));
+      EXPECT_NE(printed.find("lLeft" + std::to_string(r) + ".Caption=" + codes + "\n"), std::string::npos) << r;
+    }
+    SaveScreenshot(Picture(b), "exercise_truefalse_open");
+
+    const QImage before = Picture(b).copy(WidgetOf(b.lRight[0])->geometry());
+    // Statements 1, 2 and 4 are true: toggle them to the check mark.
+    for (const int r : {0, 1, 3}) EXPECT_TRUE(ClickAt(CentreOf(b.lRight[r])));
+    EXPECT_TRUE(WaitUntil([&] { return b.lRight[3].caption.get() == velmor::kCheckMark; }));
+    QTest::qWait(200);
+    EXPECT_NE(Picture(b).copy(WidgetOf(b.lRight[0])->geometry()), before);
+    EXPECT_TRUE(ClickButtonOf(b.Flash2, "answer"));
+    EXPECT_TRUE(WaitUntil([&] { return !b.LblScore[4].caption.get().empty(); }));
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(b.LblScore[r].caption.get(), velmor::kCheckMark) << r;
+    // Toggling after the verdicts empties that row's verdict only.
+    EXPECT_TRUE(ClickAt(CentreOf(b.lRight[4])));
+    EXPECT_TRUE(WaitUntil([&] { return b.LblScore[4].caption.get().empty(); }));
+    QTest::qWait(300);
+    const QImage judged = Picture(b);
+    SaveScreenshot(judged, "exercise_truefalse_judged");
+    for (int r = 0; r < 4; ++r) EXPECT_GT(PixelsOf(judged, b.LblScore[r], kVerdictRed), 20) << r;
+    EXPECT_EQ(PixelsOf(judged, b.LblScore[4], kVerdictRed), 0);
+    EXPECT_TRUE(ClickButtonOf(b.Flash1, "Exit"));
+  });
+  expectLessonUsable(4);
+}
+
+TEST_F(ExerciseBoardGuiTest, OrderingRowsAreDraggedIntoTheirOrder) {
+  openLessonPage("le3", 4);
+  workOnBoard("_c_4", [&](velmor::FrmSpecial& b) {
+    ASSERT_EQ(b.rowCount(), 4);
+    SaveScreenshot(Picture(b), "exercise_ordering_open");
+    const std::string first = b.lLeft[0].caption;
+    EXPECT_TRUE(ClickButtonOf(b.Flash2, "answer"));
+    EXPECT_TRUE(WaitUntil([&] { return !b.LblScore[3].caption.get().empty(); }));
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(b.LblScore[r].caption.get(), velmor::kCross) << r;
+    // Rows belong at 3, 1, 4, 2: three swaps put them in order.
+    EXPECT_TRUE(Drag(b.lLeft[0], b.lLeft[1]));
+    EXPECT_TRUE(WaitUntil([&] { return b.lLeft[1].caption.get() == first; }));
+    EXPECT_TRUE(Drag(b.lLeft[1], b.lLeft[3]));
+    EXPECT_TRUE(Drag(b.lLeft[2], b.lLeft[3]));
+    EXPECT_TRUE(WaitUntil([&] { return b.LblScore[3].tag.get() == "4"; }));
+    EXPECT_TRUE(ClickButtonOf(b.Flash2, "answer"));
+    EXPECT_TRUE(WaitUntil([&] { return b.LblScore[0].caption.get() == velmor::kCheckMark; }));
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(b.LblScore[r].caption.get(), velmor::kCheckMark) << r;
+    QTest::qWait(300);
+    const QImage judged = Picture(b);
+    SaveScreenshot(judged, "exercise_ordering_judged");
+    for (int r = 0; r < 4; ++r) {
+      EXPECT_GT(PixelsOf(judged, b.LblScore[r], kVerdictRed), 20) << r;
+      EXPECT_FALSE(WidgetOf(b.lRight[r])->isVisible());
+    }
+    EXPECT_TRUE(ClickButtonOf(b.Flash1, "Exit"));
+  });
+  expectLessonUsable(4);
+}
+
+}  // namespace
+}  // namespace quenlory::testing

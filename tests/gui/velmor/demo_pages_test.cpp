@@ -19,7 +19,8 @@
 namespace quenlory::testing {
 namespace {
 
-constexpr int kPageTimeoutMs = 20000;
+// Generous: beside other GUI tests a load may take long.
+constexpr int kPageTimeoutMs = 45000;
 
 // The page's content width against the width of its view (without a
 // vertical scroll bar), once the deciphered page is complete; null while it

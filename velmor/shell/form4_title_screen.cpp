@@ -141,6 +141,9 @@ void Form4::load() {
   Label3.caption = ShapeArabic(kProductName);
   Label4.caption = ShapeArabic(kProductName);
   Label5.caption = ShapeArabic(kUniversityName);
+  // The ornament lies over the start of the institute's name: shown
+  // transparent, it hides only what it draws.
+  Flash2.transparent = true;
   StartMovie(Flash2, ProgramPath(p, "Data\\ilys.swf"), true);
   StartMovie(F1, ProgramPath(p, "Data\\velmor.dll"), true);
   startupCompleted_ = true;

@@ -195,6 +195,11 @@ TEST_F(CourseLookTest, TheTitleScreenShowsItsPictureHeadingAndChosenLanguage) {
   EXPECT_TRUE(frame.contains(notice)) << notice.right() << " past " << frame.right();
   EXPECT_GT(Count(shot, notice, [](QColor c) { return Near(c, QColor(0xD2, 0xEC, 0xD7), 80); }), 30);
   EXPECT_EQ(title.Label6.caption.get(), velmor::kProductNameLatin);
+  // The ornament movie lies over the start of the institute's name and
+  // hides none of it.
+  const QRect nameUnderOrnament = RectOf(title.Label1).intersected(RectOf(title.Flash2));
+  ASSERT_FALSE(nameUnderOrnament.isEmpty());
+  EXPECT_GT(Count(shot, nameUnderOrnament, [](QColor c) { return Near(c, Qt::white, 40); }), 40);
   // The title movie's left strip, beside the book movie, holds nothing cut.
   const QRect strip = DrawingInWindow(title.Flash1, QRectF(0, 0, 108, 241)).intersected(frame);
   const QRect book = RectOf(title.F1);

@@ -58,17 +58,17 @@ Form3::Form3(Program& program)
                       .alignment = ui::Alignment::Center});
   // Labels used as buttons, with a face of their own so that they read as
   // buttons, and the English word under the Arabic one.
-  ui::Design(Command2, {.left = 600, .top = 7560, .width = 1800, .height = 735, .font = "a02", .size = 20.25,
+  ui::Design(Command2, {.left = 600, .top = 7560, .width = 1800, .height = 900, .font = "a02", .size = 20.25,
                         .color = kNormal, .back = ui::BackStyle::Opaque, .backColor = kButtonFace,
                         .border = ui::BorderStyle::FixedSingle, .alignment = ui::Alignment::Center});
-  ui::Design(Command1, {.left = 10080, .top = 7560, .width = 1800, .height = 735, .font = "a02", .size = 20.25,
+  ui::Design(Command1, {.left = 10080, .top = 7560, .width = 1800, .height = 900, .font = "a02", .size = 20.25,
                         .color = kNormal, .back = ui::BackStyle::Opaque, .backColor = kButtonFace,
                         .border = ui::BorderStyle::FixedSingle, .alignment = ui::Alignment::Center,
                         .visible = false});
-  ui::Design(Command2English, {.left = 615, .top = 8025, .width = 1770, .height = 240, .font = "Times New Roman",
+  ui::Design(Command2English, {.left = 615, .top = 8190, .width = 1770, .height = 240, .font = "Times New Roman",
                                .size = 9.75, .color = kNormal, .alignment = ui::Alignment::Center,
                                .caption = "Exit"});
-  ui::Design(Command1English, {.left = 10095, .top = 8025, .width = 1770, .height = 240, .font = "Times New Roman",
+  ui::Design(Command1English, {.left = 10095, .top = 8190, .width = 1770, .height = 240, .font = "Times New Roman",
                                .size = 9.75, .color = kNormal, .alignment = ui::Alignment::Center,
                                .visible = false, .caption = "Back to the page"});
   ui::Design(Label2, {.left = 5640, .top = 7440, .font = "a02", .size = 12, .color = kCaptionGrey,

@@ -20,10 +20,10 @@ FormHelp::FormHelp(Program& program)
       program_(program) {
   // In the middle of the 800 x 600 screen, over the title screen.
   ui::Design(window, {.caption = "Help", .back = 0x007C636C, .border = ui::WindowBorder::FixedSingle,
-                      .controlBox = false, .showInTaskbar = false, .scale = ui::ScaleMode::Pixels, .left = 1800,
-                      .top = 900, .width = 8400, .height = 7200});
-  ui::Place(WB1, 120, 120, 7920, 5880);
-  ui::Place(cmdClose, 6825, 6150, 1215, 375);
+                      .controlBox = false, .showInTaskbar = false, .scale = ui::ScaleMode::Pixels, .left = 900,
+                      .top = 300, .width = 10200, .height = 8400});
+  ui::Place(WB1, 120, 120, 9720, 7020);
+  ui::Place(cmdClose, 8625, 7290, 1215, 375);
   cmdClose.caption = "Close";
   cmdClose.onClick = [this] { window.hide(); };
 }

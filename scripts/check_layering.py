@@ -29,6 +29,7 @@ TABLE = {
     "velmor/shell/": [COMMON, API, "velmor/"],
     "velmor/index/": [COMMON, API, "velmor/"],
     "velmor/words/": [COMMON, API, "velmor/"],
+    "velmor/exercises/": [COMMON, API, "velmor/"],
     "velmor/content/": [COMMON, API, "velmor/content/"],
     "velmor/arabic/": ["velmor/arabic/"],
     "velmor/main.cpp": [API, "platform/qt/", "velmor/shell/"],

@@ -1,5 +1,6 @@
 #include "platform/qt/multimedia_sound_peer.h"
 
+#include <QTimer>
 #include <QUrl>
 
 #include "platform/api/file_system.h"
@@ -35,11 +36,21 @@ QMediaPlayer& MultimediaSoundPeer::player() {
 void MultimediaSoundPeer::open(const std::string& path) {
   const std::optional<std::string> file = path.empty() ? std::nullopt : host_.fileSystem().hostPath(path);
   if (!file && !player_) return;  // closing what was never opened
-  player().stop();
+  if (player().playbackState() != QMediaPlayer::StoppedState) player().stop();
   if (!file) {
-    player().setSource(QUrl());
+    // Silent at once; the media itself is let go on the next turn of the
+    // event loop unless another file is opened first (a word card closes
+    // the last sound and opens its own in one go, and letting go of the
+    // media costs the GStreamer backend a millisecond or more).
+    closePending_ = true;
+    QTimer::singleShot(0, player_.get(), [this] {
+      if (!closePending_) return;
+      closePending_ = false;
+      player().setSource(QUrl());
+    });
     return;
   }
+  closePending_ = false;
   player().setSource(QUrl::fromLocalFile(QString::fromStdString(*file)));
   player().play();
 }

@@ -27,6 +27,7 @@ class MultimediaSoundPeer final : public ui::SoundPeer {
 
  private:
   ControlHost& host_;
+  bool closePending_ = false;  // Open("") has stopped the sound; the source goes next
   std::unique_ptr<QAudioOutput> output_;
   std::unique_ptr<QMediaPlayer> player_;  // after output_: it goes first
 };

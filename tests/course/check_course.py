@@ -3,11 +3,12 @@
 names an enciphered page that exists, each lesson mixes the page kinds and
 markers, every page source has one body end tag, fits Windows-1256 and marks
 each run of Arabic text with its direction and has a picture in every row
-of its word tables, every picture of the course is a colour picture, and
-every movie is well-formed SVG with the buttons its window listens to.
-Each exercise page parses, as the courseware's board reads it, to the kind
-and item count its declaring link states, with a text in every row, and is
-a page of a lesson.
+of its word tables, every word link of a page resolves to its word or
+sentence file, picture, sound and Turkish definition, every picture of the
+course is a colour picture, and every movie is well-formed SVG with the
+buttons its window listens to. Each exercise page parses, as the
+courseware's board reads it, to the kind and item count its declaring link
+states, with a text in every row, and is a page of a lesson.
 Usage: check_course.py SOURCE_COURSE_DIR CD_DIR ZUQ"""
 import html.parser
 import os
@@ -33,6 +34,11 @@ TOOL_TIPS = ["Print this page", "Next page", "Key", "Previous page", "Table of C
 PICTURES = ["Data/title.jpg", "Data/Special.jpg", "Data/frame1.jpg", "Data/frame2.jpg", "Data/menu.jpg",
             "Data/velmor.png", "Help/help.htm",
             "Images/voice.gif", "Images/voice2.gif", "Images/pen.gif", "Images/pen2.gif"]
+
+# Words that lack a file on purpose, so that the card shows what it does then.
+NO_PICTURE = {"ismi"}
+NO_SOUND = {"ghurfa"}
+NO_TRANSLATION = {"ismi"}
 
 faults = []
 
@@ -141,6 +147,85 @@ def check_lessons(src, cd):
                 fault(f"lesson {n}: {p} is not an enciphered page in m1")
 
 
+def word_name(name, page):
+    """The base name and sentence flag of a link name on a page, as the card loader works them out."""
+    if "_q" in page.lower() and name[:2].lower() != "s_":
+        name = "s_" + name
+    if name.startswith("ss_"):
+        name = name[1:]
+    if name[:2].lower() == "s_":
+        return name[2:], True
+    return name, False
+
+
+def read_lines(path):
+    raw = open(path, "rb").read()
+    if raw.count(b"\n") != raw.count(b"\r\n"):
+        fault(f"{path}: lines do not end in CR LF")
+    return raw.decode("cp1256").split("\r\n")
+
+
+def check_link(cd, page, name, seen):
+    if name[:3].lower() in ("_m_", "_j_", "_c_") and len(name) > 3:
+        return  # an exercise board
+    base, sentence = word_name(name, page)
+    exp = os.path.join(cd, "Exp", base)
+    if not os.path.isfile(exp):
+        fault(f"{page}: {name}: no word file Exp/{base}")
+        return
+    lines = read_lines(exp)
+    if len(lines) < 2 or lines[0] != "[ZuQ]":
+        fault(f"{page}: {name}: Exp/{base} has no [ZuQ] header and fields")
+        return
+    fields = lines[1].split(";")
+    if not os.path.isfile(os.path.join(cd, "Sounds", base + ".wav")) and base not in NO_SOUND:
+        fault(f"{page}: {name}: no sound Sounds/{base}.wav")
+    if sentence:
+        seen["sentence"] = True
+        if len(fields) < 5 or not fields[4]:
+            fault(f"{page}: {name}: sentence Exp/{base} has no translation in field 4")
+        return
+    if len(fields) < 12:
+        fault(f"{page}: {name}: Exp/{base} has {len(fields)} fields, not 12")
+        return
+    seen["kinds"].add(fields[11])
+    seen["type<"] |= "<" in fields[1]
+    seen["words"].add(base)
+    if not os.path.isfile(os.path.join(cd, "Images", base + ".jpg")) and base not in NO_PICTURE:
+        fault(f"{page}: {name}: no picture Images/{base}.jpg")
+    tur = os.path.join(cd, "Tur", base)
+    if os.path.isfile(tur):
+        if len(read_lines(tur)) < 2:
+            fault(f"{page}: {name}: Tur/{base} has no second line")
+    elif base not in NO_TRANSLATION:
+        fault(f"{page}: {name}: no Turkish definition Tur/{base}")
+
+
+def check_words(src, cd):
+    seen = {"kinds": set(), "type<": False, "words": set(), "sentence": False, "pair": False}
+    for name in sorted(os.listdir(os.path.join(src, "pages"))):
+        if name == "Engindex.htm":
+            continue
+        text = open(os.path.join(src, "pages", name), encoding="utf-8").read()
+        for link in re.findall(r'<a class="w" href="([^"]*)"', text):
+            if ";" in link:
+                seen["pair"] = True
+                head, tail = link.split(";", 1)
+                check_link(cd, name, head.strip(" "), seen)
+                check_link(cd, name, tail.strip(" "), seen)
+            else:
+                check_link(cd, name, link, seen)
+    if not {"0", "1", "2", "3"} <= seen["kinds"]:
+        fault(f"word links: kind codes {sorted(seen['kinds'])}, not every one of 0 to 3")
+    for what, there in (("a word type with <", seen["type<"]), ("a sentence on a _q page", seen["sentence"]),
+                        ("a pair link", seen["pair"]), ("a word without picture", NO_PICTURE & seen["words"]),
+                        ("a word without sound", NO_SOUND & seen["words"])):
+        if not there:
+            fault(f"word links: no {what}")
+    if not os.path.isfile(os.path.join(cd, "Data", "E")):
+        fault("no pack archive Data/E of the word files")
+
+
 def check_movies(cd):
     for movie, ((width, height), commands) in MOVIES.items():
         try:
@@ -215,6 +300,7 @@ def main():
     check_pages(src, cd)
     check_lessons(src, cd)
     check_colour(cd)
+    check_words(src, cd)
     check_exercises(src, cd, zuq)
     check_movies(cd)
     for picture in PICTURES:

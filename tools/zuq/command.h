@@ -34,5 +34,6 @@ std::vector<Command> ContentCommands();
 std::vector<Command> ShapeCommands();
 std::vector<Command> LessonCommands();
 std::vector<Command> ExerciseCommands();
+std::vector<Command> WordCommands();
 
 }  // namespace quenlory::zuq

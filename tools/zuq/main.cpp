@@ -14,7 +14,8 @@ std::vector<Command> AllCommands() {
   std::vector<Command> all;
   for (auto&& group : {quenlory::zuq::IniCommands(), quenlory::zuq::SettingsCommands(),
                       quenlory::zuq::ContentCommands(), quenlory::zuq::ShapeCommands(), quenlory::zuq::LessonCommands(),
-                      quenlory::zuq::ExerciseCommands()})
+                      quenlory::zuq::ExerciseCommands(),
+                      quenlory::zuq::WordCommands()})
     all.insert(all.end(), group.begin(), group.end());
   return all;
 }

@@ -163,7 +163,7 @@ std::vector<ui::Control*> Form1::WordCardPanel() {
 
 void Form1::ResetWordCard() {
   Label1.caption = ShapeArabic(" hg;glm");
-  for (ui::Label* value : {&Label2, &Label3, &Label4, &Label5, &Label11, &Label13}) value->caption = "";
+  ClearCardValues();
   Label6.caption = ShapeArabic(" rslih");
   Label7.caption = ShapeArabic(" lekhih");
   Label8.caption = ShapeArabic(" [luih");

@@ -6,6 +6,8 @@
 //                                         strip, timer and download events
 //   velmor/words/form1_page_links.cpp     the page browser's links
 //                                         (WB1_BeforeNavigate2, fNameFactory)
+//   velmor/words/word_card.cpp            the word card's loader (ImportFiles,
+//                                         ClearCardValues)
 #pragma once
 
 #include <string>
@@ -66,6 +68,14 @@ class Form1 {
   // Empties the card's values and sets its row captions, as a new page shows it.
   void ResetWordCard();
 
+  // The word card's loader, in velmor/words/word_card.cpp.
+  // Empties the headword, the rows' values and the definition.
+  void ClearCardValues();
+  // Loads a word's picture, sound and card, or shows a sentence's
+  // translation in Form5. NoSound: no sound starts; NoRemovePicture: the
+  // picture and the labels on show stay until the word file replaces them.
+  void ImportFiles(const std::string& fName, const bool& NoSound, const bool& NoRemovePicture);
+
   // Events, in form1_lesson_window.cpp.
   void F1_FSCommand(const std::string& command);
   void lblLesson_Click(int index);
@@ -77,7 +87,8 @@ class Form1 {
 
   // The page links, in velmor/words/form1_page_links.cpp.
   void WB1_BeforeNavigate2(const std::string& url, bool& cancel);
-  // A link name the page browser did not follow.
+  // A link name the page browser did not follow: the exercise board, a pair
+  // of words or one word. Its result is always empty.
   std::string fNameFactory(const std::string& fName);
 
  private:

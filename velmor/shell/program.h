@@ -24,6 +24,7 @@ struct Program {
   platform::Platform& platform;
   ProgramState state;
   PackIndexCache PackIndexes;  // ExtractFromPack's index of each archive
+  int ExerciseBoardOpenings = 0;  // how often ShowExerciseBoard opened the board
 
   LazyWindow<velmor::Form1> Form1{*this};  // the lesson window
   LazyWindow<velmor::Form2> Form2{*this};  // the menu window
@@ -32,8 +33,6 @@ struct Program {
   LazyWindow<velmor::Form5> Form5{*this};  // the translation popup
   LazyWindow<velmor::FormHelp> FormHelp{*this};  // the help page, where the desktop cannot open it
   LazyWindow<velmor::FrmSpecial> FrmSpecial{*this};  // the exercise board
-
-  int ExerciseBoardOpenings = 0;  // how often ShowExerciseBoard ran
 };
 
 }  // namespace quenlory::velmor

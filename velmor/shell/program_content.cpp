@@ -15,12 +15,14 @@ namespace {
 class ProgramFetchHooks final : public FetchHooks {
  public:
   explicit ProgramFetchHooks(Program& p) : p_(p) {}
-  void setBusy(bool busy) override { p_.state.Busy = busy; }
-  void showStatus(std::string_view text) override {
-    ui::Label& status = p_.Form1->lblStatus;
-    status.caption = std::string(text);
-    status.refresh();
+  // A fetch that runs shows its status at once, before it holds the window
+  // up; a cached copy's status change lasts no time and is left to the
+  // window's next paint (a repaint at once waits for the screen).
+  void setBusy(bool busy) override {
+    p_.state.Busy = busy;
+    if (busy) p_.Form1->lblStatus.refresh();
   }
+  void showStatus(std::string_view text) override { p_.Form1->lblStatus.caption = std::string(text); }
   void whileWaiting() override { p_.platform.toolkit.processPendingMessages(); }
 
  private:

@@ -1,6 +1,6 @@
 // Form1's page browser never follows a link: every navigation request comes
 // here, and only the program's own navigation to the deciphered page and
-// the movie files pass.
+// the movie files pass. A user's click goes on to fNameFactory.
 #include <string>
 
 #include "common/failures.h"
@@ -11,24 +11,32 @@
 #include "velmor/shell/form1_lesson_window.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_paths.h"
+#include "velmor/words/word_files.h"
 
 namespace quenlory::velmor {
 
 namespace {
 
-constexpr std::uint64_t kMaxWordFileBytes = 64 * 1024;
-
 // The whole-line word file of a link: "[Zuq]", then a line of Arabic in the
 // code page. Its second line, or nothing when the file is not one.
 std::optional<std::string> WholeLineWord(Program& p, const std::string& linkName) {
-  const std::string file = ProgramPath(p, "Exp\\" + linkName);
-  if (!p.platform.files.fileExists(file)) return std::nullopt;
-  const std::optional<std::string> text = p.platform.files.readFile(file, kMaxWordFileBytes);
-  if (!text) return std::nullopt;
-  std::vector<std::string> lines = common::SplitLines(*text);
-  if (lines.empty() || lines[0] != "[Zuq]") return std::nullopt;
-  if (lines.size() < 2) return std::nullopt;  // the second line cannot be read
+  if (!NamesFileInFolder(linkName)) return std::nullopt;
+  const std::vector<std::string> lines = ReadFirstLines(p.platform.files, ProgramPath(p, "Exp\\" + linkName), 2);
+  if (lines.size() < 2 || lines[0] != "[Zuq]") return std::nullopt;
   return lines[1];
+}
+
+bool IsExerciseLink(const std::string& fName) {
+  if (fName.size() <= 3) return false;
+  const std::string prefix = common::ToLowerAscii(std::string_view(fName).substr(0, 3));
+  return prefix == "_m_" || prefix == "_j_" || prefix == "_c_";
+}
+
+// Leading and trailing spaces removed (tabs stay).
+std::string TrimSpaces(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
 }
 
 }  // namespace
@@ -60,11 +68,24 @@ void Form1::WB1_BeforeNavigate2(const std::string& url, bool& cancel) {
   s.Navigating = false;
 }
 
-// Word cards take the link name from here; until they exist a word link
-// loads nothing. An exercise link opens the board over the page.
 std::string Form1::fNameFactory(const std::string& fName) {
-  const std::string prefix = common::ToLowerAscii(std::string_view(fName).substr(0, 3));
-  if (fName.size() > 3 && (prefix == "_m_" || prefix == "_j_" || prefix == "_c_")) ShowExerciseBoard(program_);
+  if (IsExerciseLink(fName)) {
+    // The board reads the exercise from the current page itself.
+    ShowExerciseBoard(program_);
+    return {};
+  }
+  const std::size_t p = fName.find(';');
+  if (p != std::string::npos) {
+    // The head's picture and card without sound, then the tail's sound and
+    // card over the head's picture.
+    const bool yes = true;
+    const bool no = false;
+    ImportFiles(TrimSpaces(std::string_view(fName).substr(0, p)), yes, no);
+    ImportFiles(TrimSpaces(std::string_view(fName).substr(p + 1)), no, yes);
+    return {};
+  }
+  const bool no = false;
+  ImportFiles(fName, no, no);
   return {};
 }
 

@@ -22,4 +22,30 @@ void Form5::load() {
   Label1.fontSize = program_.state.FontSmallSize;
 }
 
+void Form5::setCaption(const std::string& text) {
+  Label1.caption = text;
+  Label1_Change();
+}
+
+void Form5::Label1_Change() {
+  // One line at the text's own width, or wrapped at kPopupTextWidth and
+  // growing downwards.
+  Label1.wordWrap = false;
+  Label1.autoSize = true;
+  if (Label1.width > kPopupTextWidth) {
+    Label1.autoSize = false;
+    Label1.width = kPopupTextWidth;
+    Label1.wordWrap = true;
+    Label1.autoSize = true;
+  }
+  Label1.move(5, 5);
+  // The window's outer size and place are twips; the page browser's are
+  // Form1's pixels, which are the screen's.
+  const ui::Browser& page = program_.Form1->WB1;
+  window.width = (Label1.width + 16) * ui::TWIPS_PER_PIXEL;
+  window.height = (Label1.height + 16) * ui::TWIPS_PER_PIXEL;
+  window.top = (page.top + page.height - Label1.height - 35) * ui::TWIPS_PER_PIXEL;
+  window.left = (page.left + 30) * ui::TWIPS_PER_PIXEL;
+}
+
 }  // namespace quenlory::velmor

@@ -43,14 +43,24 @@ TEST_F(SoundTest, StopAndCloseLeaveThePlayerStoppedAndEmpty) {
   mp1.stop();
   EXPECT_EQ(player().playbackState(), QMediaPlayer::StoppedState);
   mp1.open("");
-  EXPECT_TRUE(player().source().isEmpty());
   EXPECT_EQ(player().playbackState(), QMediaPlayer::StoppedState);
+  // The media goes on the next turn of the event loop.
+  EXPECT_TRUE(WaitFor([&] { return player().source().isEmpty(); }));
+}
+
+TEST_F(SoundTest, AFileOpenedRightAfterACloseStays) {
+  mp1.open("C:\\media\\sounds\\kitab.wav");
+  mp1.open("");
+  mp1.open("C:\\media\\sounds\\kitab.wav");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(player().source().toLocalFile().toStdString(), driveC / "media/sounds/kitab.wav");
+  mp1.stop();
 }
 
 TEST_F(SoundTest, AMissingFileIsSilent) {
   mp1.open("C:\\media\\sounds\\nothing.wav");
   mp1.open("Q:\\sounds\\kitab.wav");  // on no drive
-  EXPECT_TRUE(player().source().isEmpty());
+  EXPECT_TRUE(WaitFor([&] { return player().source().isEmpty(); }));
   mp1.open("C:\\media\\sounds\\kitab.wav");
   mp1.open("C:\\media\\sounds\\nothing.wav");
   WaitFor([&] { return player().mediaStatus() != QMediaPlayer::LoadingMedia; });

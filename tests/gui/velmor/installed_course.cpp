@@ -102,17 +102,22 @@ std::optional<QVariant> RunScript(const ui::Browser& browser, const QString& scr
   return answer;
 }
 
-bool ClickLink(const ui::Browser& browser, const QString& href) {
-  auto* view = WidgetAs<QWebEngineView>(browser);
+std::optional<QPoint> LinkPoint(const ui::Browser& browser, const QString& href) {
   const std::optional<QVariant> place =
       RunScript(browser, "(function(){const a=document.querySelector('a[href=\"" + href +
                              "\"]'); if(!a) return null; a.scrollIntoView({block:'center'});"
                              " const r=a.getBoundingClientRect(); return [r.left+r.width/2, r.top+r.height/2];})()");
-  if (!view || !place || !place->isValid() || place->toList().size() != 2) return false;
+  if (!place || !place->isValid() || place->toList().size() != 2) return std::nullopt;
   const QVariantList xy = place->toList();
-  QWidget* input = view->focusProxy();
-  if (!input) return false;
-  QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(int(xy[0].toDouble()), int(xy[1].toDouble())));
+  return QPoint(int(xy[0].toDouble()), int(xy[1].toDouble()));
+}
+
+bool ClickLink(const ui::Browser& browser, const QString& href) {
+  auto* view = WidgetAs<QWebEngineView>(browser);
+  const std::optional<QPoint> point = LinkPoint(browser, href);
+  QWidget* input = view ? view->focusProxy() : nullptr;
+  if (!point || !input) return false;
+  QTest::mouseClick(input, Qt::LeftButton, {}, *point);
   return true;
 }
 

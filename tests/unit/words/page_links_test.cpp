@@ -27,6 +27,7 @@ struct LinkCase {
   bool navigatingAfter;
   bool labelWritten;  // Label9 shows the address
   bool wordShown = false;  // Label2 shows the word file Exp\oop.htm
+  bool cardLoaded = false;  // a user's click: the card is loaded, and found empty
 };
 
 void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
@@ -49,7 +50,8 @@ TEST_P(NavigationTest, OnlyTheProgramsOwnPageAndMovieFilesPass) {
 
   EXPECT_EQ(program.state.Navigating, c.navigatingAfter);
   EXPECT_EQ(lesson().Label9.caption.get(), c.labelWritten ? "File : " + c.url : "earlier");
-  EXPECT_EQ(lesson().Label2.caption.get(), c.wordShown ? velmor::ShapeArabicAnsi("abc") : "headword");
+  EXPECT_EQ(lesson().Label2.caption.get(),
+            c.wordShown ? velmor::ShapeArabicAnsi("abc") : c.cardLoaded ? "" : "headword");
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(program.state.CurrentPage, 1);
 }
@@ -70,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                  false, true},
         LinkCase{"TheOwnFileNameInCapitalsIsAnotherName", false, true, "C:\\Quenlory\\m1\\OOP.HTM", true, false,
                  true, true},
-        LinkCase{"AUsersClickIsCancelled", false, false, kWord, true, false, true},
-        LinkCase{"AUsersClickOnOopHtmIsCancelled", false, false, kOwn, true, false, true},
-        LinkCase{"AnAddressWithoutSeparatorsIsCancelled", false, false, "kitab", true, false, true}),
+        LinkCase{"AUsersClickIsCancelled", false, false, kWord, true, false, true, false, true},
+        LinkCase{"AUsersClickOnOopHtmIsCancelled", false, false, kOwn, true, false, true, false, true},
+        LinkCase{"AnAddressWithoutSeparatorsIsCancelled", false, false, "kitab", true, false, true, false, true}),
     [](const ::testing::TestParamInfo<LinkCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PageLinksTest, AWholeLineWordFileShowsItsSecondLineAsTheHeadword) {
@@ -85,7 +87,8 @@ TEST_F(PageLinksTest, AWholeLineWordFileShowsItsSecondLineAsTheHeadword) {
   } cases[] = {
       {"[Zuq] header", "kitab", "[Zuq]\r\n" + arabic + "\r\nthird line\r\n", true},
       {"no final line end", "kalam", "[Zuq]\r\n" + arabic, true},
-      {"[ZuQ] header of the word card files", "bayt", "[ZuQ]\r\n" + arabic + "\r\n", false},
+      // Not a whole-line file, but a word file the card reads from the cache.
+      {"[ZuQ] header of the word card files", "bayt", "[ZuQ]\r\n" + arabic + "\r\n", true},
       {"header with a blank", "qalam", "[Zuq] \r\n" + arabic + "\r\n", false},
       {"header alone", "shams", "[Zuq]\r\n", false},
       {"no file", "nothing", "", false},
@@ -97,7 +100,8 @@ TEST_F(PageLinksTest, AWholeLineWordFileShowsItsSecondLineAsTheHeadword) {
 
     EXPECT_TRUE(fakes.toolkit.clickLink(lesson().WB1, std::string("file:///C:/Quenlory/m1/") + c.fileName));
 
-    EXPECT_EQ(lesson().Label2.caption.get(), c.shown ? velmor::ShapeArabicAnsi(arabic) : "before");
+    // The click loads the word's card first, which empties the headword.
+    EXPECT_EQ(lesson().Label2.caption.get(), c.shown ? velmor::ShapeArabicAnsi(arabic) : "");
   }
 }
 

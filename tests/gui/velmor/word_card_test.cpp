@@ -1,0 +1,170 @@
+// A learner's clicks on the words of a lesson page, with the mouse on a
+// screen of the test's own: the word's card with its Arabic headword, forms
+// and picture, the word's sound, a sentence's translation popup that goes
+// when the learner clicks elsewhere, and the Turkish edition's definitions.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QTest>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include "common/codepage.h"
+#include "tests/gui/qt/qt_gui_fixture.h"
+#include "tests/gui/velmor/installed_course.h"
+#include "velmor/arabic/shaping.h"
+#include "velmor/shell/program.h"
+
+namespace quenlory::testing {
+namespace {
+
+constexpr int kPageTimeoutMs = 20000;
+
+std::string Shaped(const std::string& utf8) { return velmor::ShapeArabicAnsi(common::Utf8ToCp1256(utf8)); }
+
+// A left click of the mouse at a point of the screen, as the learner makes it.
+bool MouseClick(QPoint onScreen) {
+  const std::string command = "xdotool mousemove " + std::to_string(onScreen.x()) + " " + std::to_string(onScreen.y()) +
+                              " click 1 >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+std::string Canonical(const std::string& hostPath) {
+  std::error_code ec;
+  return std::filesystem::weakly_canonical(hostPath, ec).string();
+}
+
+class WordCardGuiTest : public ::testing::Test {
+ protected:
+  bool visible(const ui::Window& w) const {
+    const QWidget* widget = WidgetOf(w);
+    return widget && widget->isVisible();
+  }
+  velmor::ProgramState& state() { return program->state; }
+  velmor::Form1& lesson() { return program->Form1.get(); }
+
+  // From the title screen: the index, then the lesson's second page, the
+  // first one with the word card.
+  void openLessonPage2(const QString& lessonLink) {
+    velmor::Form4& title = program->Form4.get();
+    ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
+    ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded && visible(program->Form3->window); }));
+    velmor::Form3& index = program->Form3.get();
+    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }, kPageTimeoutMs));
+    ASSERT_TRUE(ClickLink(index.WB1, lessonLink));
+    ASSERT_TRUE(WaitUntil([&] { return state().CurrentPage == 1 && visible(lesson().window); }, kPageTimeoutMs));
+    waitForPage("");
+    nextPage(2);
+    ASSERT_TRUE(lesson().Label2.visible.get()) << "the page shows the word card";
+  }
+  // Until a page other than the one titled `before` is on show.
+  void waitForPage(const QString& before) {
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          const QString title = PageTitle(lesson().WB1);
+          return !title.isEmpty() && title != before;
+        },
+        kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return lesson().lblStatus.caption.get().empty(); }));
+  }
+  void nextPage(int expected) {
+    const QString before = PageTitle(lesson().WB1);
+    ASSERT_TRUE(ClickMovieButton(lesson().F1, "left"));
+    ASSERT_TRUE(WaitUntil([&] { return state().CurrentPage == expected; }, kPageTimeoutMs));
+    waitForPage(before);
+  }
+  // The mouse on the link where the page shows it.
+  void clickWord(const QString& href) {
+    auto* view = WidgetAs<QWebEngineView>(lesson().WB1);
+    ASSERT_NE(view, nullptr);
+    const std::optional<QPoint> point = LinkPoint(lesson().WB1, href);
+    ASSERT_TRUE(point.has_value()) << "no link " << href.toStdString();
+    ASSERT_TRUE(MouseClick(view->mapToGlobal(*point)));
+  }
+  void clickControl(const ui::Control& control) {
+    QWidget* widget = WidgetOf(control);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(MouseClick(widget->mapToGlobal(widget->rect().center())));
+  }
+  std::string soundPlayed() {
+    const std::optional<std::string> host = course.files().hostPath(lesson().mp1.fileName());
+    return host ? Canonical(*host) : "";
+  }
+  std::string demoSound(const std::string& name) const {
+    return Canonical(std::string(QUENLORY_DEMO_CD) + "/Sounds/" + name + ".wav");
+  }
+
+  InstalledCourse course;
+  std::unique_ptr<velmor::Program> program;
+};
+
+TEST_F(WordCardGuiTest, AClickedWordShowsItsCardAndSpeaksASentenceShowsItsTranslation) {
+  ASSERT_TRUE(std::getenv("DISPLAY")) << "the mouse needs an X screen";
+  program = course.start();
+  ASSERT_TRUE(program->Form4->startupCompleted());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window)));
+  openLessonPage2("le2");
+
+  // The brother: headword, type, dual, plural and feminine, picture, sound.
+  clickWord("akh");
+  ASSERT_TRUE(WaitUntil([&] { return lesson().Label2.caption.get() == Shaped("أخ"); }, kPageTimeoutMs));
+  EXPECT_EQ(lesson().Label3.caption.get(), Shaped("اسم") + " ");
+  EXPECT_EQ(lesson().Label4.caption.get(), Shaped("أخوان") + " ");
+  EXPECT_EQ(lesson().Label5.caption.get(), Shaped("إخوة") + " ");
+  EXPECT_EQ(lesson().Label11.caption.get(), Shaped("أخت") + " ");
+  EXPECT_EQ(lesson().Label10.caption.get(), velmor::ShapeArabic(" lckeih"));
+  EXPECT_EQ(lesson().Label13.caption.get(), "Brother");
+  EXPECT_EQ(lesson().Image1.picture.get(), "C:\\Quenlory\\Images\\akh.jpg");
+  EXPECT_EQ(soundPlayed(), demoSound("akh"));
+  QTest::qWait(300);
+  Screenshot(lesson().window, "velmor_word_card");
+  // The picture and the headword are drawn: more than the white behind them.
+  EXPECT_GT(PixelsUnlike(WidgetOf(lesson().Image1)->grab().toImage(), Qt::white), 2000);
+  EXPECT_GT(PixelsUnlike(WidgetOf(lesson().Label2)->grab().toImage(), Qt::white), 100);
+  EXPECT_FALSE(lesson().WB1.lastNavigation().ends_with("akh")) << "the browser did not follow the link";
+
+  // Father and mother: the father's picture with the mother's card and sound.
+  clickWord("ab;umm");
+  ASSERT_TRUE(WaitUntil([&] { return lesson().Label2.caption.get() == Shaped("أم"); }, kPageTimeoutMs));
+  EXPECT_EQ(lesson().Image1.picture.get(), "C:\\Quenlory\\Images\\ab.jpg");
+  EXPECT_EQ(soundPlayed(), demoSound("umm"));
+
+  // A sentence of the question page: the popup over the page's lower left.
+  nextPage(3);
+  clickWord("l2_s1");
+  ASSERT_TRUE(WaitUntil([&] { return program->Form5.loaded() && visible(program->Form5->window); }, kPageTimeoutMs));
+  EXPECT_EQ(program->Form5->Label1.caption.get(), "This is my father and this is my mother.");
+  EXPECT_EQ(soundPlayed(), demoSound("l2_s1"));
+  EXPECT_EQ(lesson().Label2.caption.get(), "") << "the new page emptied the card; the sentence leaves it";
+  const QRect popup = WidgetOf(program->Form5->window)->frameGeometry();
+  const QWidget* page = WidgetOf(lesson().WB1);
+  const QRect pageOnScreen(page->mapToGlobal(QPoint(0, 0)), page->size());
+  EXPECT_NEAR(popup.left(), pageOnScreen.left() + 30, 2);
+  EXPECT_NEAR(popup.bottom() + 1, pageOnScreen.bottom() + 1 - 19, 2);
+  QTest::qWait(300);
+  SaveScreenshot(GuiRuntime().grabScreen().copy(0, 0, 800, 600), "velmor_sentence_popup");
+
+  // A click anywhere else in the program closes it.
+  clickControl(lesson().Label12);
+  EXPECT_TRUE(WaitUntil([&] { return !program->Form5.loaded(); }, 5000)) << "the popup stays after a click elsewhere";
+}
+
+TEST_F(WordCardGuiTest, TheTurkishEditionChangesTheDefinition) {
+  program = course.start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window)));
+  velmor::Form4& title = program->Form4.get();
+  ASSERT_TRUE(ClickMovieButton(title.Flash1, "t"));
+  ASSERT_TRUE(WaitUntil([&] { return state().LangFile == "Tur"; }, 5000));
+  openLessonPage2("le2");
+  clickWord("akh");
+  ASSERT_TRUE(WaitUntil([&] { return lesson().Label2.caption.get() == Shaped("أخ"); }, kPageTimeoutMs));
+  EXPECT_EQ(lesson().Label13.caption.get(), "Erkek kardes");
+  QTest::qWait(300);
+  Screenshot(lesson().window, "velmor_word_card_turkish");
+}
+
+}  // namespace
+}  // namespace quenlory::testing

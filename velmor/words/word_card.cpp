@@ -1,0 +1,166 @@
+// Form1.ImportFiles: a word's picture, sound, word file and translation
+// fetched into the cache and shown on the card; a sentence's translation
+// shown in the popup.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/failures.h"
+#include "velmor/arabic/shaping.h"
+#include "velmor/shell/form1_lesson_window.h"
+#include "velmor/shell/program.h"
+#include "velmor/shell/program_content.h"
+#include "velmor/words/word_files.h"
+
+namespace quenlory::velmor {
+
+namespace {
+
+// Row captions of the card, keyboard-encoded.
+constexpr const char* kDual = " lekhih";
+constexpr const char* kPlural = " [luih";
+constexpr const char* kFeminine = " lckeih";
+constexpr const char* kMasculinePlural = " l`;vih";
+constexpr const char* kPast = " lhqdih";
+constexpr const char* kPresent = " lqhvuih";
+constexpr const char* kImperative = " hlvih";
+constexpr const char* kMasdar = " lw]vih";
+
+// The rows of a verb: the captions of rows 2 to 4 and the fields they show.
+// The headword is the verb form the rows leave out.
+struct VerbRows {
+  const char* kind;
+  std::array<const char*, 3> captions;
+  std::array<std::size_t, 3> fields;
+};
+constexpr std::array<VerbRows, 3> kVerbRows = {{
+    {"1", {kPresent, kImperative, kMasdar}, {7, 8, 9}},
+    {"2", {kPast, kImperative, kMasdar}, {6, 8, 9}},
+    {"3", {kPast, kPresent, kMasdar}, {6, 7, 9}},
+}};
+
+// A form on the card: shaped, with one space after it.
+std::string Form(const std::string& field) { return ShapeArabicAnsi(field) + " "; }
+
+}  // namespace
+
+void Form1::ClearCardValues() {
+  for (ui::Label* value : {&Label2, &Label3, &Label4, &Label5, &Label11, &Label13}) value->caption = "";
+}
+
+void Form1::ImportFiles(const std::string& fName, const bool& NoSound, const bool& NoRemovePicture) {
+  Program& p = program_;
+  ProgramState& s = p.state;
+  platform::FileSystem& files = p.platform.files;
+
+  const WordName name = WordNameOf(fName, s.CurrentPageFile);
+  // An empty name, or one that would leave its folder, names no file; the
+  // clearing steps still run.
+  const bool named = NamesFileInFolder(name.base);
+  s.WordPictureFile = name.base + s.PictureExt;
+  s.WordSoundFile = name.base + s.SoundExt;
+  s.WordExpFile = name.base + s.ExpExt;
+  auto fetch = [&](const std::string& mediaFolder, const std::string& file) {
+    if (named) FetchFile(p, mediaFolder + s.MediaSeparator + file);
+  };
+  auto exists = [&](const std::string& path) { return named && files.fileExists(path); };
+  // The translation file's second line is the definition in LangFile.
+  auto showTranslation = [&] {
+    fetch(s.MediaLangFolder, name.base);
+    const std::string translation = s.CacheLangFolder + "\\" + name.base;
+    if (!exists(translation)) return;
+    const std::vector<std::string> lines = ReadFirstLines(files, translation, 2);
+    if (lines.size() == 2) Label13.caption = lines[1];
+  };
+
+  if (!name.sentence) {
+    common::Step([&] { fetch(s.MediaImagesFolder, s.WordPictureFile); });
+    common::Step([&] {
+      if (NoRemovePicture) return;
+      Image1.picture = "";
+      const std::string picture = s.CacheImagesFolder + "\\" + s.WordPictureFile;
+      if (exists(picture)) Image1.picture = picture;
+      ClearCardValues();
+    });
+  }
+  common::Step([&] {
+    mp1.stop();
+    mp1.open("");
+  });
+  common::Step([&] {
+    fetch(s.MediaSoundsFolder, s.WordSoundFile);
+    if (NoSound) return;
+    // The media folder's copy; where the media folder has none (a web
+    // address, sounds only in pack archives) the copy the fetch left in
+    // the cache, so that every word speaks in every media mode.
+    const std::string media = s.MediaSoundsFolder + "\\" + s.WordSoundFile;
+    const std::string cached = s.CacheSoundsFolder + "\\" + s.WordSoundFile;
+    if (exists(media)) {
+      mp1.open(media);
+    } else if (exists(cached)) {
+      mp1.open(cached);
+    }
+  });
+  common::Step([&] { fetch(s.MediaExpFolder, s.WordExpFile); });
+  if (s.LangFile != "Eng" && !name.sentence) common::Step(showTranslation);
+
+  const std::string wordFile = s.CacheExpFolder + "\\" + s.WordExpFile;
+  if (!exists(wordFile)) return;
+  const std::vector<std::string> lines = ReadFirstLines(files, wordFile, 2);
+  const bool parsed = lines.size() == 2 && lines[0] == kWordFileHeader;
+
+  if (name.sentence) {
+    if (!parsed) return;
+    if (const std::optional<std::string> text = SentenceTranslation(lines[1])) {
+      common::Step([&] {
+        p.Form5->setCaption(*text);
+        p.Form5->window.show();
+      });
+    }
+    return;
+  }
+
+  const std::vector<std::string> fields = parsed ? SplitFields(lines[1]) : std::vector<std::string>{};
+  auto field = [&](std::size_t i) { return FieldOf(fields, i); };
+  ClearCardValues();
+  if (field(1).find('<') != std::string::npos) return;
+  if (!field(0).empty()) Label2.caption = ShapeArabicAnsi(field(0));
+  if (!field(1).empty()) Label3.caption = Form(field(1));
+  if (!field(10).empty()) Label13.caption = field(10);
+  if (s.LangFile != "Eng") common::Step(showTranslation);
+
+  const std::string kind = field(11);
+  auto setForm = [&](ui::Label& label, std::size_t i) {
+    if (!field(i).empty()) label.caption = Form(field(i));
+  };
+  if (kind == "0") {
+    Label7.caption = ShapeArabic(kDual);
+    Label8.caption = ShapeArabic(kPlural);
+    setForm(Label4, 2);
+    setForm(Label5, 3);
+    if (!field(4).empty()) {
+      Label10.caption = ShapeArabic(kMasculinePlural);
+      Label11.caption = Form(field(4));
+    } else {
+      Label10.caption = ShapeArabic(kFeminine);
+      Label11.caption = Form(field(5));
+    }
+    return;
+  }
+  for (const VerbRows& verb : kVerbRows) {
+    if (kind != verb.kind) continue;
+    Label7.caption = ShapeArabic(verb.captions[0]);
+    Label8.caption = ShapeArabic(verb.captions[1]);
+    Label10.caption = ShapeArabic(verb.captions[2]);
+    setForm(Label4, verb.fields[0]);
+    setForm(Label5, verb.fields[1]);
+    setForm(Label11, verb.fields[2]);
+    return;
+  }
+  // Any other kind code shows no rows and leaves their captions.
+  Label4.caption = "";
+  Label5.caption = "";
+  Label11.caption = "";
+}
+
+}  // namespace quenlory::velmor

@@ -2,6 +2,7 @@
 // windows: the title screen's picture, heading, captions and chosen
 // language; the index's buttons; the lesson window's titles, card heading
 // and page with nothing showing through it; the Key; help that opens.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -99,6 +100,9 @@ class CourseLookTest : public ::testing::Test {
     ASSERT_TRUE(WaitUntil([&] { return state().IndexWindowLoaded && WidgetOf(program->Form3->window)->isVisible(); },
                           kPageTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->Form3->WB1).isEmpty(); }, kPageTimeoutMs));
+    // The deciphered index page is deleted shortly after it loaded; a lesson
+    // chosen before that would have its page deleted with it.
+    ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kPageTimeoutMs));
   }
   // Opens a lesson from the index and waits for its first page.
   void openLesson(const QString& link) {
@@ -118,12 +122,12 @@ class CourseLookTest : public ::testing::Test {
     velmor::OpenCurrentPage(*program);
     ASSERT_TRUE(WaitUntil([&] { return WidgetOf(program->Form3->window)->isVisible(); }, kPageTimeoutMs));
   }
-  void markOldPage() { RunScript(program->Form1->WB1, "window.quenloryOldPage = true"); }
+  void markOldPage() { RunScript(program->Form1->WB1, "document.quenloryOldPage = true"); }
   void waitForNewPage() {
     ASSERT_TRUE(WaitUntil(
         [&] {
           const auto ready = RunScript(program->Form1->WB1,
-                                       "document.readyState == 'complete' && !window.quenloryOldPage && "
+                                       "document.readyState == 'complete' && !document.quenloryOldPage && "
                                        "/oop\\.htm$/i.test(location.pathname)");
           return ready && ready->toBool();
         },

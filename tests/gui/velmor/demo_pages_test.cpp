@@ -1,6 +1,7 @@
 // Every page of the demo course as the courseware shows it: the index page
 // in the lesson index and each page of every lesson in the lesson window,
 // at the width its browser gives it. No page may scroll sideways there.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,7 @@ constexpr int kPageTimeoutMs = 45000;
 // vertical scroll bar), once the deciphered page is complete; null while it
 // is not.
 constexpr char kWidths[] =
-    "document.readyState == 'complete' && !window.quenloryOldPage && /oop\\.htm$/i.test(location.pathname)"
+    "document.readyState == 'complete' && !document.quenloryOldPage && /oop\\.htm$/i.test(location.pathname)"
     " ? [document.documentElement.scrollWidth, document.documentElement.clientWidth] : null";
 
 struct Widths {
@@ -49,7 +50,7 @@ std::optional<Widths> MeasureNewPage(const ui::Browser& browser) {
   return widths;
 }
 
-void MarkOldPage(const ui::Browser& browser) { RunScript(browser, "window.quenloryOldPage = true"); }
+void MarkOldPage(const ui::Browser& browser) { RunScript(browser, "document.quenloryOldPage = true"); }
 
 TEST(DemoPagesTest, NoPageScrollsSidewaysAtItsBrowsersWidth) {
   InstalledCourse course;
@@ -62,6 +63,9 @@ TEST(DemoPagesTest, NoPageScrollsSidewaysAtItsBrowsersWidth) {
   velmor::Form3& index = program->Form3.get();
 
   const std::optional<Widths> indexWidths = MeasureNewPage(index.WB1);
+  // The deciphered index page is deleted shortly after it loaded; a lesson
+  // chosen before that would have its page deleted with it.
+  ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kPageTimeoutMs));
   ASSERT_TRUE(indexWidths.has_value());
   EXPECT_LE(indexWidths->content, indexWidths->view) << "Engindex.htm";
   const std::optional<QVariant> links =

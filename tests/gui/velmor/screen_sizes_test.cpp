@@ -118,6 +118,7 @@ TEST(WindowsOnOneScreen, DISABLED_PicturesEveryWindow) {
     ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
     ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded; }, kTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->Form3->WB1).isEmpty(); }, kTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kTimeoutMs));
     PictureScreen("velmor_index", screen);
 
     ASSERT_TRUE(ClickLink(program->Form3->WB1, "le1"));

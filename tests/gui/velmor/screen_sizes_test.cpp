@@ -13,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ std::string Shot(const std::string& window, const std::string& screen) {
 }
 
 const char* const kWindows[] = {"velmor_title", "velmor_index", "velmor_lesson_wide", "velmor_lesson_card",
-                                "velmor_key", "velmor_help", "setup", "vesk"};
+                                "velmor_key", "velmor_help", "velmor_exercise_board", "setup", "vesk"};
 
 struct ScreenCase : Case {
   std::string size;  // "1280x1024"
@@ -133,6 +134,27 @@ TEST(WindowsOnOneScreen, DISABLED_PicturesEveryWindow) {
     ASSERT_TRUE(ClickMovieButton(program->Form1->F1, "menu"));
     ASSERT_TRUE(WaitUntil([&] { return program->Form2.loaded() && WidgetOf(program->Form2->window)->isVisible(); }));
     PictureScreen("velmor_key", screen);
+    ASSERT_TRUE(ClickMovieButton(program->Form2->Flash1, "close"));
+
+    // The exercise board of lesson 1, pictured and closed inside its modal showing.
+    program->state.CurrentPage = 5;
+    velmor::OpenCurrentPage(*program);
+    ASSERT_TRUE(WaitUntil([&] { return PageTitle(program->Form1->WB1).startsWith("Exercise"); }, kTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kTimeoutMs));
+    bool pictured = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!program->FrmSpecial.loaded() || !WidgetOf(program->FrmSpecial->window)->isVisible()) return;
+      poll.stop();
+      QTest::qWait(1000);
+      PictureScreen("velmor_exercise_board", screen);
+      pictured = true;
+      ClickMovieButton(program->FrmSpecial->Flash1, "Exit");
+    });
+    poll.start();
+    ASSERT_TRUE(ClickLink(program->Form1->WB1, "_j_6"));
+    ASSERT_TRUE(WaitUntil([&] { return pictured && !program->FrmSpecial.loaded(); }, kTimeoutMs));
   }
 
   // The installer from the course CD, and the loading indicator showing.

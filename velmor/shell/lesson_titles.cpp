@@ -16,8 +16,7 @@ int WidthOf(ui::Toolkit& toolkit, const ui::Label& label, double size, const std
 
 // The words of `text` from the start that fit in `room` with the cut mark
 // after them; the mark alone when not even the first word does.
-std::string CutAtWordEnd(ui::Toolkit& toolkit, const ui::Label& label, double size, const std::string& text,
-                         int room) {
+std::string CutAtWordEnd(ui::Toolkit& toolkit, const ui::Label& label, double size, const std::string& text, int room) {
   std::string best = kCut;
   for (std::size_t end = text.find(' '); end != std::string::npos; end = text.find(' ', end + 1)) {
     const std::string candidate = text.substr(0, end) + kCut;

@@ -79,9 +79,9 @@ QRect DrawingInWindow(const ui::Movie& movie, QRectF drawing) {
   return QRect(player->mapTo(player->window(), inPlayer.topLeft().toPoint()), inPlayer.size().toSize());
 }
 
-const QColor kFrame(0x6C, 0x63, 0x7C);       // the windows' plum, 0x007C636C
-const QColor kWine(0x4B, 0x16, 0x2B);        // the movies' Arabic headings
-const QColor kChosenEdge(0x0F, 0x5E, 0x3D);  // the mark of a chosen button
+const QColor kFrame(0x6C, 0x63, 0x7C);         // the windows' plum, 0x007C636C
+const QColor kWine(0x4B, 0x16, 0x2B);          // the movies' Arabic headings
+const QColor kChosenEdge(0x0F, 0x5E, 0x3D);    // the mark of a chosen button
 const QColor kEnglishTitle(0x0F, 0x5E, 0x3D);  // lblTitleEnglish, 0x003D5E0F
 const QColor kArabicTitle(0x2B, 0x16, 0x4B);   // lblTitle, 0x004B162B
 
@@ -135,8 +135,8 @@ class CourseLookTest : public ::testing::Test {
     QTest::qWait(300);  // painted
   }
   std::vector<QString> lessonLinks() {
-    const auto links = RunScript(program->Form3->WB1,
-                                 "Array.from(document.querySelectorAll('a[href]'), a => a.getAttribute('href')).join(' ')");
+    const auto links = RunScript(
+        program->Form3->WB1, "Array.from(document.querySelectorAll('a[href]'), a => a.getAttribute('href')).join(' ')");
     std::vector<QString> out;
     if (links)
       for (const QString& l : links->toString().split(' ', Qt::SkipEmptyParts)) out.push_back(l);
@@ -162,8 +162,8 @@ class CourseLookTest : public ::testing::Test {
     const QRect page = RectOf(lesson.WB1);
     std::vector<ui::Label*> beneath;
     for (const auto& control : lesson.window.controls())
-      if (auto* label = dynamic_cast<ui::Label*>(control.get()); label && label->visible.get() &&
-                                                                  RectOf(*label).intersects(page))
+      if (auto* label = dynamic_cast<ui::Label*>(control.get());
+          label && label->visible.get() && RectOf(*label).intersects(page))
         beneath.push_back(label);
     const QImage with = Grab(lesson.window).copy(page);
     for (ui::Label* label : beneath) label->visible = false;
@@ -290,7 +290,8 @@ TEST_F(CourseLookTest, TheKeyDrawsItsHeadingApartAndTheBlinkInTheStripsColours) 
   const QImage rgb = shot.convertToFormat(QImage::Format_RGB32);
   std::vector<bool> inked;
   for (int y = head.top(); y <= head.bottom(); ++y)
-    inked.push_back(Count(rgb, QRect(head.left(), y, head.width(), 1), [](QColor c) { return c.lightness() < 150; }) > 0);
+    inked.push_back(Count(rgb, QRect(head.left(), y, head.width(), 1), [](QColor c) { return c.lightness() < 150; }) >
+                    0);
   std::size_t i = 0;
   while (i < inked.size() && !inked[i]) ++i;
   while (i < inked.size() && inked[i]) ++i;

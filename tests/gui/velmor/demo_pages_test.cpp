@@ -68,8 +68,8 @@ TEST(DemoPagesTest, NoPageScrollsSidewaysAtItsBrowsersWidth) {
   ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kPageTimeoutMs));
   ASSERT_TRUE(indexWidths.has_value());
   EXPECT_LE(indexWidths->content, indexWidths->view) << "Engindex.htm";
-  const std::optional<QVariant> links =
-      RunScript(index.WB1, "Array.from(document.querySelectorAll('a[href]'), a => a.getAttribute('href')).join(' ')");
+  const std::optional<QVariant> links = RunScript(
+      index.WB1, "Array.from(document.querySelectorAll('a[href]'), a => a.getAttribute('href')).join(' ')");
   ASSERT_TRUE(links.has_value());
   const QStringList lessons = links->toString().split(' ', Qt::SkipEmptyParts);
   ASSERT_FALSE(lessons.isEmpty());

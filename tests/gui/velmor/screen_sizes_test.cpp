@@ -37,8 +37,9 @@ std::string Shot(const std::string& window, const std::string& screen) {
   return std::string(QUENLORY_GUI_SCREENSHOTS) + "/" + window + "_" + screen + ".png";
 }
 
-const char* const kWindows[] = {"velmor_title", "velmor_index", "velmor_lesson_wide", "velmor_lesson_card",
-                                "velmor_key", "velmor_help", "velmor_exercise_board", "setup", "vesk"};
+const char* const kWindows[] = {"velmor_title",          "velmor_index", "velmor_lesson_wide",
+                                "velmor_lesson_card",    "velmor_key",   "velmor_help",
+                                "velmor_exercise_board", "setup",        "vesk"};
 
 struct ScreenCase : Case {
   std::string size;  // "1280x1024"
@@ -110,8 +111,8 @@ TEST(WindowsOnOneScreen, DISABLED_PicturesEveryWindow) {
     PictureScreen("velmor_title", screen);
 
     ASSERT_TRUE(ClickMovieButton(title.Flash1, "help"));
-    ASSERT_TRUE(WaitUntil([&] { return program->FormHelp.loaded() && WidgetOf(program->FormHelp->window)->isVisible(); },
-                          kTimeoutMs));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return program->FormHelp.loaded() && WidgetOf(program->FormHelp->window)->isVisible(); }, kTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->FormHelp->WB1).isEmpty(); }, kTimeoutMs));
     PictureScreen("velmor_help", screen);
     program->FormHelp->window.hide();

@@ -6,4 +6,8 @@ namespace quenlory::velmor {
 
 void ScheduleTempPageCleanup(Program& p) { p.Form3->Timer1.enabled = true; }
 
+void CancelTempPageCleanup(Program& p) {
+  if (p.Form3.loaded()) p.Form3->Timer1.enabled = false;
+}
+
 }  // namespace quenlory::velmor

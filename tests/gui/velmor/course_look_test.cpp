@@ -106,12 +106,16 @@ class CourseLookTest : public ::testing::Test {
   }
   // Opens a lesson from the index and waits for its first page.
   void openLesson(const QString& link) {
+    // A deciphered page goes 300 ms after it loaded: a lesson chosen before
+    // that would have its first page go with it.
+    ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kPageTimeoutMs));
     markOldPage();
     ASSERT_TRUE(ClickLink(program->Form3->WB1, link));
     ASSERT_TRUE(WaitUntil([&] { return state().CurrentPage == 1; }, kPageTimeoutMs));
     waitForNewPage();
   }
   void showPage(int page) {
+    ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kPageTimeoutMs));
     markOldPage();
     state().CurrentPage = page;
     velmor::OpenCurrentPage(*program);

@@ -77,6 +77,9 @@ TEST(DemoPagesTest, NoPageScrollsSidewaysAtItsBrowsersWidth) {
   velmor::Form1& lesson = program->Form1.get();
   for (const QString& link : lessons) {
     SCOPED_TRACE(link.toStdString());
+    // The last page's deciphered file goes 300 ms after it loaded, and a
+    // lesson chosen before that would have its first page go with it.
+    ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kPageTimeoutMs));
     if (program->Form1.loaded()) MarkOldPage(lesson.WB1);
     ASSERT_TRUE(ClickLink(index.WB1, link));
     ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1; }, kPageTimeoutMs));
@@ -84,6 +87,8 @@ TEST(DemoPagesTest, NoPageScrollsSidewaysAtItsBrowsersWidth) {
       const std::string path = program->state.PagePaths[static_cast<std::size_t>(page)];
       SCOPED_TRACE(path);
       if (page > 1) {
+        ASSERT_TRUE(
+            WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kPageTimeoutMs));
         MarkOldPage(lesson.WB1);
         program->state.CurrentPage = page;
         velmor::OpenCurrentPage(*program);

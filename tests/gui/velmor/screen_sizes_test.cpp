@@ -127,6 +127,7 @@ TEST(WindowsOnOneScreen, DISABLED_PicturesEveryWindow) {
     ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1; }, kTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->Form1->WB1).isEmpty(); }, kTimeoutMs));
     PictureScreen("velmor_lesson_wide", screen);
+    ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kTimeoutMs));
     program->state.CurrentPage = 2;
     velmor::OpenCurrentPage(*program);
     QTest::qWait(1500);
@@ -138,6 +139,7 @@ TEST(WindowsOnOneScreen, DISABLED_PicturesEveryWindow) {
     ASSERT_TRUE(ClickMovieButton(program->Form2->Flash1, "close"));
 
     // The exercise board of lesson 1, pictured and closed inside its modal showing.
+    ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kTimeoutMs));
     program->state.CurrentPage = 5;
     velmor::OpenCurrentPage(*program);
     ASSERT_TRUE(WaitUntil([&] { return PageTitle(program->Form1->WB1).startsWith("Exercise"); }, kTimeoutMs));

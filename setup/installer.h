@@ -22,6 +22,9 @@ struct Installer {
   bool desktopLauncherPlaced = false;
   std::optional<std::string> menuLauncher;
   int batchWaitSecondsLeft = 0;  // shown while the batch file runs
+  // Whether "URLPath" reached the settings file: without it the installed
+  // program looks for its media in the wrong place, which the window says.
+  bool mediaPathRecorded = false;
 };
 
 }  // namespace quenlory::setup

@@ -1,13 +1,16 @@
 #include "platform/qt/web_browser_peer.h"
 
 #include <QEvent>
+#include <QMenu>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 
+#include "platform/api/ui/window.h"
 #include "platform/qt/browser_address.h"
 #include "platform/qt/media_peers.h"
 #include "platform/qt/page_printer.h"
 #include "platform/qt/placement.h"
+#include "platform/qt/qt_colour.h"
 
 namespace quenlory::qt {
 
@@ -29,6 +32,8 @@ WebBrowserPeer::WebBrowserPeer(ui::Browser& browser, ControlHost& host)
   new PagePrinter(*view_);
   // The view shows a page of its own making when it is shown without one.
   view_->installEventFilter(this);
+  view_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view_, &QWidget::customContextMenuRequested, this, &WebBrowserPeer::showContextMenu);
   host_.placeWidget(browser_, *view_);
 }
 
@@ -47,6 +52,16 @@ void WebBrowserPeer::makePage() {
 bool WebBrowserPeer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view_ && event->type() == QEvent::Show) makePage();
   return QObject::eventFilter(watched, event);
+}
+
+// A lesson page is no web page: going back or forward, reloading or saving
+// it would leave the lesson's own steps. Only a selection can be copied.
+void WebBrowserPeer::showContextMenu(const QPoint& at) {
+  if (!view_ || !page_ || !page_->hasSelection()) return;
+  auto* menu = new QMenu(view_);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addAction(page_->action(QWebEnginePage::Copy));
+  menu->popup(view_->mapToGlobal(at));
 }
 
 WebBrowserPeer::~WebBrowserPeer() {
@@ -109,6 +124,9 @@ void WebBrowserPeer::askWaiting() {
 
 void WebBrowserPeer::load(const Request& request) {
   if (!page_) return;
+  // Until the page paints, the view shows its window's colour, not a white
+  // flash.
+  page_->setBackgroundColor(ToQColor(browser_.window().backColor.get()));
   if (!request.url.isValid()) {
     // A path on no drive: the download ends at once, with no document.
     ui::Raise(browser_.onDownloadComplete);

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_display.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include <QByteArray>
@@ -19,13 +20,14 @@ double VirtualScreenScaleFactor(QSize logical, double currentFactor) {
   return currentFactor * fit;
 }
 
-void ScaleToVirtualScreen(char* programName) {
-  if (!DisplayScalingEnabled()) return;
+std::shared_ptr<void> ScaleToVirtualScreen(char* programName) {
+  std::shared_ptr<void> x11Connection;
+  if (!DisplayScalingEnabled()) return x11Connection;
   bool ok = false;
   double current = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
   if (!ok || current <= 0) current = 1.0;
   double factor = 0;
-  if (const std::optional<ScreenSize> x11 = X11PrimaryScreenSize()) {
+  if (const std::optional<ScreenSize> x11 = X11PrimaryScreenSize(x11Connection)) {
     // Device pixels on X are Qt's logical pixels at a scale of 1.
     factor = VirtualScreenScaleFactor(QSize(x11->width, x11->height), 1.0);
   } else {
@@ -39,6 +41,7 @@ void ScaleToVirtualScreen(char* programName) {
       factor = VirtualScreenScaleFactor(screen->geometry().size(), current);
   }
   if (factor > 0) qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'f', 4));
+  return x11Connection;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <QRect>
@@ -21,8 +22,10 @@ inline constexpr QSize kVirtualScreenSize{800, 600};
 double VirtualScreenScaleFactor(QSize logical, double currentFactor);
 
 // Sets QT_SCALE_FACTOR from a short-lived look at the primary screen. Call
-// before the QApplication exists; does nothing when scaling is switched off.
-void ScaleToVirtualScreen(char* programName);
+// before the QApplication exists, and keep what it returns (the look's
+// connection to the X server, if any) until the application has been made;
+// does nothing when scaling is switched off.
+std::shared_ptr<void> ScaleToVirtualScreen(char* programName);
 
 class QtDisplay final : public platform::Display {
  public:

@@ -36,7 +36,7 @@ void EndWithoutDisplay(const char* programPath) {
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
   EndWithoutDisplay(argc > 0 ? argv[0] : nullptr);
   PrepareWebEngine();
-  ScaleToVirtualScreen(argc > 0 ? argv[0] : nullptr);
+  const std::shared_ptr<void> screenLook = ScaleToVirtualScreen(argc > 0 ? argv[0] : nullptr);
   auto app = std::make_unique<QApplication>(argc, argv);
   // Programs end through endProgram, or when the user closes the last window.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -96,13 +96,15 @@ std::optional<ScreenSize> RandrPrimarySize(xcb_connection_t* c, xcb_window_t roo
 
 }  // namespace
 
-std::optional<ScreenSize> X11PrimaryScreenSize() {
+std::optional<ScreenSize> X11PrimaryScreenSize(std::shared_ptr<void>& connection) {
   if (!QtWouldUseX11() || QtScalesOnItsOwn()) return std::nullopt;
 #if QUENLORY_HAVE_XCB_RANDR
   int screenNumber = 0;
-  const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> c(xcb_connect(nullptr, &screenNumber),
-                                                                       &xcb_disconnect);
-  if (!c || xcb_connection_has_error(c.get())) return std::nullopt;
+  xcb_connection_t* raw = xcb_connect(nullptr, &screenNumber);
+  if (!raw) return std::nullopt;
+  const std::shared_ptr<xcb_connection_t> c(raw, &xcb_disconnect);
+  connection = c;
+  if (xcb_connection_has_error(c.get())) return std::nullopt;
   xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c.get()));
   for (int i = 0; i < screenNumber && it.rem > 0; ++i) xcb_screen_next(&it);
   if (it.rem <= 0 || !it.data) return std::nullopt;
@@ -112,6 +114,7 @@ std::optional<ScreenSize> X11PrimaryScreenSize() {
   if (screen.width_in_pixels == 0 || screen.height_in_pixels == 0) return std::nullopt;
   return ScreenSize{screen.width_in_pixels, screen.height_in_pixels};
 #else
+  (void)connection;
   return std::nullopt;
 #endif
 }

@@ -3,6 +3,7 @@
 // QGuiApplication just to read the screen costs a good part of the start.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 namespace quenlory::qt {
@@ -18,6 +19,9 @@ struct ScreenSize {
 // with device pixels equal to its logical ones (another platform, a set
 // screen scale, an Xft.dpi other than 96), when there is no X server, or
 // when the program was built without xcb-randr.
-std::optional<ScreenSize> X11PrimaryScreenSize();
+// `connection` receives the connection used, to be released once the Qt
+// application has its own: an X server whose only client leaves resets, and
+// a client connecting meanwhile is refused.
+std::optional<ScreenSize> X11PrimaryScreenSize(std::shared_ptr<void>& connection);
 
 }  // namespace quenlory::qt

@@ -35,5 +35,6 @@ std::vector<Command> ShapeCommands();
 std::vector<Command> LessonCommands();
 std::vector<Command> ExerciseCommands();
 std::vector<Command> WordCommands();
+std::vector<Command> CourseCommands();
 
 }  // namespace quenlory::zuq

@@ -8,6 +8,10 @@ inline constexpr const char* kCompanionApp = "zuq\\Orlendis";
 inline constexpr const char* kCompanionSection = "Verb";
 inline constexpr const char* kCompanionVisible = "Visible";  // a lesson page is being prepared
 inline constexpr const char* kCompanionNothing = "Nothing";  // the courseware has ended
+// The courseware's process (ProcessLauncher::ownProcess), written before it
+// starts its indicator: the indicator ends once that process is gone or a
+// later start of the courseware has written its own.
+inline constexpr const char* kCompanionOwner = "Owner";
 inline constexpr const char* kCompanionTrue = "True";
 inline constexpr const char* kCompanionFalse = "False";
 

@@ -3,8 +3,9 @@
 //  - section and key names are compared without regard to case, blanks
 //    around them ignored;
 //  - the first section of a name counts, and in it the first matching key;
-//  - the value is what follows the first "=", surrounding blanks removed;
-//  - lines end in CR LF or LF; the last line may have no line end;
+//  - the value is what follows the first "=", surrounding blanks removed,
+//    then one pair of double quotes around it;
+//  - lines end in CR LF, LF or a lone CR; the last line may have no line end;
 //  - lines before the first section belong to no section;
 //  - a header is a line whose first non-blank character is "[", naming what
 //    follows up to the first "]" (the rest of the line when there is none);

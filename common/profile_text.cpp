@@ -20,19 +20,28 @@ struct Line {
   bool hasLineEnd = false;
 };
 
-// The line starting at `pos` (which must lie inside the text).
+// The line starting at `pos` (which must lie inside the text). A line ends in
+// CR LF, LF or a CR on its own, as the Windows reader takes them.
 Line LineAt(std::string_view text, std::size_t pos) {
   Line line;
   line.begin = pos;
-  const std::size_t lf = text.find('\n', pos);
-  if (lf == std::string_view::npos) {
+  const std::size_t stop = text.find_first_of("\r\n", pos);
+  if (stop == std::string_view::npos) {
     line.end = line.next = text.size();
     return line;
   }
   line.hasLineEnd = true;
-  line.next = lf + 1;
-  line.end = (lf > pos && text[lf - 1] == '\r') ? lf - 1 : lf;
+  line.end = stop;
+  const bool crLf = text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n';
+  line.next = stop + (crLf ? 2 : 1);
   return line;
+}
+
+// One pair of double quotes around a value is dropped, as the Windows reader
+// drops it: `URLPath="D:\cd"` is the path D:\cd.
+std::string_view Unquoted(std::string_view value) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return value.substr(1, value.size() - 2);
+  return value;
 }
 
 enum class LineKind { kHeader, kKey, kOther };
@@ -122,7 +131,7 @@ std::optional<std::string> ProfileLookup(std::string_view text, std::string_view
   if (section.empty() || key.empty()) return std::nullopt;
   const Location loc = Locate(text, section, key);
   if (!loc.keyFound) return std::nullopt;
-  return std::string(loc.key.value);
+  return std::string(Unquoted(loc.key.value));
 }
 
 std::optional<std::string> ProfileUpdate(std::string_view text, std::string_view section, std::string_view key,

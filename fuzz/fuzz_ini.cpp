@@ -28,6 +28,14 @@ void Check(bool ok) {
   if (!ok) std::abort();
 }
 
+// A value as the reader gives it back: blanks trimmed, then one pair of
+// double quotes around it dropped.
+std::string ReadBack(std::string_view value) {
+  value = quenlory::common::TrimBlanks(value);
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  return std::string(value);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -43,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<std::string> updated = ProfileUpdate(text, section, key, value);
   if (!updated) return 0;
   // What was written reads back, and writing it again changes nothing.
-  Check(ProfileLookup(*updated, section, key) == std::string(TrimBlanks(value)));
+  Check(ProfileLookup(*updated, section, key) == ReadBack(value));
   Check(ProfileUpdate(*updated, section, key, value) == updated);
   // At most a new section line, a key line and two line ends are added.
   Check(updated->size() <= text.size() + section.size() + key.size() + value.size() + 9);

@@ -5,6 +5,7 @@
 #include "common/failures.h"
 #include "common/folder_text.h"
 #include "common/ini.h"
+#include "common/private_profile.h"
 #include "common/text.h"
 #include "setup/file_steps.h"
 #include "setup/fonts_and_shortcuts.h"
@@ -102,9 +103,10 @@ void ShowFileStatus(Installer& in, const std::string& text) {
   in.Form1.Label4.refresh();
 }
 
-void WriteMediaPath(Installer& in) {
-  common::WriteIni(in.platform.files, kFolder + "\\Data\\ZuQ.ini", "ZuQSetting", "URLPath",
-                   common::WithTrailingBackslash(in.platform.processes.programFolder()));
+bool WriteMediaPath(Installer& in) {
+  return common::WritePrivateProfileString(in.platform.files, "ZuQSetting", "URLPath",
+                                           common::WithTrailingBackslash(in.platform.processes.programFolder()),
+                                           kFolder + "\\Data\\ZuQ.ini");
 }
 
 void RunSetupBatch(Installer& in) {
@@ -125,7 +127,8 @@ void PlaceShortcuts(Installer& in) {
   Form1& f = in.Form1;
   platform::FileSystem& fs = in.platform.files;
   ShowStatus(in, "Creating Shortcut files...");
-  Step([&] { WriteMediaPath(in); });
+  in.mediaPathRecorded = false;
+  Step([&] { in.mediaPathRecorded = WriteMediaPath(in); });
   Step([&] { CopyDesktopShortcut(in); });
   Step([&] { CopyStartMenuShortcut(in); });
   for (std::string_view name : {"Velmor.lnk", "setup.bat", "autorun.inf"})
@@ -137,7 +140,12 @@ void PlaceShortcuts(Installer& in) {
 
 void ShowFinished(Installer& in) {
   Form1& f = in.Form1;
-  f.Label2.caption = "Tavenmoor 4 is now installed";
+  if (in.mediaPathRecorded) {
+    f.Label2.caption = kInstalledText;
+  } else {
+    f.Label2.caption = kMediaPathNotRecorded;
+    f.Label4.caption = kMediaPathFileStatus;
+  }
   f.Command2.enabled = true;
   f.Command1.visible = false;
   f.Check1.visible = true;

@@ -9,6 +9,13 @@ namespace quenlory::setup {
 
 struct Installer;
 
+// The status line at the end, and what the window says instead when the
+// media location could not be recorded.
+inline constexpr char kInstalledText[] = "Tavenmoor 4 is now installed";
+inline constexpr char kMediaPathNotRecorded[] =
+    "Tavenmoor 4 is installed, but its media location could not be recorded";
+inline constexpr char kMediaPathFileStatus[] = "Could not write URLPath into C:\\Quenlory\\Data\\ZuQ.ini";
+
 // The timer's tag: which step it waits for.
 inline constexpr char kIdle[] = "0";
 inline constexpr char kWaitingAfterBatch[] = "1";
@@ -19,14 +26,17 @@ void Install(Installer& in);
 void RunInstallation(Installer& in);
 void FinishProgramFiles(Installer& in);
 void ShowFileStatus(Installer& in, const std::string& text);
-void WriteMediaPath(Installer& in);
+// Records the installer's folder as "URLPath"; false when the settings file
+// did not take it (a read-only file, say).
+bool WriteMediaPath(Installer& in);
 void RunSetupBatch(Installer& in);
 
 // Tick of Timer1: runs the step its tag names; any other tag does nothing.
 void Timer1Tick(Installer& in);
 // Tag "1": the media location and the shortcuts, then a 2 s wait.
 void PlaceShortcuts(Installer& in);
-// Tag "2": the installation is finished and the user may leave.
+// Tag "2": the installation is finished and the user may leave. A media
+// location that could not be recorded is told instead of "now installed".
 void ShowFinished(Installer& in);
 
 // Click of Check1: Command2 says what leaving will do.

@@ -14,6 +14,9 @@ struct Installer {
 
   platform::Platform& platform;
   setup::Form1 Form1;
+  // Whether "URLPath" reached the settings file: without it the installed
+  // program looks for its media in the wrong place, which the window says.
+  bool mediaPathRecorded = false;
 };
 
 }  // namespace quenlory::setup

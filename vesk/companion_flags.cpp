@@ -14,7 +14,9 @@ bool IsSet(platform::UserSettingsStore& store, const char* key) {
 }  // namespace
 
 CompanionFlags ReadCompanionFlags(platform::UserSettingsStore& store) {
-  return {.visible = IsSet(store, kCompanionVisible), .nothing = IsSet(store, kCompanionNothing)};
+  return {.visible = IsSet(store, kCompanionVisible),
+          .nothing = IsSet(store, kCompanionNothing),
+          .owner = store.getSetting(kCompanionApp, kCompanionSection, kCompanionOwner).value_or("")};
 }
 
 }  // namespace quenlory::vesk

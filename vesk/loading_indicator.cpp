@@ -18,7 +18,8 @@ LoadingIndicator::LoadingIndicator(platform::Platform& platform)
       lblDot(window, "lblDot"),
       tmrPoll(window.add<ui::Timer>("tmrPoll")),
       tmrStep(window.add<ui::Timer>("tmrStep")),
-      platform_(platform) {
+      platform_(platform),
+      owner_(ReadCompanionFlags(platform.userSettings).owner) {
   // The indicator is laid out in pixels; designs are written in twips.
   constexpr int pixel = ui::TWIPS_PER_PIXEL;
   ui::Design(window, {.caption = "Vesk", .back = kIndicatorBack, .border = ui::WindowBorder::None,
@@ -44,13 +45,18 @@ LoadingIndicator::LoadingIndicator(platform::Platform& platform)
 
 void LoadingIndicator::poll() {
   const CompanionFlags flags = ReadCompanionFlags(platform_.userSettings);
-  if (flags.nothing) {
+  if (flags.nothing || ownerGone(flags.owner)) {
     end();
   } else if (flags.visible) {
     showIndicator();
   } else if (window.visible()) {
     hideIndicator();
   }
+}
+
+bool LoadingIndicator::ownerGone(const std::string& ownerNow) {
+  if (owner_.empty()) return false;
+  return ownerNow != owner_ || !platform_.processes.processRunning(owner_);
 }
 
 void LoadingIndicator::showIndicator() {

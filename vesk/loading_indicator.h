@@ -4,6 +4,8 @@
 // once the courseware has ended, so does the indicator.
 #pragma once
 
+#include <string>
+
 #include "platform/api/platform.h"
 #include "platform/api/ui/window.h"
 
@@ -31,6 +33,10 @@ class LoadingIndicator {
 
   // Reads the flags and follows them: shows or hides the window, or ends
   // the program. The poll timer runs this; the start runs it once at once.
+  // The courseware named "Owner" at the start is the indicator's own: once
+  // that process has gone, or a later courseware has named itself, the
+  // indicator ends, so a killed courseware leaves none behind and a new
+  // start never runs beside an old one.
   void poll();
   // The dot that is lit now, 0 to kDotCount - 1.
   int litDot() const { return litDot_; }
@@ -50,7 +56,10 @@ class LoadingIndicator {
   // Bottom-right of the screen as the display reports it now.
   void placeOnScreen();
 
+  bool ownerGone(const std::string& ownerNow);
+
   platform::Platform& platform_;
+  std::string owner_;  // empty: started by hand, nothing to watch
   int litDot_ = 0;
 };
 

@@ -22,6 +22,12 @@ class ProcessLauncher {
   virtual bool openDocument(const std::string& path, WindowStyle style) = 0;
   // Opens a folder in the desktop's file manager (the programs' "explorer.exe").
   virtual bool openFolder(const std::string& path, WindowStyle style) = 0;
+  // The running program's process as a text that names it and no later
+  // process that happens to get the same number.
+  virtual std::string ownProcess() = 0;
+  // True while the process that ownProcess() named runs; false for a text
+  // that names no process.
+  virtual bool processRunning(const std::string& process) = 0;
 };
 
 }  // namespace quenlory::platform

@@ -1,6 +1,7 @@
 #include "platform/fake/fake_processes.h"
 
 #include <ostream>
+#include <utility>
 
 namespace quenlory::fake {
 
@@ -14,6 +15,12 @@ bool FakeProcessLauncher::openDocument(const std::string& path, platform::Window
 
 bool FakeProcessLauncher::openFolder(const std::string& path, platform::WindowStyle style) {
   return launch(LaunchKind::Folder, path, style);
+}
+
+void FakeProcessLauncher::setOwnProcess(std::string process) {
+  running_.erase(ownProcess_);
+  ownProcess_ = std::move(process);
+  running_.insert(ownProcess_);
 }
 
 bool FakeProcessLauncher::launch(LaunchKind kind, const std::string& path, platform::WindowStyle style) {

@@ -31,6 +31,14 @@ class FakeProcessLauncher final : public platform::ProcessLauncher {
   bool startProgram(const std::string& path, platform::WindowStyle style) override;
   bool openDocument(const std::string& path, platform::WindowStyle style) override;
   bool openFolder(const std::string& path, platform::WindowStyle style) override;
+  std::string ownProcess() override { return ownProcess_; }
+  bool processRunning(const std::string& process) override { return running_.count(process) != 0; }
+
+  // The running processes are this program's own ("process-1") and those
+  // added here; ending one takes it out.
+  void setOwnProcess(std::string process);
+  void addRunningProcess(const std::string& process) { running_.insert(process); }
+  void endProcess(const std::string& process) { running_.erase(process); }
 
   void setProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
   // Every launch succeeds, or every launch fails.
@@ -43,6 +51,8 @@ class FakeProcessLauncher final : public platform::ProcessLauncher {
   bool launch(LaunchKind kind, const std::string& path, platform::WindowStyle style);
 
   std::string programFolder_;
+  std::string ownProcess_ = "process-1";
+  std::set<std::string> running_{ownProcess_};
   bool result_ = true;
   std::optional<std::set<std::string, common::LessNoCase>> existing_;
   std::vector<Launch> launches_;

@@ -1,5 +1,6 @@
 #include "platform/posix/host_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -9,8 +10,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <mutex>
+#include <set>
 
 #include "platform/posix/host_names.h"
+#include "platform/posix/process_identity.h"
 
 namespace quenlory::platform::posix {
 
@@ -108,6 +112,45 @@ std::string RandomSuffix() {
   return suffix;
 }
 
+// ".quenlory-tmp-" + the writer's process identity + "-" + a random suffix.
+constexpr std::string_view kTempStem = "tmp-";
+
+std::string TempPrefix() { return std::string(kReservedNamePrefix) + std::string(kTempStem); }
+
+// The writer's identity in a temporary file's name; empty for a name of
+// another form (of an older build), whose writer cannot be told.
+std::string WriterOf(std::string_view name) {
+  const std::string prefix = TempPrefix();
+  if (name.substr(0, prefix.size()) != prefix) return {};
+  name.remove_prefix(prefix.size());
+  const std::size_t dash = name.find('-');
+  if (dash == std::string_view::npos) return {};
+  return std::string(name.substr(0, dash));
+}
+
+// Removes the temporary files in `folder` that a process which no longer
+// runs left behind (a write killed half-way), once a folder and process: a
+// file whose writer still runs, or whose writer cannot be told, stays.
+void RemoveStaleTempFiles(const std::string& folder) {
+  static std::mutex mutex;
+  static std::set<std::string> swept;
+  {
+    const std::lock_guard lock(mutex);
+    if (!swept.insert(folder).second) return;
+  }
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const int dirFd = dirfd(dir);
+  while (const dirent* entry = readdir(dir)) {
+    const std::string writer = WriterOf(entry->d_name);
+    if (writer.empty() || IdentityRunning(writer)) continue;
+    struct stat st{};
+    if (fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      unlinkat(dirFd, entry->d_name, 0);
+  }
+  closedir(dir);
+}
+
 void SyncFolder(const std::string& folder) {
   UniqueFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.valid()) fsync(fd.get());
@@ -116,8 +159,10 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 TempFile::TempFile(const std::string& folder) : folder_(folder) {
+  RemoveStaleTempFiles(folder);
+  const std::string stem = TempPrefix() + OwnProcessIdentity() + "-";
   for (int attempt = 0; attempt < 16; ++attempt) {
-    std::string path = JoinHostPath(folder, std::string(kReservedNamePrefix) + "tmp-" + RandomSuffix());
+    std::string path = JoinHostPath(folder, stem + RandomSuffix());
     UniqueFd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
     if (fd.valid()) {
       path_ = std::move(path);

@@ -47,7 +47,9 @@ struct HostFileRead {
 HostFileRead ReadHostFile(const std::string& path, std::uint64_t maxBytes);
 
 // A new, empty file with a reserved name in a folder, removed again unless it
-// is committed.
+// is committed. The name carries the writing process's identity, so that the
+// first one made in a folder by a process removes those of writers that were
+// killed before they could (process_identity.h).
 class TempFile {
  public:
   // Invalid (see valid()) when the folder takes no new file.

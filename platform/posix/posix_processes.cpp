@@ -11,6 +11,7 @@
 #include "platform/posix/detached_spawn.h"
 #include "platform/posix/environment.h"
 #include "platform/posix/host_names.h"
+#include "platform/posix/process_identity.h"
 
 namespace quenlory::platform::posix {
 
@@ -61,5 +62,9 @@ bool PosixProcessLauncher::openFolder(const std::string& path, WindowStyle) {
   if (!host || setup_.opener.empty() || stat(host->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   return SpawnDetached({setup_.opener, *host}, *host);
 }
+
+std::string PosixProcessLauncher::ownProcess() { return OwnProcessIdentity(); }
+
+bool PosixProcessLauncher::processRunning(const std::string& process) { return IdentityRunning(process); }
 
 }  // namespace quenlory::platform::posix

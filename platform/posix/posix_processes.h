@@ -28,6 +28,8 @@ class PosixProcessLauncher final : public ProcessLauncher {
   bool startProgram(const std::string& path, WindowStyle style) override;
   bool openDocument(const std::string& path, WindowStyle style) override;
   bool openFolder(const std::string& path, WindowStyle style) override;
+  std::string ownProcess() override;
+  bool processRunning(const std::string& process) override;
 
  private:
   FileSystem& files_;

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_runtime.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QFile>
 #include <QScreen>
@@ -7,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/qt/qt_end_signals.h"
 #include "platform/qt/qt_environment.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/web_engine_setup.h"
@@ -51,7 +54,12 @@ QtRuntime::QtRuntime(int& argc, char** argv)
   LoadProgramFonts(services_.files, services_.systemFolders, programFolder);
 }
 
+void QtRuntime::onEndSignal(std::function<void()> onEndRequest) {
+  endSignals_ = std::make_unique<EndSignals>(std::move(onEndRequest));
+}
+
 QtRuntime::~QtRuntime() {
+  endSignals_.reset();
   // Widgets of unloaded windows wait for the event loop to delete them.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

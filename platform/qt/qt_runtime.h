@@ -3,6 +3,7 @@
 // platform bundle (the posix services with the Qt toolkit and display).
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QImage>
@@ -13,6 +14,10 @@
 #include "platform/qt/qt_toolkit.h"
 
 class QApplication;
+
+namespace quenlory::qt {
+class EndSignals;
+}
 
 namespace quenlory::qt {
 
@@ -31,11 +36,15 @@ class QtRuntime {
   // Runs the event loop until the program ends; its exit status. Takes the
   // screenshot the environment asks for (qt_environment.h).
   int exec();
+  // SIGTERM and SIGINT call `onEndRequest` on the event loop instead of
+  // ending the process (qt_end_signals.h): the program runs its own exit.
+  void onEndSignal(std::function<void()> onEndRequest);
   // A picture of the programs' screen, every window on it.
   QImage grabScreen() const;
 
  private:
   std::unique_ptr<QApplication> app_;
+  std::unique_ptr<EndSignals> endSignals_;
   platform::posix::PosixServices services_;
   QtDisplay display_;
   QtToolkit toolkit_;

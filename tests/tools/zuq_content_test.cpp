@@ -76,7 +76,7 @@ TEST_F(ZuqContentTest, PackCreateListAndExtract) {
   for (const Case& c : cases) {
     std::filesystem::remove(path("out"));
     const ZuqRun r = zuq({"pack", "extract", c.archive, c.member, path("out"), "--shift", "9"});
-    EXPECT_EQ(r.status, 0) << c.member;
+    EXPECT_EQ(r.status, c.printed == "1\n" ? 0 : 1) << c.member;
     EXPECT_EQ(r.out, c.printed) << c.member;
     if (!c.contents.empty()) {
       EXPECT_EQ(work.read("out"), c.contents) << c.member;

@@ -19,6 +19,7 @@ namespace quenlory::testing {
 struct ZuqRun {
   int status;
   std::string out;
+  std::string err;
 };
 
 inline std::string Quote(const std::string& s) {
@@ -34,14 +35,14 @@ class ZuqTest : public ::testing::Test {
   ZuqRun zuq(const std::vector<std::string>& args) const {
     std::string command = Quote(ZUQ_PATH);
     for (const auto& a : args) command += " " + Quote(a);
-    command += " 2>/dev/null";
+    command += " 2>" + Quote(errors / "stderr");
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];
     std::size_t n;
     while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
     const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, errors.read("stderr")};
   }
 
   static std::vector<std::string> Lines(const std::string& text) {
@@ -53,6 +54,7 @@ class ZuqTest : public ::testing::Test {
 
   TempFolder drive;
   TempFolder work;
+  TempFolder errors;  // what zuq wrote to its standard error
 };
 
 }  // namespace quenlory::testing

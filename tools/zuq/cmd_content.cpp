@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -60,6 +61,28 @@ std::optional<Options> ParseOptions(const CommandContext& c, const std::set<std:
     }
   }
   return o;
+}
+
+// A member name as the course's own archives hold them: printable, without
+// a path separator or another character no Windows file name has.
+bool NamesAFile(const std::string& name) {
+  if (name.empty()) return false;
+  for (const char ch : name) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b < 0x20 || b == 0x7F || std::string_view("\\/:*?\"<>|").find(ch) != std::string_view::npos) return false;
+  }
+  return true;
+}
+
+std::string ExtractResultReason(std::int32_t result, std::uint8_t shift) {
+  switch (result) {
+    case 0: return "the archive holds no member of that name (with shift " + std::to_string(shift) + ")";
+    case -1: return "no such archive file";
+    case -2: return "not a pack archive (its first 8 bytes are not \"ZuQ Pack\")";
+    case -3: return "the archive's gap is 0 or above 50000";
+    case -4: return "the archive counts more than 20000 members";
+    default: return "result " + std::to_string(result);
+  }
 }
 
 // A program lying in the host folder APPDIR: its folder, its content settings.
@@ -192,7 +215,17 @@ int PackList(CommandContext& c) {
     return kFailed;
   }
   velmor::PackWalker walk(*file, std::get<velmor::PackHeader>(checked), program.state.PackShift);
-  while (const auto entry = walk.next()) c.out << entry->name << "\n";
+  std::vector<std::string> names;
+  while (const auto entry = walk.next()) {
+    // Names of another shift restore to bytes that name no file.
+    if (!NamesAFile(entry->name)) {
+      c.err << "zuq: " << o->positional[0] << " is not a pack archive of shift " << int{program.state.PackShift}
+            << ": member " << names.size() + 1 << "'s name does not restore to a file name\n";
+      return kFailed;
+    }
+    names.push_back(entry->name);
+  }
+  for (const std::string& name : names) c.out << name << "\n";
   return kOk;
 }
 
@@ -205,7 +238,10 @@ int PackExtract(CommandContext& c) {
   const std::int32_t result = velmor::ExtractFromPack(program, tool.windowsPathOf(o->positional[0]), o->positional[1],
                                                       tool.windowsPathOf(o->positional[2]));
   c.out << result << "\n";
-  return kOk;
+  if (result == 1) return kOk;
+  c.err << "zuq: " << o->positional[1] << " not extracted: " << ExtractResultReason(result, program.state.PackShift)
+        << "\n";
+  return kFailed;
 }
 
 int Fetch(CommandContext& c) {

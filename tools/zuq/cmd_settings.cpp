@@ -33,6 +33,7 @@ int Settings(CommandContext& c) {
   if (!OpenProgram(tool, program, c.args[0], c.err, TitleScreen::CreatedWithoutLoad)) return kFailed;
   tool.toolkit().clearLog();  // only what LoadSettings writes counts
   velmor::LoadSettings(program);
+  const velmor::ContentSettingsSources content = velmor::LoadContentSettings(program);
   const bool labelsApplied = tool.wasWritten("Form4", "Label8", "Caption");
   const bool showLink = program.Form1->Label9.visible;
   velmor::DeriveCachePaths(s);
@@ -72,6 +73,13 @@ int Settings(CommandContext& c) {
   field("PictureExt", s.PictureExt);
   field("SoundExt", s.SoundExt);
   field("ExpExt", s.ExpExt);
+  // Whether the content settings came from the file or are the built-in ones.
+  const auto source = [](bool fromFile) { return fromFile ? "file" : "built-in"; };
+  field("PagePassPhraseSource", source(content.pagePassPhrase));
+  field("DefaultPassPhraseSource", source(content.defaultPassPhrase));
+  field("KeyFillerSource", source(content.keyFiller));
+  field("PackShift", static_cast<std::int32_t>(s.PackShift));
+  field("PackShiftSource", source(content.packShift));
   return kOk;
 }
 

@@ -30,7 +30,8 @@ void PrintHelp(std::ostream& out, const std::vector<Command>& commands) {
   out << "usage: zuq COMMAND ARGS...\n\n"
          "Host paths name files and folders on this machine; drive C: is the folder\n"
          "QUENLORY_DRIVE_C names (default ~/.local/share/quenlory/drive_c).\n\n"
-         "commands:\n";
+         "commands:\n"
+         "  zuq --version\n      print the version\n";
   for (const auto& c : commands) out << "  zuq " << Words(c) << " " << c.usage << "\n      " << c.summary << "\n";
   out << "\nExit status: 0 done, 1 failed, 2 wrong usage.\n";
 }
@@ -40,6 +41,10 @@ void PrintHelp(std::ostream& out, const std::vector<Command>& commands) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto commands = AllCommands();
+  if (args.size() == 1 && args[0] == "--version") {
+    std::cout << "zuq " << QUENLORY_VERSION << "\n";
+    return quenlory::zuq::kOk;
+  }
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     PrintHelp(args.empty() ? std::cerr : std::cout, commands);
     return args.empty() ? quenlory::zuq::kUsage : quenlory::zuq::kOk;
@@ -52,7 +57,15 @@ int main(int argc, char** argv) {
     if (!found || c.words.size() > found->words.size()) found = &c;
   }
   if (!found) {
-    std::cerr << "zuq: unknown command '" << args[0] << "' (zuq --help lists them)\n";
+    // "zuq ini", "zuq pack ...": the usage of that command's subcommands.
+    bool group = false;
+    for (const auto& c : commands) {
+      if (c.words.size() < 2 || c.words[0] != args[0]) continue;
+      if (!group) std::cerr << (args.size() == 1 ? "" : "zuq: unknown subcommand of " + args[0] + "\n") << "usage:\n";
+      group = true;
+      std::cerr << "  zuq " << Words(c) << " " << c.usage << "\n      " << c.summary << "\n";
+    }
+    if (!group) std::cerr << "zuq: unknown command '" << args[0] << "' (zuq --help lists them)\n";
     return quenlory::zuq::kUsage;
   }
   quenlory::zuq::CommandContext context{{args.begin() + static_cast<long>(found->words.size()), args.end()},

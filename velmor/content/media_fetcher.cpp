@@ -21,7 +21,8 @@ void ExtractFromArchive(ContentAccess& c, const std::string& source, const std::
 }
 
 void Download(ContentAccess& c, FetchHooks& hooks, const std::string& source, const std::string& target) {
-  const platform::HttpResult got = c.http.get(source, c.settings.DownloadLimits, [&hooks] { hooks.whileWaiting(); });
+  const platform::HttpResult got =
+      c.http.get(WebAddressOf(source), c.settings.DownloadLimits, [&hooks] { hooks.whileWaiting(); });
   if (!got.ok || got.body.size() < kDownloadTooShort || got.body.size() == kDownloadDiscardedSize) return;
   ReplaceWholeFile(c.files, target, got.body);
 }

@@ -21,6 +21,18 @@ std::string ReplacePairs(std::string_view text, std::string_view pair, std::stri
 
 }  // namespace
 
+bool StaysInItsFolder(std::string_view name) {
+  return name.find_first_of("\\/:") == std::string_view::npos &&
+         name.find_first_not_of(". ") != std::string_view::npos;
+}
+
+std::string WebAddressOf(std::string_view mediaPath) {
+  std::string address(mediaPath);
+  for (char& c : address)
+    if (c == '\\') c = '/';
+  return address;
+}
+
 std::string FileNameOf(std::string_view path) {
   std::size_t last = path.rfind('/');
   if (last == std::string_view::npos) last = path.rfind('\\');

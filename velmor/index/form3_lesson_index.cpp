@@ -85,7 +85,9 @@ void Form3::load() {
   Label2.caption = ShapeArabic("hglcgt");
   Label3.caption = ShapeArabic(kAuthorName);
   if (s.Level >= 1 && s.Level <= 4) Label4.caption = ShapeArabic(kLevelCaptions[static_cast<std::size_t>(s.Level - 1)]);
-  DecodePage(p, ProgramPath(p, "m1\\Engindex.s"), 0);
+  // An index page that does not decipher leaves an empty index, from which
+  // the title and the exit still work.
+  common::Step([&] { DecodePage(p, ProgramPath(p, "m1\\Engindex.s"), 0); });
   p.platform.toolkit.processPendingMessages();
   WB1.navigate2(s.TempPage);
   p.platform.toolkit.processPendingMessages();
@@ -145,9 +147,7 @@ void Form3::Command_MouseMove(ui::Label& command) {
 }
 
 void Form3::Timer1_Timer() {
-  platform::FileSystem& fs = program_.platform.files;
-  common::Step([&] { fs.deleteFile(program_.state.TempPage); });
-  common::Step([&] { fs.deleteFile(program_.state.TempPage2); });
+  DeleteTempPages(program_);
   Timer1.enabled = false;
 }
 

@@ -1,6 +1,7 @@
 // The deciphered page files live on disk only until shortly after a browser
 // has read them: ScheduleTempPageCleanup arms Form3's 300 ms timer, whose
-// tick deletes TempPage and TempPage2.
+// tick deletes TempPage and TempPage2. A run that was killed before the tick
+// leaves them: the startup and the exit delete them too.
 #pragma once
 
 namespace quenlory::velmor {
@@ -8,5 +9,7 @@ namespace quenlory::velmor {
 struct Program;
 
 void ScheduleTempPageCleanup(Program& p);
+// Deletes TempPage and TempPage2 where they exist; failures are ignored.
+void DeleteTempPages(Program& p);
 
 }  // namespace quenlory::velmor

@@ -12,4 +12,11 @@ void SaveCompanionFlag(Program& p, const char* key, bool value) {
   });
 }
 
+void SaveCompanionOwner(Program& p) {
+  common::Step([&] {
+    p.platform.userSettings.saveSetting(common::kCompanionApp, common::kCompanionSection, common::kCompanionOwner,
+                                        p.platform.processes.ownProcess());
+  });
+}
+
 }  // namespace quenlory::velmor

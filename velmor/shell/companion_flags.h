@@ -1,6 +1,7 @@
 // The two per-user flags that steer the loading-indicator companion Vesk:
 // "Visible" while a lesson page is being prepared, "Nothing" once the
-// courseware has ended. The courseware only ever writes them.
+// courseware has ended; and "Owner", the courseware's process. The
+// courseware only ever writes them.
 #pragma once
 
 #include "common/companion_flag_names.h"
@@ -11,5 +12,8 @@ struct Program;
 
 // Stores "True" or "False" under `key`; a failing write is ignored.
 void SaveCompanionFlag(Program& p, const char* key, bool value);
+// Stores this process as the indicator's owner ("Owner"), so that an
+// indicator outliving its courseware, or left from an earlier start, ends.
+void SaveCompanionOwner(Program& p);
 
 }  // namespace quenlory::velmor

@@ -3,6 +3,7 @@
 #include "common/failures.h"
 #include "platform/api/ui/design.h"
 #include "velmor/arabic/shaping.h"
+#include "velmor/index/temp_page_cleanup.h"
 #include "velmor/shell/program_content.h"
 #include "velmor/shell/companion_flags.h"
 #include "velmor/shell/display_mode.h"
@@ -96,6 +97,7 @@ void Form4::load() {
   ProgramState& s = p.state;
   InitPaths(p);
   InitTempPagePaths(p);
+  DeleteTempPages(p);  // left readable by a run that was killed
   Step([&] { Image1.picture = ProgramPath(p, "Data\\title.jpg"); });
   StartMovie(Flash1, ProgramPath(p, "Data\\fpage.swf"), false);
   std::optional<int> ready;
@@ -119,6 +121,7 @@ void Form4::load() {
   }
   SaveCompanionFlag(p, common::kCompanionNothing, false);
   SaveCompanionFlag(p, common::kCompanionVisible, false);
+  SaveCompanionOwner(p);
   Step([&] { p.platform.processes.startProgram(ProgramPath(p, "Vesk.exe"), platform::WindowStyle::Normal); });
   Label1.caption = ShapeArabic(kInstituteName);
   Label2.caption = ShapeArabic(kRightsNotice);

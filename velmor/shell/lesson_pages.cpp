@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/failures.h"
 #include "common/text.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/shell/program_content.h"
@@ -20,7 +21,8 @@ void ShowPage(Program& p) {
   std::string page = FetchFile(p, s.PagePaths.at(s.CurrentPage));
   ApplyPageKind(p, s.PageKinds.at(s.CurrentPage));
   s.Navigating = true;
-  DecodePage(p, EncipheredPageOf(page), 0);
+  // A page that does not decipher is a page that does not load.
+  common::Step([&] { DecodePage(p, EncipheredPageOf(page), 0); });
   form.WB1.navigate2(s.TempPage);
   s.CurrentPageFile = FileNameOf(s.PagePaths.at(s.CurrentPage));
   form.window.show();

@@ -1,6 +1,7 @@
 #include "velmor/shell/program_exit.h"
 
 #include "common/failures.h"
+#include "velmor/index/temp_page_cleanup.h"
 #include "velmor/shell/program_content.h"
 #include "velmor/shell/companion_flags.h"
 #include "velmor/shell/display_mode.h"
@@ -27,6 +28,7 @@ void ExitProgram(Program& p) {
   if (s.PageWindowLoaded) p.Form1.unload();
   if (s.ResolutionChanged) SetScreenResolution(p, s.OriginalScreenWidth, s.OriginalScreenHeight);
   p.Form5.unload();
+  DeleteTempPages(p);
   SaveCompanionFlag(p, common::kCompanionNothing, true);
   p.platform.toolkit.endProgram();
 }

@@ -7,6 +7,7 @@
 #include "common/ini.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "velmor/content/media_names.h"
 #include "velmor/shell/program_content.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_paths.h"
@@ -77,8 +78,13 @@ bool ReadSettingsKeys(Program& p, bool& showLink) {
 }
 
 // Step 8: the language file. False on a conversion failure.
-bool ReadLanguageFile(Program& p) {
+bool ReadLanguageFile(Program& p, bool named) {
   ProgramState& s = p.state;
+  if (!named) {
+    // As from a missing file: no font, and a FontSize that does not convert.
+    s.LanguageFont.clear();
+    return false;
+  }
   const std::string file = ProgramPath(p, "Data\\" + s.LangFile + ".inf");
   const SettingsReader settings(p, file, "ZuQSettings");
   const SettingsReader strings(p, file, "MainString");
@@ -112,19 +118,33 @@ void LoadSettings(Program& p) {
   for (int i = 1; i <= 8; ++i) ini.text(("LangName" + std::to_string(i)).c_str());  // read, not used
   if (!Assign(ini.whole("Lang"), s.LangIndex)) return;
   if (s.LangIndex < 0 || s.LangIndex > 10) return;  // no such table entry
-  s.LangFile = s.LangFiles[s.LangIndex];
-  if (!ReadLanguageFile(p)) return;
+  // A base name that would leave the Data folder (a separator, a drive,
+  // "..") names no language file: the file counts as missing, and LangFile
+  // stays empty so that no cache folder is made after it either.
+  const std::string& name = s.LangFiles[s.LangIndex];
+  const bool named = name.empty() || StaysInItsFolder(name);
+  s.LangFile = named ? name : std::string();
+  if (!ReadLanguageFile(p, named)) return;
   ApplyLanguageLabels(p);
 }
 
-void LoadContentSettings(Program& p) {
+ContentSettingsSources LoadContentSettings(Program& p) {
   ProgramState& s = p.state;
   const SettingsReader ini(p, SettingsFile(p), kContentSection);
-  s.PagePassPhrase = ini.text("PagePassPhrase");
-  s.DefaultPassPhrase = ini.text("DefaultPassPhrase");
-  s.KeyFiller = ini.text("KeyFiller").substr(0, 1);
+  ContentSettingsSources from;
+  // The file's text where it has one, else the built-in value.
+  const auto text = [&](const char* key, std::string_view builtIn, bool& fromFile) {
+    std::string value = ini.text(key);
+    fromFile = !value.empty();
+    return fromFile ? value : std::string(builtIn);
+  };
+  s.PagePassPhrase = text("PagePassPhrase", kBuiltInPagePassPhrase, from.pagePassPhrase);
+  s.DefaultPassPhrase = text("DefaultPassPhrase", kBuiltInDefaultPassPhrase, from.defaultPassPhrase);
+  s.KeyFiller = text("KeyFiller", kBuiltInKeyFiller, from.keyFiller).substr(0, 1);
   const std::optional<std::int32_t> shift = ini.whole("PackShift");
-  s.PackShift = shift && *shift >= 0 && *shift <= 255 ? static_cast<std::uint8_t>(*shift) : 0;
+  from.packShift = shift && *shift >= 0 && *shift <= 255;
+  s.PackShift = from.packShift ? static_cast<std::uint8_t>(*shift) : kBuiltInPackShift;
+  return from;
 }
 
 void ApplyLanguageLabels(Program& p) {

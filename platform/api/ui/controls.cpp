@@ -1,12 +1,17 @@
 #include "platform/api/ui/controls.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/api/file_system.h"
 #include "platform/api/ui/toolkit.h"
 #include "platform/api/ui/window.h"
 
 namespace quenlory::ui {
+
+void ReportHandlerFailure(const char* what) noexcept {
+  std::fprintf(stderr, "quenlory: an event handler failed: %s\n", what ? what : "(not a standard exception)");
+}
 
 const char* PropName(Prop p) {
   static constexpr const char* names[] = {

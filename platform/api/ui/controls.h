@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,12 +42,26 @@ bool IsWindowed(ControlKind k);
 // The controls that take drops: labels and pictures.
 bool TakesDrops(ControlKind k);
 
+// Writes what an event handler threw to standard error.
+void ReportHandlerFailure(const char* what) noexcept;
+
 // Calls an event handler when one is set. Every event is raised this way,
 // through a copy of the handler: a handler may unload its own control or
-// window, and with it the std::function that is running.
+// window, and with it the std::function that is running. This is also the
+// boundary between the window layer and the program: whatever a handler
+// throws (a page that does not decipher, any other bad outside data) ends
+// that event only. It is logged and goes no further, so it never reaches the
+// event loop and the program keeps running.
 template <class... Params, class... Args>
 void Raise(std::function<void(Params...)> handler, Args&&... args) {
-  if (handler) handler(std::forward<Args>(args)...);
+  if (!handler) return;
+  try {
+    handler(std::forward<Args>(args)...);
+  } catch (const std::exception& e) {
+    ReportHandlerFailure(e.what());
+  } catch (...) {
+    ReportHandlerFailure(nullptr);
+  }
 }
 
 class ControlPeer {

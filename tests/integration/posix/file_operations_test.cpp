@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/posix/posix_file_system.h"
+#include "platform/posix/process_identity.h"
 #include "tests/integration/posix/temp_drive.h"
+#include "tests/integration/posix/waiting_child.h"
 
 namespace quenlory::testing {
 namespace {
@@ -93,6 +95,30 @@ TEST_F(FileOperationsTest, ReplaceAndWriteCreateOrOverwrite) {
   EXPECT_FALSE(drive.files.writeFile("C:\\Data", "x"));
   EXPECT_FALSE(drive.files.replaceFile("C:\\Missing\\x.txt", "x"));
   EXPECT_FALSE(drive.files.writeFile("C:\\Missing\\x.txt", "x"));
+}
+
+// What writes killed half-way leave: a temporary file named after its
+// writer. The next write into the folder removes those of ended writers.
+TEST_F(FileOperationsTest, AWriteRemovesTheTemporaryFilesOfWritersThatNoLongerRun) {
+  WaitingChild ended;
+  const std::optional<std::string> endedWriter = ended.identity();
+  ended.end();
+  ASSERT_TRUE(endedWriter);
+  const std::string running = platform::posix::OwnProcessIdentity();
+  const std::string prefix = ".quenlory-tmp-";
+  drive.folder.write("Data/" + prefix + *endedWriter + "-0123456789abcdef", std::string(4096, 'x'));
+  drive.folder.write("Data/" + prefix + *endedWriter + "-fedcba9876543210", "x");
+  drive.folder.write("Data/" + prefix + running + "-0123456789abcdef", "being written");
+  drive.folder.write("Data/" + prefix + "0123456789abcdef", "writer unknown");
+  drive.folder.makeFolder("Data/" + prefix + *endedWriter + "-folder");
+
+  ASSERT_TRUE(drive.files.replaceFile("C:\\Data\\target.txt", "new"));
+
+  std::vector<std::string> left = {prefix + "0123456789abcdef", prefix + *endedWriter + "-folder",
+                                   prefix + running + "-0123456789abcdef", "source.txt", "target.txt"};
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(HostEntries(drive.folder / "Data"), left);
+  EXPECT_EQ(drive.folder.read("Data/target.txt"), "new");
 }
 
 TEST_F(FileOperationsTest, ReadFileStopsAtMaxBytes) {

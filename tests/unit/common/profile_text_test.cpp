@@ -47,6 +47,16 @@ TEST(ProfileLookup, Rules) {
       {"empty section asked", "[]\r\nA=1\r\n", "", "A", std::nullopt},
       {"NUL kept in the value", "[S]\r\nA=x\0y\r\n"s, "S", "A", "x\0y"s},
       {"long value whole", "[S]\r\nA=" + longValue + "\r\n", "S", "A", longValue},
+      {"lone CR lines", "[S]\rA=1\rB=2\r", "S", "B", "2"},
+      {"lone CR ends the value", "[S]\r\nA=1\rB=2\r\n", "S", "A", "1"},
+      {"lone CR before a header", "[T]\rA=0\r[S]\rA=1", "S", "A", "1"},
+      {"one pair of quotes dropped", "[S]\r\nURLPath=\"D:\\cd\"\r\n", "S", "URLPath", "D:\\cd"},
+      {"quotes inside blanks dropped", "[S]\r\nA =  \" x \"  \r\n", "S", "A", " x "},
+      {"only one pair dropped", "[S]\r\nA=\"\"x\"\"\r\n", "S", "A", "\"x\""},
+      {"empty quoted value", "[S]\r\nA=\"\"\r\n", "S", "A", ""},
+      {"a lone quote kept", "[S]\r\nA=\"\r\n", "S", "A", "\""},
+      {"unmatched quote kept", "[S]\r\nA=\"x\r\n", "S", "A", "\"x"},
+      {"single quotes kept", "[S]\r\nA='x'\r\n", "S", "A", "'x'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,6 +88,8 @@ TEST(ProfileUpdate, WritesInPlaceOrAdds) {
       {"replace the first of two", "[S]\r\nK=1\r\nK=2\r\n", "S", "K", "v", "[S]\r\nK=v\r\nK=2\r\n"},
       {"replace with empty", "[S]\r\nK=1\r\n", "S", "K", "", "[S]\r\nK=\r\n"},
       {"replace on a last line without end", "[S]\r\nK=1", "S", "K", "v", "[S]\r\nK=v"},
+      {"replace in a lone CR file", "[S]\rK=1\rb=2\r", "S", "K", "v", "[S]\rK=v\rb=2\r"},
+      {"new key in a lone CR file", "[S]\ra=1\r", "S", "K", "v", "[S]\ra=1\rK=v\r\n"},
       {"replace a value holding =", "[S]\r\nK=a=b\r\n", "S", "K", "c", "[S]\r\nK=c\r\n"},
       {"names written without their blanks", "", " S ", "\tK ", "v", "[S]\r\nK=v\r\n"},
       {"value written as given", "", "S", "K", " v ", "[S]\r\nK= v \r\n"},

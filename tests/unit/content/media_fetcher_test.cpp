@@ -44,7 +44,11 @@ class FetchTest : public ContentTest {
 TEST_F(FetchTest, RefusedSourcesGiveNothingAndLeaveTheStatusAlone) {
   useMedia(true, "http://127.0.0.1/course");
   for (const char* source : {"http://127.0.0.1/course/.hidden/x.jpg", "http://127.0.0.1/course/Images/",
-                             "C:\\Dovra\\..\\x.jpg", "C:\\Dovra\\Images\\"}) {
+                             "C:\\Dovra\\..\\x.jpg", "C:\\Dovra\\Images\\",
+                             // Names that would leave their folder.
+                             "C:\\Dovra\\Images\\..\\..\\x.jpg", "C:\\Dovra\\Sounds/../../x.wav",
+                             "C:\\Dovra\\Exp\\..", "http://127.0.0.1/course/Images/../../x.jpg",
+                             "C:\\Dovra\\M1\\ \\..\\..\\x.s"}) {
     program.state.FetchTarget = "earlier";
     EXPECT_EQ(velmor::FetchFile(program, source), "") << source;
     EXPECT_EQ(program.state.FetchTarget, "earlier");
@@ -80,6 +84,18 @@ TEST_F(FetchTest, ADownloadShowsTheStatusSetsBusyAndLetsMessagesRun) {
   EXPECT_GE(fakes.toolkit.refreshCount(program.Form1->lblStatus), 1);
   ASSERT_EQ(fakes.http.requests().size(), 1u);
   EXPECT_EQ(fakes.http.requests()[0].limits.maxBytes, velmor::kMediaDownloadLimits.maxBytes);
+}
+
+// A lesson page's media path is the media root and the manifest's path with
+// backslashes; the web address has slashes, the cache path backslashes.
+TEST_F(FetchTest, ADownloadAddressCarriesNoBackslash) {
+  useMedia(true, "http://127.0.0.1:8080/cd/");
+  fakes.http.respondBody("http://127.0.0.1:8080/cd//M1/l1p1.s", "page bytes");
+  const std::string target = velmor::FetchFile(program, "http://127.0.0.1:8080/cd/\\M1\\l1p1.s");
+  ASSERT_EQ(fakes.http.requests().size(), 1u);
+  EXPECT_EQ(fakes.http.requests()[0].url, "http://127.0.0.1:8080/cd//M1/l1p1.s");
+  EXPECT_EQ(target, "C:\\Quenlory\\M1\\l1p1.s");
+  EXPECT_EQ(readProgramFile("M1/l1p1.s"), "page bytes");
 }
 
 TEST_F(FetchTest, AFailedDownloadKeepsTheCachedCopy) {

@@ -127,6 +127,20 @@ TEST_F(SequenceTest, TheFirstTicksFailuresDoNotStopTheInstallation) {
   EXPECT_TRUE(form().Command2.enabled);
 }
 
+// A read-only settings file keeps the CD's own media location, where the
+// installed program would look in vain: the window says so.
+TEST_F(SequenceTest, AMediaLocationThatCannotBeRecordedIsToldInTheWindow) {
+  form().Command1.onClick();
+  ASSERT_TRUE(files.setAttributes("C:\\Quenlory\\Data\\ZuQ.ini", {.readOnly = true}));
+  fakes.toolkit.advance(9000);
+  fakes.toolkit.advance(2000);
+
+  EXPECT_EQ(urlPath(), "c:\\Dovra\\");
+  EXPECT_EQ(form().Label2.caption.get(), "Tavenmoor 4 is installed, but its media location could not be recorded");
+  EXPECT_EQ(form().Label4.caption.get(), "Could not write URLPath into C:\\Quenlory\\Data\\ZuQ.ini");
+  EXPECT_TRUE(form().Command2.enabled) << "the installer can still be left";
+}
+
 TEST_F(SequenceTest, ATickWithAnyOtherTagDoesNothing) {
   for (const char* tag : {"0", "", "3", " 1"}) {
     form().Timer1.tag = tag;

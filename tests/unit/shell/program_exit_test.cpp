@@ -68,6 +68,17 @@ TEST_F(ProgramExitTest, FromTheTitleScreenTheHiddenLessonWindowCarriesTheExit) {
   EXPECT_EQ(flag("Visible"), "False");
 }
 
+TEST_F(ProgramExitTest, TheExitDeletesThePagesStillDecipheredOnDisk) {
+  openFirstPage();
+  ASSERT_TRUE(tempPageExists()) << "the browser has not read it yet";
+  writeProgramFile("m1/oop2.htm", kPage2);
+  toolbar("close");
+  fakes.toolkit.advance(500);
+  ASSERT_TRUE(fakes.toolkit.endRequested());
+  EXPECT_FALSE(tempPageExists());
+  EXPECT_FALSE(drive.exists("Quenlory/m1/oop2.htm"));
+}
+
 TEST_F(ProgramExitTest, TheMenuWindowIsLeftToEndWithTheProcess) {
   openFirstPage();
   toolbar("menu");

@@ -1,5 +1,7 @@
 // LoadSettings, ApplyLanguageLabels and SelectLanguage against settings and
 // language files on a temporary drive C.
+#include <cctype>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -261,6 +263,116 @@ TEST_F(LanguageTest, ASecondLoadKeepsWhatItDoesNotReach) {
   EXPECT_EQ(program.state.Level, 4);
   EXPECT_EQ(program.state.LangFile, "Eng");
   EXPECT_EQ(program.state.ProgName, "Tavenmoor");
+}
+
+struct ContentCase {
+  std::string name;
+  std::optional<std::string> settings;  // Data\ZuQ.ini; nullopt: no file
+  std::string pagePassPhrase, defaultPassPhrase, keyFiller;
+  int packShift;
+  velmor::ContentSettingsSources from;
+};
+
+void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
+
+class ContentSettingsTest : public VelmorTest, public ::testing::WithParamInterface<ContentCase> {};
+
+// A course whose settings file lacks the section, or some of its keys, still
+// deciphers and extracts with the values its data is built with.
+TEST_P(ContentSettingsTest, MissingKeysTakeTheBuiltInValues) {
+  const ContentCase& c = GetParam();
+  if (c.settings) writeProgramFile("Data/ZuQ.ini", *c.settings);
+  const velmor::ContentSettingsSources from = velmor::LoadContentSettings(program);
+  const ProgramState& s = program.state;
+  EXPECT_EQ(s.PagePassPhrase, c.pagePassPhrase);
+  EXPECT_EQ(s.DefaultPassPhrase, c.defaultPassPhrase);
+  EXPECT_EQ(s.KeyFiller, c.keyFiller);
+  EXPECT_EQ(s.PackShift, c.packShift);
+  EXPECT_EQ(from.pagePassPhrase, c.from.pagePassPhrase);
+  EXPECT_EQ(from.defaultPassPhrase, c.from.defaultPassPhrase);
+  EXPECT_EQ(from.keyFiller, c.from.keyFiller);
+  EXPECT_EQ(from.packShift, c.from.packShift);
+}
+
+const std::string kBuiltInPass(velmor::kBuiltInPagePassPhrase);
+const std::string kBuiltInDefault(velmor::kBuiltInDefaultPassPhrase);
+const std::string kBuiltInFiller(velmor::kBuiltInKeyFiller);
+constexpr int kBuiltInShift = velmor::kBuiltInPackShift;
+constexpr velmor::ContentSettingsSources kAllFromFile{true, true, true, true};
+constexpr velmor::ContentSettingsSources kAllBuiltIn{};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentSettingsTest,
+    ::testing::Values(
+        ContentCase{"the whole section",
+                    Settings() + "[ZuQContent]\r\nPagePassPhrase=Abc1234\r\nDefaultPassPhrase=Dflt\r\n"
+                                 "KeyFiller=#\r\nPackShift=5\r\n",
+                    "Abc1234", "Dflt", "#", 5, kAllFromFile},
+        ContentCase{"no section", Settings(), kBuiltInPass, kBuiltInDefault, kBuiltInFiller, kBuiltInShift,
+                    kAllBuiltIn},
+        ContentCase{"no settings file", std::nullopt, kBuiltInPass, kBuiltInDefault, kBuiltInFiller, kBuiltInShift,
+                    kAllBuiltIn},
+        ContentCase{"only the shift",
+                    Settings() + "[ZuQContent]\r\nPackShift=0\r\n", kBuiltInPass, kBuiltInDefault,
+                    kBuiltInFiller, 0, {false, false, false, true}},
+        ContentCase{"empty values and a shift out of range",
+                    Settings() + "[ZuQContent]\r\nPagePassPhrase=\r\nKeyFiller=\r\nPackShift=256\r\n",
+                    kBuiltInPass, kBuiltInDefault, kBuiltInFiller, kBuiltInShift, kAllBuiltIn},
+        ContentCase{"a shift that is no number",
+                    Settings() + "[ZuQContent]\r\nPackShift=abc\r\n", kBuiltInPass, kBuiltInDefault,
+                    kBuiltInFiller, kBuiltInShift, kAllBuiltIn},
+        ContentCase{"a long filler and a quoted pass phrase",
+                    Settings() + "[ZuQContent]\r\nPagePassPhrase=\"Abc 123\"\r\nKeyFiller=xyz\r\n",
+                    "Abc 123", kBuiltInDefault, "x", kBuiltInShift, {true, false, true, false}}),
+    [](const ::testing::TestParamInfo<ContentCase>& c) {
+      std::string name;
+      for (const char ch : c.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      return name;
+    });
+
+class HostileLanguageName : public VelmorTest, public ::testing::WithParamInterface<const char*> {};
+
+// A language base name in the settings file that would reach outside the
+// program's folders: no file is read for it, and no folder is made.
+TEST_P(HostileLanguageName, NamesNoFileAndNoFolder) {
+  writeProgramFile("Data/ZuQ.ini", Settings("RealMode=false\r\nLang1=" + std::string(GetParam()) + "\r\n"));
+  // Where the name would lead, a language file that must not be read.
+  const std::string planted = "[ZuQSettings]\r\nFont=Planted\r\nFontSize=9\r\nFontSmallSize=9\r\n";
+  for (const char* at : {"tmp/h/ESCAPED_LANG.inf", "Quenlory/tmp/h/ESCAPED_LANG.inf", "ESCAPED_LANG.inf"})
+    drive.write(at, planted);
+
+  velmor::LoadSettings(program);
+  velmor::PrepareTempFolder(program);
+
+  const ProgramState& s = program.state;
+  std::string read = GetParam();
+  if (read.front() == '"') read = read.substr(1, read.size() - 2);
+  EXPECT_EQ(s.LangFiles[1], read);
+  EXPECT_EQ(s.LangFile, "");
+  EXPECT_EQ(s.LanguageFont, "");
+  EXPECT_EQ(s.FontSize, 0);
+  EXPECT_FALSE(fakes.toolkit.wasWritten("Form4", "Label8", ui::Prop::Caption));
+  EXPECT_FALSE(std::filesystem::exists(drive / "tmp/h/ESCAPED_LANG"));
+  EXPECT_FALSE(std::filesystem::exists(drive / "~temp/tmp"));
+  EXPECT_FALSE(std::filesystem::exists(drive / "Quenlory/Data/tmp"));
+  EXPECT_EQ(s.CacheLangFolder, "c:\\~temp\\t~101\\");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, HostileLanguageName,
+    ::testing::Values("..\\..\\..\\..\\..\\..\\tmp\\h\\ESCAPED_LANG", "../../../../tmp/h/ESCAPED_LANG",
+                      "..\\ESCAPED_LANG", "tmp\\h\\ESCAPED_LANG", "C:\\tmp\\h\\ESCAPED_LANG", "C:ESCAPED_LANG",
+                      "Z:\\tmp\\h\\ESCAPED_LANG", "\"  ..\\..\\..\\tmp\\h\\ESCAPED_LANG\"", "..", ".", "\" ..\"",
+                      "\\\\server\\share\\ESCAPED_LANG"),
+    [](const ::testing::TestParamInfo<const char*>& name) { return "Case" + std::to_string(name.index); });
+
+TEST_F(VelmorTest, ALanguageNameWithBlanksOrDotsInsideIsAName) {
+  writeProgramFile("Data/ZuQ.ini", Settings("Lang1=\" Eng.v2\"\r\n"));
+  writeProgramFile("Data/ Eng.v2.inf", Language());
+  velmor::LoadSettings(program);
+  EXPECT_EQ(program.state.LangFile, " Eng.v2");
+  EXPECT_EQ(program.state.LanguageFont, "Arial");
+  EXPECT_TRUE(fakes.toolkit.wasWritten("Form4", "Label8", ui::Prop::Caption));
 }
 
 }  // namespace

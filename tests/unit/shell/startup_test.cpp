@@ -134,11 +134,13 @@ TEST_F(StartupTest, AReadyTitleMovieRunsTheWholeSequenceInOrder) {
   EXPECT_EQ(program.state.CacheRoot, "C:\\Quenlory");
   EXPECT_TRUE(program.Form1.loaded());
   EXPECT_FALSE(program.Form1->window.visible());
-  // The companion: its flags first, then the program, in a normal window.
-  ASSERT_EQ(journal.calls().size(), 3u);
+  // The companion: its flags and its owner, this process, first, then the
+  // program, in a normal window.
+  ASSERT_EQ(journal.calls().size(), 4u);
   EXPECT_EQ(journal.calls()[0], "save Nothing=False");
   EXPECT_EQ(journal.calls()[1], "save Visible=False");
-  EXPECT_EQ(journal.calls()[2], "start C:\\Quenlory\\Vesk.exe");
+  EXPECT_EQ(journal.calls()[2], "save Owner=" + fakes.processes.ownProcess());
+  EXPECT_EQ(journal.calls()[3], "start C:\\Quenlory\\Vesk.exe");
   for (const auto& w : fakes.userSettings.writes()) {
     EXPECT_EQ(w.app, "zuq\\Orlendis");
     EXPECT_EQ(w.section, "Verb");
@@ -146,7 +148,7 @@ TEST_F(StartupTest, AReadyTitleMovieRunsTheWholeSequenceInOrder) {
   ASSERT_EQ(fakes.processes.launches().size(), 1u);
   EXPECT_EQ(fakes.processes.launches()[0].style, platform::WindowStyle::Normal);
   // Then the captions, in order, and the two looping movies.
-  const std::size_t started = journal.entries()[2].writesBefore;
+  const std::size_t started = journal.entries()[3].writesBefore;
   std::size_t last = started;
   for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
     const std::size_t at = journal.firstWrite("Form4", label, ui::Prop::Caption, started);
@@ -179,6 +181,16 @@ TEST_F(StartupTest, AMissingCompanionIsIgnored) {
   EXPECT_TRUE(program.Form4->startupCompleted());
   EXPECT_EQ(fakes.toolkit.playCount(program.Form4->F1), 1);
   EXPECT_TRUE(messages().empty());
+}
+
+// A run killed while a page was on its way leaves it deciphered on disk.
+TEST_F(StartupTest, TheStartupDeletesDecipheredPagesLeftFromAKilledRun) {
+  writeProgramFile("m1/oop.htm", kPage1);
+  writeProgramFile("m1/oop2.htm", kPage2);
+  startup();
+  EXPECT_FALSE(drive.exists("Quenlory/m1/oop.htm"));
+  EXPECT_FALSE(drive.exists("Quenlory/m1/oop2.htm"));
+  EXPECT_TRUE(program.Form4->startupCompleted());
 }
 
 struct DisplayCase {

@@ -1,4 +1,6 @@
 // The window's scale, its text measure, and what its destruction tells the peers.
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "tests/unit/ui/case_name.h"
@@ -56,6 +58,30 @@ TEST_F(UiWindowDestroy, DetachesEveryControlAndLeavesTheToolkit) {
   toolkit.runPending();  // the dead browser's navigation goes nowhere
   EXPECT_EQ(ticks, 0);
   EXPECT_EQ(toolkit.window("Form1"), &form);
+}
+
+// Whatever a handler throws ends its own event, is written to standard
+// error, and never reaches the window layer's event loop.
+TEST_F(WindowTest, AHandlerThatThrowsEndsOnlyItsOwnEvent) {
+  ui::Label& label = form.add<ui::Label>("Label1");
+  ui::ControlArray<ui::Label> strip(form, "lblLesson");
+  strip.design(0);
+  int clicks = 0;
+  label.onClick = [&] {
+    ++clicks;
+    throw std::runtime_error("a page that does not decipher");
+  };
+  strip.onClick = [&](int) { throw 42; };
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(ui::Raise(label.onClick));
+  EXPECT_NO_THROW(ui::Raise(label.onClick));
+  EXPECT_NO_THROW(ui::Raise(strip[0].onClick));
+  const std::string log = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(clicks, 2);
+  EXPECT_NE(log.find("an event handler failed: a page that does not decipher"), std::string::npos) << log;
+  EXPECT_NE(log.find("not a standard exception"), std::string::npos) << log;
 }
 
 }  // namespace

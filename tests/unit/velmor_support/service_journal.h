@@ -93,6 +93,8 @@ class ServiceJournal::Launcher final : public platform::ProcessLauncher {
     j_.add("folder " + path);
     return j_.fakes_.processes.openFolder(path, style);
   }
+  std::string ownProcess() override { return j_.fakes_.processes.ownProcess(); }
+  bool processRunning(const std::string& process) override { return j_.fakes_.processes.processRunning(process); }
 
  private:
   ServiceJournal& j_;

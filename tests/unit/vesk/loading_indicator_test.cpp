@@ -136,6 +136,56 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Nothing", "True", false, true}}}),
     CaseName());
 
+// The courseware that started Vesk, as "Owner" names it at the start, and
+// what becomes of it before the next poll.
+struct OwnerCase : Case {
+  const char* owner;       // written before the start; null: none
+  bool ownerEnds;          // its process is gone by the next poll
+  const char* laterOwner;  // written before the next poll; null: none
+  bool ended;
+};
+
+class VeskOwner : public VeskTest, public ::testing::WithParamInterface<OwnerCase> {};
+
+TEST_P(VeskOwner, EndsOnceItsCoursewareIsGoneOrReplaced) {
+  const OwnerCase& c = GetParam();
+  write("Nothing", "False");
+  write("Visible", "True");
+  if (c.owner) {
+    write("Owner", c.owner);
+    services.processes.addRunningProcess(c.owner);
+  }
+  start();
+  ASSERT_FALSE(ended());
+  if (c.owner && c.ownerEnds) services.processes.endProcess(c.owner);
+  if (c.laterOwner) {
+    write("Owner", c.laterOwner);
+    services.processes.addRunningProcess(c.laterOwner);
+  }
+  poll();
+  EXPECT_EQ(ended(), c.ended);
+  EXPECT_EQ(shown(), !c.ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owner, VeskOwner,
+    ::testing::Values(OwnerCase{{"owner runs"}, "velmor-7", false, nullptr, false},
+                      OwnerCase{{"owner killed"}, "velmor-7", true, nullptr, true},
+                      OwnerCase{{"later start names itself"}, "velmor-7", false, "velmor-8", true},
+                      OwnerCase{{"owner killed and restarted"}, "velmor-7", true, "velmor-8", true},
+                      OwnerCase{{"same owner written again"}, "velmor-7", false, "velmor-7", false},
+                      // Started by hand, with no courseware to watch.
+                      OwnerCase{{"no owner"}, nullptr, false, nullptr, false}),
+    CaseName());
+
+TEST_F(VeskTest, AnOwnerGoneBeforeTheStartEndsItAtOnce) {
+  write("Owner", "velmor-7");
+  write("Visible", "True");
+  start();
+  EXPECT_TRUE(ended());
+  EXPECT_FALSE(shown());
+}
+
 TEST_F(VeskTest, ShowsOnlyAtThePollAfterTheFlagIsWritten) {
   write("Nothing", "False");
   write("Visible", "False");

@@ -1,0 +1,32 @@
+// SIGTERM (a logout, a shutdown) and SIGINT (Ctrl+C) as a request to end the
+// program its own way, on the event loop: the signal handler only writes a
+// byte into a pipe, whose reading end a QSocketNotifier watches. A second
+// signal after the first request has been handed over ends the program at
+// once, as without this.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace quenlory::qt {
+
+class EndSignals : public QObject {
+ public:
+  // Takes over SIGTERM and SIGINT for this process; at most one instance.
+  explicit EndSignals(std::function<void()> onEndRequest, QObject* parent = nullptr);
+  ~EndSignals() override;
+  EndSignals(const EndSignals&) = delete;
+  EndSignals& operator=(const EndSignals&) = delete;
+
+ private:
+  void signalled();
+
+  std::function<void()> onEndRequest_;
+  std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+}  // namespace quenlory::qt

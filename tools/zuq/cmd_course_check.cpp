@@ -20,6 +20,7 @@
 #include "common/text.h"
 #include "platform/api/file_system.h"
 #include "tools/zuq/command.h"
+#include "tools/zuq/course_rules.h"
 #include "tools/zuq/tool_platform.h"
 #include "velmor/content/archive_choice.h"
 #include "velmor/content/media_names.h"
@@ -244,14 +245,13 @@ class CourseCheck {
         problem(file, "page", "does not decipher to HTML with the pass phrase of " + std::string(kSettingsFile));
         continue;
       }
-      velmor::ExerciseTables tables;
-      tables.Links = velmor::ReadPageLinks(*text);
+      const std::vector<velmor::ExerciseLink> links = velmor::ReadPageLinks(*text);
       if (common::ContainsNoCase(name, "index.")) {
-        checkLessonLinks(file, tables.Links);
+        checkLessonLinks(file, links);
         continue;
       }
-      checkWordLinks(file, name, tables.Links);
-      checkExercise(file, tables);
+      checkWordLinks(file, name, links);
+      checkExercise(file, links);
     }
   }
 
@@ -264,25 +264,9 @@ class CourseCheck {
     }
   }
 
-  static bool IsExerciseTarget(const std::string& target) {
-    const std::string prefix = common::ToLowerAscii(target.substr(0, 3));
-    return target.size() > 3 && (prefix == "_m_" || prefix == "_j_" || prefix == "_c_");
-  }
-
   void checkWordLinks(const std::string& file, const std::string& pageName,
                       const std::vector<velmor::ExerciseLink>& links) {
-    for (const velmor::ExerciseLink& link : links) {
-      if (link.Target == "-" || link.Target.empty() || IsExerciseTarget(link.Target)) continue;
-      if (common::ContainsNoCase(link.Target, ".dll") || link.Target.find(':') != std::string::npos) continue;
-      const std::string name = velmor::FileNameOf("/" + link.Target);
-      const std::size_t pair = name.find(';');
-      if (pair == std::string::npos) {
-        checkWord(file, pageName, name);
-      } else {
-        checkWord(file, pageName, std::string(common::TrimBlanks(name.substr(0, pair))));
-        checkWord(file, pageName, std::string(common::TrimBlanks(name.substr(pair + 1))));
-      }
-    }
+    for (const std::string& name : WordLinkNames(links)) checkWord(file, pageName, name);
   }
 
   void checkWord(const std::string& page, const std::string& pageName, const std::string& linkName) {
@@ -333,52 +317,8 @@ class CourseCheck {
     if (!find(media) && !allowedMissing(media)) problem(wordFile, what, "no " + media);
   }
 
-  void checkExercise(const std::string& file, velmor::ExerciseTables& t) {
-    const auto declared = std::find_if(t.Links.begin(), t.Links.end(),
-                                       [](const velmor::ExerciseLink& l) { return IsExerciseTarget(l.Target); });
-    if (declared == t.Links.end()) return;
-    const std::string what = "exercise " + declared->Target;
-    const std::optional<std::int32_t> count = common::ReadWholeNumber(declared->Target.substr(3));
-    if (!count || *count < 1 || *count > velmor::kMaxExerciseItems) {
-      problem(file, what, "the item count is not a whole number from 1 to " + std::to_string(velmor::kMaxExerciseItems));
-      return;
-    }
-    velmor::ReadExerciseItems(t);
-    const std::int32_t n = t.ItemCount;
-    for (std::int32_t i = 1; i <= n; ++i) {
-      const std::string item = "item " + std::to_string(i);
-      const std::string& key = t.AnswerKeys[static_cast<std::size_t>(i)];
-      if (t.Questions[static_cast<std::size_t>(i)].empty()) {
-        problem(file, what, item + " has no anchor with ily=\"j_q" + std::to_string(i) + "_...\" and a text");
-        continue;
-      }
-      if (t.ExerciseKind == velmor::kMatching && t.Answers[static_cast<std::size_t>(i)].empty())
-        problem(file, what, item + " has no answer anchor ily=\"j_a" + std::to_string(i) + "\"");
-      if (!KeyInRange(t.ExerciseKind, key, n))
-        problem(file, what, item + " has the key '" + key + "', " + KeyRange(t.ExerciseKind, n));
-    }
-    for (const velmor::ExerciseLink& link : t.Links) {
-      const std::string k = common::ToLowerAscii(link.Key);
-      const std::size_t underscore = k.find('_', 3);
-      if (!k.starts_with("j_q") || underscore == std::string::npos) continue;
-      const std::optional<std::int32_t> item = common::ReadWholeNumber(k.substr(3, underscore - 3));
-      if (item && *item > n)
-        problem(file, what, "declares " + std::to_string(n) + " items but has an item " + std::to_string(*item));
-    }
-  }
-
-  static bool KeyInRange(std::int32_t kind, const std::string& key, std::int32_t n) {
-    if (kind == velmor::kTrueFalse) {
-      if (key.find(':') != std::string::npos) return common::ReadNumber(key.substr(key.find(':') + 1)).has_value();
-      return key == "0" || key == "1";
-    }
-    const std::optional<std::int32_t> k = common::ReadWholeNumber(key);
-    return k && *k >= 1 && *k <= n;
-  }
-
-  static std::string KeyRange(std::int32_t kind, std::int32_t n) {
-    if (kind == velmor::kTrueFalse) return "not 0 or 1 (true)";
-    return "not a whole number from 1 to " + std::to_string(n);
+  void checkExercise(const std::string& file, const std::vector<velmor::ExerciseLink>& links) {
+    for (const CourseFault& f : ExerciseFaults(links)) problem(file, f.what, f.why);
   }
 
   // --- fonts and archives

@@ -36,5 +36,6 @@ std::vector<Command> LessonCommands();
 std::vector<Command> ExerciseCommands();
 std::vector<Command> WordCommands();
 std::vector<Command> CourseCommands();
+std::vector<Command> CourseBuildCommands();
 
 }  // namespace quenlory::zuq

@@ -194,6 +194,10 @@ TEST_F(ZuqCourseBuildTest, ErrorsNameTheFileLineAndFieldAndLeaveTheCdAsItWas) {
        "course.toml:16: archives.shift: not of the right type"},
       {"a table without a column", [](T& t) { t.replace("sentences.tsv", "\ttranslation", "\ttranslate"); },
        "sentences.tsv:1: translation: no such column"},
+      {"a page outside pages/", [](T& t) { t.replace("course.toml", "\"l1_q2.htm\"", "\"../l1_q2.htm\""); },
+       "course.toml:44: lessons.pages.page: '../l1_q2.htm' is not a page name (NAME.htm)"},
+      {"a recording outside the course", [](T& t) { t.replace("sentences.tsv", "Hello\t", "Hello\tfile:../../x.wav"); },
+       "sentences.tsv:2: sound: the recording is not a file inside the course folder"},
       {"TOML that does not parse", [](T& t) { t.replace("course.toml", "[cipher]", "[cipher"); },
        "course.toml:11: "},
   };

@@ -391,8 +391,11 @@ class CourseBuild {
       } else {
         fs::create_directories((stage / path).parent_path(), ec);
         fs::remove(stage / path, ec);
-        if (!Run({"espeak-ng", "-v", "ar", "-w", (stage / path).string(), o.speak}, err_))
+        // The text goes in a file, so that no text reads as an option.
+        const fs::path text = stage.string() + ".text";
+        if (!WriteFile(text, o.speak) || !Run({"espeak-ng", "-v", "ar", "-w", (stage / path).string(), "-f", text.string()}, err_))
           return fail(stage, "cannot speak " + path);
+        fs::remove(text, ec);
         ++spoken;
       }
     }

@@ -101,6 +101,18 @@ bool IsLinkName(const std::string& name) {
   return true;
 }
 
+}  // namespace
+
+bool NamesPathInCourse(const std::string& path) {
+  const std::filesystem::path p(path);
+  if (path.empty() || p.is_absolute() || path.find('\\') != std::string::npos) return false;
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
+namespace {
+
 std::int64_t LineOf(const toml::node_view<const toml::node>& node, std::int64_t fallback) {
   return node.node() ? static_cast<std::int64_t>(node.node()->source().begin.line) : fallback;
 }
@@ -144,6 +156,8 @@ class CourseFileReader {
     if (c.packShift < 0 || c.packShift > 255)
       errors_.push_back({kCourseFile, LineOf(archives["shift"], 1), "archives.shift", "not from 0 to 255"});
     c.staticFolder = get<std::string>(root_["static"], "static", 1, "cd", false);
+    if (!NamesPathInCourse(c.staticFolder))
+      errors_.push_back({kCourseFile, LineOf(root_["static"], 1), "static", "not a folder inside the course folder"});
 
     readEditions(c);
     readLessons(c);
@@ -209,6 +223,9 @@ class CourseFileReader {
           LessonPage page;
           page.line = static_cast<std::int64_t>(p.source().begin.line);
           page.page = get<std::string>(pv["page"], "lessons.pages.page", page.line, "");
+          const std::filesystem::path named(page.page);
+          if (named.has_parent_path() || !IsLinkName(named.stem().string()) || named.extension() != ".htm")
+            errors_.push_back({kCourseFile, page.line, "lessons.pages.page", "'" + page.page + "' is not a page name (NAME.htm)"});
           page.kind = get<std::int64_t>(pv["kind"], "lessons.pages.kind", page.line, 0);
           if (page.kind < 0 || page.kind > 2) errors_.push_back({kCourseFile, page.line, "lessons.pages.kind", "not 0, 1 or 2"});
           l.pages.push_back(std::move(page));
@@ -265,6 +282,8 @@ void ReadWords(CourseSource& c, std::vector<SourceError>& errors) {
     if (!w.picture.empty() && (w.picture.size() > 6 || w.picture.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos))
       errors.push_back({file, w.line, "picture", "'" + w.picture + "' is not a hexadecimal code point"});
     w.sound = Cell(row, sound);
+    if (w.sound.starts_with("file:") && !NamesPathInCourse(w.sound.substr(5)))
+      errors.push_back({file, w.line, "sound", "the recording is not a file inside the course folder"});
     c.words.push_back(std::move(w));
   }
 }
@@ -284,6 +303,8 @@ void ReadSentences(CourseSource& c, std::vector<SourceError>& errors) {
     const auto& row = t->rows[r];
     SentenceRow s{static_cast<std::int64_t>(r + 2), Cell(row, name), Cell(row, arabic), Cell(row, transliteration),
                   Cell(row, translation), Cell(row, sound)};
+    if (s.sound.starts_with("file:") && !NamesPathInCourse(s.sound.substr(5)))
+      errors.push_back({file, s.line, "sound", "the recording is not a file inside the course folder"});
     if (!IsLinkName(s.name)) errors.push_back({file, s.line, "name", "'" + s.name + "' is not a link name (letters, digits, _ and -)"});
     if (!seen.insert(s.name).second) errors.push_back({file, s.line, "name", "'" + s.name + "' has a row already"});
     for (const auto& [field, text] : {std::pair{"arabic", &s.arabic}, {"transliteration", &s.transliteration}, {"translation", &s.translation}})

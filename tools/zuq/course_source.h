@@ -82,6 +82,9 @@ struct CourseSource {
 // The course file "course.toml" and the tables it names; errors in `errors`.
 std::optional<CourseSource> ReadCourseSource(const std::string& folder, std::vector<SourceError>& errors);
 
+// A relative path that stays inside the course folder (no "..", no root).
+bool NamesPathInCourse(const std::string& path);
+
 // UTF-8 text in Windows-1256; nullopt, with the first character it cannot
 // hold in `bad`, when there is one.
 std::optional<std::string> ToCp1256(const std::string& utf8, std::string& bad);

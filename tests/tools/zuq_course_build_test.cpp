@@ -76,6 +76,13 @@ const char* const kPage =
 const char* const kExercise =
     "<html><body>\n<a class=\"ex\" href=\"_c_2\">Start</a>\n<a class=\"w\" href=\"l1_s1\">مرحبا</a>\n"
     "<a class=\"item\" ily=\"j_q1_2\">one</a>\n<a class=\"item\" ily=\"j_q2_1\">two</a>\n</body></html>\n";
+// The same exercise in its short form, in a page of its own.
+const char* const kShortPage =
+    "<html><body>\n<a class=\"w\" href=\"l1_s1\">x</a>\n<!-- exercise -->\n</body></html>\n";
+const char* const kShortForm =
+    "kind = \"matching\"\nstart = \"Start\"\nanswers = [\"a\", \"b\"]\n"
+    "[[items]]\nquestion = \"one\"\nanswer = \"b\"\n[[items]]\nquestion = \"two\"\nanswer = \"a\"\n";
+
 // Pictures drawn by a stand-in drawer: one small file a listed name.
 const char* const kDrawer =
     "import sys\nfor line in open(sys.argv[1]):\n    if line.strip() and not line.startswith('#'):\n"
@@ -96,6 +103,8 @@ class ZuqCourseBuildTest : public ZuqTest {
     write("sentences.tsv", kSentences);
     write("pages/l1p1.htm", kPage);
     write("pages/l1_q2.htm", kExercise);
+    write("pages/l1_q3.htm", kShortPage);
+    write("pages/l1_q3.exercise.toml", kShortForm);
     write("media/draw_pictures.py", kDrawer);
     write("media/pictures.txt", "house 1F3E0\n");
     write("media/draw_window_pictures.py", kWindowDrawer);
@@ -103,6 +112,7 @@ class ZuqCourseBuildTest : public ZuqTest {
   }
 
   void write(const std::string& relative, const std::string& text) { work.write("src/" + relative, text); }
+  void remove(const std::string& relative) { fs::remove(work / ("src/" + relative)); }
   void replace(const std::string& relative, const std::string& from, const std::string& to) {
     std::string text = work.read("src/" + relative);
     const std::size_t at = text.find(from);
@@ -151,6 +161,19 @@ TEST_F(ZuqCourseBuildTest, MakesTheFilesOfTheCdAsTheCoursewareReadsThem) {
   EXPECT_NE(zuq({"pack", "list", work / "cd/Data/E", "--app", work / "cd"}).out.find("l1_s1\n"), std::string::npos);
 }
 
+TEST_F(ZuqCourseBuildTest, AnExerciseInItsShortFormBecomesTheAnchorsTheBoardReads) {
+  ASSERT_EQ(build().status, 0);
+  ASSERT_EQ(zuq({"decipher", work / "cd/M1/l1_q3.s", work / "page.htm", "--app", work / "cd"}).status, 0);
+  EXPECT_EQ(work.read("page.htm"),
+            "<html><body>\n<a class=\"w\" href=\"l1_s1\">x</a>\n"
+            "<p class=\"start\"><a class=\"ex\" href=\"_j_2\">Start</a></p>\n"
+            "<table class=\"pairs\" width=\"100%\"><tr>\n<td class=\"ar\" dir=\"rtl\" align=\"right\" width=\"50%\">\n"
+            "<a class=\"item\" ily=\"j_q1_2\">one</a><br>\n<a class=\"item\" ily=\"j_q2_1\">two</a>\n</td>\n"
+            "<td class=\"ar\" dir=\"rtl\" align=\"right\" width=\"50%\">\n"
+            "<a class=\"item\" ily=\"j_a1\">a</a><br>\n<a class=\"item\" ily=\"j_a2\">b</a>\n</td>\n</tr></table>\n"
+            "</body></html>\n");
+}
+
 TEST_F(ZuqCourseBuildTest, ARebuildRemakesOnlyWhatChanged) {
   ASSERT_EQ(build().status, 0);
   const auto page = stamp("M1/l1p1.s"), other = stamp("M1/l1_q2.s"), pages = stamp("Data/M"), words = stamp("Data/E");
@@ -186,8 +209,8 @@ TEST_F(ZuqCourseBuildTest, ErrorsNameTheFileLineAndFieldAndLeaveTheCdAsItWas) {
        "pages/l1p1.htm:2: href: 'qalam' links qalam, which has no row in words.tsv or sentences.tsv"},
       {"kind code and forms disagree", [](T& t) { t.replace("words.tsv", "He wrote\t1", "He wrote\t0"); },
        "words.tsv:3: past: a verb's form, but the kind code 0 is a noun's"},
-      {"manifest naming a missing page", [](T& t) { t.replace("course.toml", "l1_q2.htm", "l1_q3.htm"); },
-       "course.toml:44: lessons.pages.page: no page pages/l1_q3.htm"},
+      {"manifest naming a missing page", [](T& t) { t.replace("course.toml", "l1_q2.htm", "l1_q9.htm"); },
+       "course.toml:44: lessons.pages.page: no page pages/l1_q9.htm"},
       {"key out of range", [](T& t) { t.replace("pages/l1_q2.htm", "j_q2_1", "j_q2_3"); },
        "pages/l1_q2.htm:2: exercise _c_2: item 2 has the key '3', not a whole number from 1 to 2"},
       {"a setting of the wrong type", [](T& t) { t.replace("course.toml", "shift = 7", "shift = \"7\""); },
@@ -198,6 +221,14 @@ TEST_F(ZuqCourseBuildTest, ErrorsNameTheFileLineAndFieldAndLeaveTheCdAsItWas) {
        "course.toml:44: lessons.pages.page: '../l1_q2.htm' is not a page name (NAME.htm)"},
       {"a recording outside the course", [](T& t) { t.replace("sentences.tsv", "Hello\t", "Hello\tfile:../../x.wav"); },
        "sentences.tsv:2: sound: the recording is not a file inside the course folder"},
+      {"short form answer not among the answers",
+       [](T& t) { t.replace("pages/l1_q3.exercise.toml", "answer = \"a\"", "answer = \"c\""); },
+       "pages/l1_q3.exercise.toml:9: items.answer: not one of the answers"},
+      {"short form of an unknown kind",
+       [](T& t) { t.replace("pages/l1_q3.exercise.toml", "\"matching\"", "\"choice\""); },
+       "pages/l1_q3.exercise.toml:1: kind: 'choice' is not matching, truefalse or ordering"},
+      {"marker without its short form", [](T& t) { t.remove("pages/l1_q3.exercise.toml"); },
+       "pages/l1_q3.htm: exercise: <!-- exercise --> without pages/l1_q3.exercise.toml"},
       {"TOML that does not parse", [](T& t) { t.replace("course.toml", "[cipher]", "[cipher"); },
        "course.toml:11: "},
   };

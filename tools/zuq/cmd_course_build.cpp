@@ -23,6 +23,7 @@
 #include "tools/zuq/command.h"
 #include "tools/zuq/course_rules.h"
 #include "tools/zuq/course_source.h"
+#include "tools/zuq/exercise_form.h"
 #include "tools/zuq/pack_writer.h"
 #include "velmor/content/archive_choice.h"
 #include "velmor/content/page_cipher.h"
@@ -295,11 +296,12 @@ class CourseBuild {
       if (common::EqualsNoCase(it->path().extension().string(), ".htm")) pages.push_back(it->path());
     for (const fs::path& path : pages) {
       const std::string file = "pages/" + path.filename().string();
-      const std::optional<std::string> text = ReadFile(path);
+      std::optional<std::string> text = ReadFile(path);
       if (!text) {
         errors.push_back({file, 0, "", "cannot be read"});
         continue;
       }
+      if (!insertExercise(path, file, *text, errors)) continue;
       std::string page;
       std::int64_t n = 0;
       for (const std::string& line : common::SplitLines(*text)) {
@@ -328,6 +330,31 @@ class CourseBuild {
       velmor::CryptBytes(reinterpret_cast<std::uint8_t*>(page.data()), page.size(), key, true);
       add("M1/" + path.stem().string() + ".s", std::move(page));
     }
+  }
+
+  // The short form of the page's exercise, when it has one, in place of its
+  // marker. False when the page cannot be built.
+  bool insertExercise(const fs::path& page, const std::string& file, std::string& text,
+                      std::vector<SourceError>& errors) {
+    const fs::path form = page.parent_path() / (page.stem().string() + ".exercise.toml");
+    const std::string formFile = "pages/" + form.filename().string();
+    const std::size_t marker = text.find(kExerciseMarker);
+    std::error_code ec;
+    if (!fs::exists(form, ec)) {
+      if (marker == std::string::npos) return true;
+      errors.push_back({file, 0, "exercise", std::string(kExerciseMarker) + " without " + formFile});
+      return false;
+    }
+    if (marker == std::string::npos) {
+      errors.push_back({formFile, 0, "", "its page has no " + std::string(kExerciseMarker)});
+      return false;
+    }
+    const std::optional<std::string> source = ReadFile(form);
+    const std::optional<std::string> markup = source ? ExerciseMarkup(formFile, *source, errors) : std::nullopt;
+    if (!source) errors.push_back({formFile, 0, "", "cannot be read"});
+    if (!markup) return false;
+    text.replace(marker, std::string(kExerciseMarker).size(), *markup);
+    return true;
   }
 
   void planSteps(const CourseSource& c, std::vector<SourceError>& errors) {

@@ -35,7 +35,9 @@ void InstallFonts(Installer& in) {
     Step([&] { fs.deleteFile(windows + "fonts\\" + std::string(font)); });
   for (std::string_view font : kCourseFonts)
     Step([&] { fs.copyFile(own + "data\\fonts\\" + std::string(font), windows + "fonts\\" + std::string(font)); });
-  Step([&] { in.platform.processes.openFolder(windows + "fonts", platform::WindowStyle::Minimized); });
+  // The courseware loads the fonts from there itself: nothing registers
+  // them, so no fonts folder is opened (on a desktop it would pop up a file
+  // manager, and print errors where there is none).
 }
 
 std::optional<std::string> GetSpecialFolderPath(Installer& in, int number) {
@@ -44,18 +46,22 @@ std::optional<std::string> GetSpecialFolderPath(Installer& in, int number) {
   return common::StripTerminator(*folder);
 }
 
-void CopyDesktopShortcut(Installer& in) {
-  if (const auto desktop = GetSpecialFolderPath(in, platform::CSIDL_DESKTOP))
-    in.platform.files.copyFile(kShortcut, *desktop + "\\Velmor.lnk");
+bool CopyDesktopShortcut(Installer& in) {
+  const auto desktop = GetSpecialFolderPath(in, platform::CSIDL_DESKTOP);
+  return desktop && in.platform.files.copyFile(kShortcut, *desktop + std::string(kLauncherName));
 }
 
-void CopyStartMenuShortcut(Installer& in) {
+std::optional<std::string> CopyStartMenuShortcut(Installer& in) {
   std::optional<std::string> programs;
   Step([&] { programs = GetSpecialFolderPath(in, platform::CSIDL_PROGRAMS); });
-  if (!programs) return;
+  if (!programs) return std::nullopt;
   const std::string group = *programs + std::string(kProgramGroup);
+  const std::string entry = group + std::string(kLauncherName);
+  bool copied = false;
   Step([&] { in.platform.files.createFolder(group); });
-  Step([&] { in.platform.files.copyFile(kShortcut, group + "\\Velmor.lnk"); });
+  Step([&] { copied = in.platform.files.copyFile(kShortcut, entry); });
+  if (!copied) return std::nullopt;
+  return entry;
 }
 
 }  // namespace quenlory::setup

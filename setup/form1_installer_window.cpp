@@ -1,5 +1,7 @@
 #include "setup/form1_installer_window.h"
 
+#include <algorithm>
+
 #include "platform/api/ui/design.h"
 #include "setup/installation.h"
 #include "setup/installer.h"
@@ -24,10 +26,15 @@ Form1::Form1(Installer& installer)
       Command1(window.add<ui::CommandButton>("Command1")),
       Command2(window.add<ui::CommandButton>("Command2")),
       Timer1(window.add<ui::Timer>("Timer1")),
+      Timer2(window.add<ui::Timer>("Timer2")),
       File1(window.add<ui::FileListBox>("File1")) {
   ui::Design(window, {.caption = "ZuQ Installation Wizard", .back = kWindowBack,
                       .border = ui::WindowBorder::FixedSingle, .controlBox = false, .scale = ui::ScaleMode::Pixels,
-                      .left = 1815, .top = 1920, .width = 4620, .height = 2130});
+                      .width = 4620, .height = 2130});
+  // Centred on the screen, as the other programs' windows lie on it.
+  platform::Display& display = installer.platform.display;
+  window.left = std::max(0, (display.screenWidthPixels() * ui::TWIPS_PER_PIXEL - window.width) / 2);
+  window.top = std::max(0, (display.screenHeightPixels() * ui::TWIPS_PER_PIXEL - window.height) / 2);
 
   ui::Design(Label1, {.width = 5175, .height = 495, .back = ui::BackStyle::Opaque, .backColor = 0x00D38C63});
   ui::Design(Label3, {.left = 240, .top = 120, .font = "Times New Roman", .size = 11.25, .bold = true,
@@ -45,12 +52,14 @@ Form1::Form1(Installer& installer)
   Check1.caption = "Run Tavenmoor 4";
   Check1.value = 1;
   Check1.visible = false;
-  ui::Place(Command1, 2760, 1680, 855, 375);
+  // A gap between the two buttons, which the design had touching.
+  ui::Place(Command1, 2640, 1680, 855, 375);
   Command1.caption = "Install";
   ui::Place(Command2, 3600, 1680, 855, 375);
   Command2.caption = "Exit";
   Timer1.enabled = false;
   Timer1.tag = kIdle;
+  Timer2.enabled = false;
   // Out of sight: the list only enumerates.
   ui::Place(File1, -3000, 0, 1215, 450);
   File1.hidden = true;
@@ -60,6 +69,7 @@ Form1::Form1(Installer& installer)
   Command2.onClick = [&installer] { Leave(installer); };
   Check1.onClick = [&installer] { Check1Click(installer); };
   Timer1.onTimer = [&installer] { Timer1Tick(installer); };
+  Timer2.onTimer = [&installer] { Timer2Tick(installer); };
 }
 
 void Form1::designLines() {

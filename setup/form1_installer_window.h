@@ -24,6 +24,7 @@ class Form1 {
   ui::CommandButton& Command1;       // "Install"
   ui::CommandButton& Command2;       // "Exit", later "Run" or "Close"
   ui::Timer& Timer1;                 // drives the steps after copying; its tag is the step
+  ui::Timer& Timer2;                 // counts the wait after the batch file down
   ui::FileListBox& File1;            // lists one source folder, out of sight
 
  private:

@@ -1,6 +1,9 @@
 #include "setup/installation.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/failures.h"
 #include "common/folder_text.h"
@@ -26,21 +29,40 @@ void ShowStatus(Installer& in, const std::string& text) {
   in.Form1.Label2.refresh();
 }
 
+// What the copy has done so far, for the file line.
+struct CopyCount {
+  int done = 0;
+  int total = 0;
+};
+
+// The files of a row's source folder that are copied: every one lying
+// directly in it but Setup itself.
+std::vector<std::string> FilesToCopy(Installer& in, const std::string& source) {
+  in.Form1.File1.path = source;
+  std::vector<std::string> names;
+  for (const std::string& name : in.Form1.File1.items())
+    if (common::ToLowerAscii(name) != "setup.exe" && IsPlainFileName(name)) names.push_back(name);
+  return names;
+}
+
 // One file of a row: the old copy goes first, so that a read-only one is
 // replaced too. The copy itself is written beside the target and renamed.
-void CopyInstallFile(Installer& in, const std::string& source, const std::string& target, const std::string& name) {
+void CopyInstallFile(Installer& in, const std::string& source, const std::string& target, const std::string& name,
+                     CopyCount& count) {
   platform::FileSystem& fs = in.platform.files;
   const std::string to = target + "\\" + name;
   Step([&] {
     if (AnyFileAt(fs, to)) ClearAndDelete(fs, to);
   });
-  ShowFileStatus(in, "Copying.. " + name);
+  ++count.done;
+  ShowFileStatus(in, "Copying.. " + name + "  (" + std::to_string(count.done) + " of " + std::to_string(count.total) +
+                         ")");
   Step([&] { fs.copyFile(source + "\\" + name, to); });
   // The window stays live while the copying goes on.
   Step([&] { in.platform.toolkit.processPendingMessages(); });
 }
 
-void CopyInstallFolder(Installer& in, const std::string& ownFolder, const InstallFolder& row) {
+void CopyInstallFolder(Installer& in, const std::string& ownFolder, const InstallFolder& row, CopyCount& count) {
   platform::FileSystem& fs = in.platform.files;
   const std::string target(row.target);
   const std::string source = ownFolder + std::string(row.sourceSuffix);
@@ -49,11 +71,16 @@ void CopyInstallFolder(Installer& in, const std::string& ownFolder, const Instal
     in.platform.toolkit.messageBox("Path not found: " + source, "Error");
     return;
   }
-  in.Form1.File1.path = source;
-  for (const std::string& name : in.Form1.File1.items()) {
-    if (common::ToLowerAscii(name) == "setup.exe" || !IsPlainFileName(name)) continue;
-    Step([&] { CopyInstallFile(in, source, target, name); });
-  }
+  for (const std::string& name : FilesToCopy(in, source))
+    Step([&] { CopyInstallFile(in, source, target, name, count); });
+}
+
+// The wait after the batch file, counted down on the file line each second.
+void ShowBatchWait(Installer& in) {
+  in.batchWaitSecondsLeft = kBatchWaitMs / 1000;
+  in.Form1.Timer2.interval = 1000;
+  in.Form1.Timer2.enabled = true;
+  ShowFileStatus(in, "Please wait... " + std::to_string(in.batchWaitSecondsLeft) + " s");
 }
 
 }  // namespace
@@ -69,7 +96,14 @@ void Install(Installer& in) {
 void RunInstallation(Installer& in) {
   Form1& f = in.Form1;
   const std::string ownFolder = common::WithoutTrailingBackslash(in.platform.processes.programFolder());
-  for (const InstallFolder& row : kInstallFolders) Step([&] { CopyInstallFolder(in, ownFolder, row); });
+  CopyCount count;
+  for (const InstallFolder& row : kInstallFolders) {
+    const std::string source = ownFolder + std::string(row.sourceSuffix);
+    Step([&] {
+      if (in.platform.files.folderExists(source)) count.total += static_cast<int>(FilesToCopy(in, source).size());
+    });
+  }
+  for (const InstallFolder& row : kInstallFolders) Step([&] { CopyInstallFolder(in, ownFolder, row, count); });
   Step([&] { FinishProgramFiles(in); });
   ShowFileStatus(in, "");
   ShowStatus(in, "Installing Arabic Language Files...");
@@ -77,8 +111,9 @@ void RunInstallation(Installer& in) {
   ShowStatus(in, "Registering files...");
   Step([&] { RunSetupBatch(in); });
   f.Timer1.tag = kWaitingAfterBatch;
-  f.Timer1.interval = 9000;
+  f.Timer1.interval = kBatchWaitMs;
   f.Timer1.enabled = true;
+  ShowBatchWait(in);
 }
 
 void FinishProgramFiles(Installer& in) {
@@ -113,6 +148,12 @@ void RunSetupBatch(Installer& in) {
   in.platform.processes.startProgram(kFolder + "\\Setup.bat", WindowStyle::MinimizedNoFocus);
 }
 
+void Timer2Tick(Installer& in) {
+  const int left = in.batchWaitSecondsLeft = std::max(0, in.batchWaitSecondsLeft - 1);
+  if (left == 0) in.Form1.Timer2.enabled = false;
+  ShowFileStatus(in, left == 0 ? "" : "Please wait... " + std::to_string(left) + " s");
+}
+
 void Timer1Tick(Installer& in) {
   const std::string tag = in.Form1.Timer1.tag;
   if (tag == kWaitingAfterBatch)
@@ -126,11 +167,13 @@ void Timer1Tick(Installer& in) {
 void PlaceShortcuts(Installer& in) {
   Form1& f = in.Form1;
   platform::FileSystem& fs = in.platform.files;
+  f.Timer2.enabled = false;
+  ShowFileStatus(in, "");
   ShowStatus(in, "Creating Shortcut files...");
   in.mediaPathRecorded = false;
   Step([&] { in.mediaPathRecorded = WriteMediaPath(in); });
-  Step([&] { CopyDesktopShortcut(in); });
-  Step([&] { CopyStartMenuShortcut(in); });
+  Step([&] { in.desktopLauncherPlaced = CopyDesktopShortcut(in); });
+  Step([&] { in.menuLauncher = CopyStartMenuShortcut(in); });
   for (std::string_view name : {"Velmor.lnk", "setup.bat", "autorun.inf"})
     Step([&] { ClearAndDelete(fs, kFolder + "\\" + std::string(name)); });
   Step([&] { in.platform.toolkit.processPendingMessages(); });
@@ -152,6 +195,15 @@ void ShowFinished(Installer& in) {
   f.Timer1.interval = 9000;
   f.Timer1.enabled = false;
   f.Command2.caption = "Run";
+  // Without a desktop folder the learner needs to know where to start the
+  // course from: the menu entry, or else the program itself.
+  if (in.desktopLauncherPlaced) return;
+  auto onHost = [&](const std::string& path) { return in.platform.files.hostPath(path).value_or(path); };
+  in.platform.toolkit.messageBox(
+      in.menuLauncher ? "No desktop folder was found. Tavenmoor 4 is in the menu: " + onHost(*in.menuLauncher)
+                      : "No desktop folder and no menu folder were found: start Tavenmoor 4 with " +
+                            onHost(kFolder + "\\Velmor.exe"),
+      "Tavenmoor 4 Installation");
 }
 
 void Check1Click(Installer& in) {

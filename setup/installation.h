@@ -21,6 +21,9 @@ inline constexpr char kIdle[] = "0";
 inline constexpr char kWaitingAfterBatch[] = "1";
 inline constexpr char kWaitingAfterShortcuts[] = "2";
 
+// What the course's batch file is given before the installer goes on.
+inline constexpr int kBatchWaitMs = 9000;
+
 // Click of Command1.
 void Install(Installer& in);
 void RunInstallation(Installer& in);
@@ -31,6 +34,8 @@ void ShowFileStatus(Installer& in, const std::string& text);
 bool WriteMediaPath(Installer& in);
 void RunSetupBatch(Installer& in);
 
+// Tick of Timer2: counts the wait after the batch file down on the file line.
+void Timer2Tick(Installer& in);
 // Tick of Timer1: runs the step its tag names; any other tag does nothing.
 void Timer1Tick(Installer& in);
 // Tag "1": the media location and the shortcuts, then a 2 s wait.

@@ -2,6 +2,9 @@
 // operations are free functions over an Installer.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/api/platform.h"
 #include "setup/form1_installer_window.h"
 
@@ -14,6 +17,11 @@ struct Installer {
 
   platform::Platform& platform;
   setup::Form1 Form1;
+
+  // Where the shortcuts went, for the last word to the user.
+  bool desktopLauncherPlaced = false;
+  std::optional<std::string> menuLauncher;
+  int batchWaitSecondsLeft = 0;  // shown while the batch file runs
   // Whether "URLPath" reached the settings file: without it the installed
   // program looks for its media in the wrong place, which the window says.
   bool mediaPathRecorded = false;

@@ -89,9 +89,8 @@ void LoadingIndicator::lightDot(int dot) {
 }
 
 void LoadingIndicator::placeOnScreen() {
-  const int right = platform_.display.screenWidthPixels() - kScreenMargin;
   const int bottom = platform_.display.screenHeightPixels() - kScreenMargin;
-  window.left = (right - kIndicatorWidth) * ui::TWIPS_PER_PIXEL;
+  window.left = (platform_.display.screenWidthPixels() - kIndicatorWidth) / 2 * ui::TWIPS_PER_PIXEL;
   window.top = (bottom - kIndicatorHeight) * ui::TWIPS_PER_PIXEL;
 }
 

@@ -20,10 +20,13 @@ inline constexpr ui::Colour kIndicatorText = 0x00FFFFFF;
 inline constexpr ui::Colour kDotLit = 0x00FFFFFF;
 inline constexpr ui::Colour kDotDim = 0x009C8A90;
 
-// Size in pixels, and the gap to the screen's right and bottom edges.
+// Size in pixels, and the gap to the screen's bottom edge. It stands in the
+// middle of the bottom of the screen, over the foot of the page: at the
+// right it would cover the lesson window's status line ("Opening Page..")
+// and the word card's picture, two signals of the same load.
 inline constexpr int kIndicatorWidth = 136;
 inline constexpr int kIndicatorHeight = 34;
-inline constexpr int kScreenMargin = 16;
+inline constexpr int kScreenMargin = 30;
 
 class LoadingIndicator {
  public:

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws the pictures the courseware's windows and pages are dressed in:
 the title decoration, the frames behind a page and behind the Key, the
-page icons (with their printing variants) and the help page's pictures.
+page icons (with their printing variants), the help page's pictures and
+the course's icon, which its desktop launcher shows.
 Usage: draw_window_pictures.py CD_DIR."""
 import math
 import os
@@ -46,20 +47,24 @@ def shade(colour, factor):
     return tuple(max(0, min(255, round(c * factor))) for c in colour)
 
 
-def frame(size, inner, back, name_path):
-    """A frame of the window's colour with a gold band of stars round the
-    box `inner` (left, top, right, bottom), which a page covers."""
+def frame(size, inner, back, name_path, band=True):
+    """A frame of the window's colour round the box `inner` (left, top,
+    right, bottom), which a page covers: with a gold band and corner stars
+    round it when `band` (the Key's movie draws its own), and stars along
+    the margins, none of them on a corner star."""
     image = gradient(size, shade(back, 1.25), shade(back, 0.8))
     draw = ImageDraw.Draw(image)
     w, h = size
     left, top, right, bottom = inner
     draw.rounded_rectangle([3, 3, w - 4, h - 4], radius=14, outline=GOLD, width=3)
     draw.rounded_rectangle([9, 9, w - 10, h - 10], radius=10, outline=shade(GOLD, 0.7), width=1)
-    # the band just outside the page
-    draw.rectangle([left - 7, top - 7, right + 6, bottom + 6], outline=GOLD, width=3)
-    draw.rectangle([left - 2, top - 2, right + 1, bottom + 1], fill=PAPER, outline=DARK_GOLD, width=1)
-    for cx, cy in ((left - 7, top - 7), (right + 6, top - 7), (left - 7, bottom + 6), (right + 6, bottom + 6)):
-        star(draw, cx, cy, 10, GOLD, DARK_GOLD)
+    corners = ((left - 7, top - 7), (right + 6, top - 7), (left - 7, bottom + 6), (right + 6, bottom + 6))
+    if band:
+        # the band just outside the page
+        draw.rectangle([left - 7, top - 7, right + 6, bottom + 6], outline=GOLD, width=3)
+        draw.rectangle([left - 2, top - 2, right + 1, bottom + 1], fill=PAPER, outline=DARK_GOLD, width=1)
+        for cx, cy in corners:
+            star(draw, cx, cy, 10, GOLD, DARK_GOLD)
     # stars along every margin wide enough to hold them
     margins = [((0, 0, w, top - 7), "h"), ((0, bottom + 7, w, h), "h"),
                ((0, 0, left - 7, h), "v"), ((right + 7, 0, w, h), "v")]
@@ -72,13 +77,17 @@ def frame(size, inner, back, name_path):
         for i in range(count):
             along = (i + 0.5) * span / count
             cx, cy = (x0 + along, (y0 + y1) / 2) if way == "h" else ((x0 + x1) / 2, y0 + along)
+            if band and any(abs(cx - x) < 24 and abs(cy - y) < 24 for x, y in corners):
+                continue
             star(draw, cx, cy, min(9, depth / 3), shade(GOLD, 0.95 if i % 2 else 0.8))
     image.save(name_path, "JPEG", quality=90)
 
 
 def title_picture(path):
-    """Bottom left of the title screen; the book movie stands on its upper
-    right part, so that part is the plain window colour."""
+    """Bottom left of the title screen. The book movie stands on its upper
+    right part and the title movie reaches over its right edge down to 313
+    pixels from its top, so those parts are the plain window colour and the
+    band lies below them."""
     w, h = 334, 383
     image = Image.new("RGB", (w, h), WINDOW)
     draw = ImageDraw.Draw(image)
@@ -86,12 +95,12 @@ def title_picture(path):
     for i in range(8):
         star(draw, 34, 30 + i * 44, 14 if i % 2 == 0 else 10, GOLD if i % 2 == 0 else (0xF6, 0xE3, 0xB4))
     draw.line([(60, 8), (60, h - 70)], fill=shade(GOLD, 0.8), width=2)
-    draw.rounded_rectangle([70, 290, w - 8, h - 10], radius=16, fill=shade(WINDOW, 1.2), outline=GOLD, width=2)
-    font = ImageFont.truetype(AMIRI, 40)
+    draw.rounded_rectangle([70, 318, w - 8, h - 6], radius=14, fill=shade(WINDOW, 1.2), outline=GOLD, width=2)
+    font = ImageFont.truetype(AMIRI, 30)
     text = "اقرأ واكتب وتكلم"
-    draw.text(((70 + w - 8) / 2, 322), text, font=font, fill=(0xFB, 0xF3, 0xDA), anchor="mm")
-    small = ImageFont.truetype(DEJAVU, 13)
-    draw.text(((70 + w - 8) / 2, 355), "Read, write and speak", font=small, fill=(0xE6, 0xE0, 0xF0), anchor="mm")
+    draw.text(((70 + w - 8) / 2, 338), text, font=font, fill=(0xFB, 0xF3, 0xDA), anchor="mm", direction="rtl")
+    small = ImageFont.truetype(DEJAVU, 12)
+    draw.text(((70 + w - 8) / 2, 364), "Read, write and speak", font=small, fill=(0xE6, 0xE0, 0xF0), anchor="mm")
     image.save(path, "JPEG", quality=90)
 
 
@@ -178,6 +187,18 @@ def help_window_picture(path):
     image.save(path, "PNG")
 
 
+def course_icon(path):
+    """The launcher's icon: the letter ain on a gold star, on the windows' plum."""
+    size = 128
+    image = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    draw.rounded_rectangle([4, 4, size - 5, size - 5], radius=22, fill=WINDOW, outline=GOLD, width=4)
+    star(draw, size / 2, size / 2, 50, GOLD, DARK_GOLD)
+    font = ImageFont.truetype(AMIRI, 64)
+    draw.text((size / 2, size / 2 - 4), "ع", font=font, fill=WINE, anchor="mm")
+    image.save(path, "PNG")
+
+
 def main():
     cd = sys.argv[1]
     data, images, help_images = (os.path.join(cd, *p) for p in (("Data",), ("Images",), ("Help", "Images")))
@@ -186,9 +207,10 @@ def main():
     title_picture(os.path.join(data, "title.jpg"))
     frame((627, 528), (33, 25, 594, 503), WINDOW, os.path.join(data, "frame1.jpg"))
     frame((804, 494), (80, 16, 793, 481), WINDOW, os.path.join(data, "frame2.jpg"))
-    frame((771, 584), (32, 23, 735, 552), MENU, os.path.join(data, "menu.jpg"))
+    frame((771, 584), (32, 23, 735, 552), MENU, os.path.join(data, "menu.jpg"), band=False)
     board_picture(os.path.join(data, "Special.jpg"))
     icons(images)
+    course_icon(os.path.join(data, "velmor.png"))
     help_window_picture(os.path.join(help_images, "window.png"))
 
 

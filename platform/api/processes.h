@@ -18,7 +18,8 @@ class ProcessLauncher {
   // Starts a program file (an executable, or a ".bat" file run by the shell)
   // with no arguments; false when it cannot be started.
   virtual bool startProgram(const std::string& path, WindowStyle style) = 0;
-  // Opens a document with the desktop's default program for its type.
+  // Opens a document with the desktop's default program for its type;
+  // false when the desktop has none (or the document is not there).
   virtual bool openDocument(const std::string& path, WindowStyle style) = 0;
   // Opens a folder in the desktop's file manager (the programs' "explorer.exe").
   virtual bool openFolder(const std::string& path, WindowStyle style) = 0;

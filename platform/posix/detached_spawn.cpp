@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 
 namespace quenlory::platform::posix {
 
@@ -29,9 +30,33 @@ void ResetSignals() {
   sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
+void SilenceOutput() {
+  const int null = open("/dev/null", O_WRONLY);
+  if (null < 0) return;
+  dup2(null, STDOUT_FILENO);
+  dup2(null, STDERR_FILENO);
+  if (null > STDERR_FILENO) close(null);
+}
+
+// The intermediate child's exit: 0 while the program runs or when it ended
+// well within the watched time, 1 when it ended otherwise.
+[[noreturn]] void WatchAndExit(pid_t program, int failsWithinMs) {
+  constexpr long kStepNs = 10 * 1000 * 1000;
+  for (long waitedNs = 0; waitedNs < failsWithinMs * 1000000L; waitedNs += kStepNs) {
+    int status = 0;
+    const pid_t ended = waitpid(program, &status, WNOHANG);
+    if (ended == program) _exit(WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1);
+    if (ended < 0 && errno != EINTR) _exit(0);
+    const timespec step{0, kStepNs};
+    nanosleep(&step, nullptr);
+  }
+  _exit(0);
+}
+
 }  // namespace
 
-bool SpawnDetached(const std::vector<std::string>& argv, const std::string& workingFolder) {
+bool SpawnDetached(const std::vector<std::string>& argv, const std::string& workingFolder,
+                   const SpawnOptions& options) {
   if (argv.empty() || argv.front().empty()) return false;
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
@@ -54,8 +79,13 @@ bool SpawnDetached(const std::vector<std::string>& argv, const std::string& work
     setsid();
     const pid_t grandchild = fork();
     if (grandchild < 0) ReportAndExit(report[1], errno);
-    if (grandchild > 0) _exit(0);
+    if (grandchild > 0) {
+      if (options.failsWithinMs <= 0) _exit(0);
+      close(report[1]);
+      WatchAndExit(grandchild, options.failsWithinMs);
+    }
     ResetSignals();
+    if (options.quiet) SilenceOutput();
     if (chdir(folder) != 0) ReportAndExit(report[1], errno);
     execv(args[0], args.data());
     ReportAndExit(report[1], errno);

@@ -25,6 +25,10 @@ std::string RunningProgramFolder() {
   return HostParent(target);
 }
 
+// How long an opener is given to fail before it counts as having opened
+// the document (it may be running the viewer itself).
+constexpr int kOpenerVerdictMs = 3000;
+
 bool HasBatchExtension(std::string_view path) {
   constexpr std::string_view kBat = ".bat";
   return path.size() > kBat.size() && common::EqualsNoCase(path.substr(path.size() - kBat.size()), kBat);
@@ -53,7 +57,9 @@ bool PosixProcessLauncher::openDocument(const std::string& path, WindowStyle) {
   const auto host = files_.hostPath(path);
   struct stat st{};
   if (!host || setup_.opener.empty() || stat(host->c_str(), &st) != 0) return false;
-  return SpawnDetached({setup_.opener, *host}, HostParent(*host));
+  // An opener that finds no program for the file says so at once, in a
+  // screenful of errors: the caller hears false, the terminal nothing.
+  return SpawnDetached({setup_.opener, *host}, HostParent(*host), {.quiet = true, .failsWithinMs = kOpenerVerdictMs});
 }
 
 bool PosixProcessLauncher::openFolder(const std::string& path, WindowStyle) {

@@ -1,6 +1,8 @@
 #include "platform/posix/posix_system_folders.h"
 
+#include <filesystem>
 #include <set>
+#include <system_error>
 #include <utility>
 
 #include "common/codepage.h"
@@ -26,14 +28,26 @@ PosixSystemFolders::PosixSystemFolders(FileSystem& files, DesktopFolders folders
 
 std::string PosixSystemFolders::windowsFolder() { return kWindowsFolder; }
 
+// The desktop is the user's to make: one that is not there is not found.
+// The applications folder is the desktop's standard place for launchers
+// and is made when it is missing, as the shell makes its Programs folder.
 std::optional<std::string> PosixSystemFolders::specialFolder(int csidl) {
   if (csidl == CSIDL_DESKTOP) {
     const HostFileRead dirs = ReadHostFile(JoinHostPath(folders_.configHome, "user-dirs.dirs"), kMaxUserDirsBytes);
     std::optional<std::string> desktop;
     if (dirs.status == HostFileRead::Ok) desktop = ParseUserDir(dirs.bytes, "XDG_DESKTOP_DIR", folders_.home);
-    return files_.windowsPath(desktop.value_or(JoinHostPath(folders_.home, "Desktop")));
+    const std::string folder = files_.windowsPath(desktop.value_or(JoinHostPath(folders_.home, "Desktop")));
+    if (!files_.folderExists(folder)) return std::nullopt;
+    return folder;
   }
-  if (csidl == CSIDL_PROGRAMS) return files_.windowsPath(JoinHostPath(folders_.dataHome, "applications"));
+  if (csidl == CSIDL_PROGRAMS) {
+    const std::string applications = JoinHostPath(folders_.dataHome, "applications");
+    std::error_code error;
+    std::filesystem::create_directories(applications, error);
+    const std::string folder = files_.windowsPath(applications);
+    if (!files_.folderExists(folder)) return std::nullopt;
+    return folder;
+  }
   return std::nullopt;
 }
 

@@ -13,10 +13,22 @@ std::optional<QString> NonEmpty(const char* name) {
 
 }  // namespace
 
+bool DisplayAvailable() {
+  const bool x = NonEmpty("DISPLAY").has_value();
+  const bool wayland = NonEmpty("WAYLAND_DISPLAY").has_value();
+  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  if (platform.isEmpty()) return x || wayland;
+  if (platform.startsWith("xcb")) return x;
+  if (platform.startsWith("wayland")) return wayland;
+  return true;
+}
+
 bool DisplayScalingEnabled() {
   const QByteArray value = qgetenv(kNoDisplayScalingVariable);
   return value.isEmpty() || value == "0";
 }
+
+bool WebEngineDetailsWanted() { return qgetenv(kWebEngineDetailsVariable) == "1"; }
 
 bool QuitWhenShown() { return qgetenv(kQuitWhenShownVariable) == "1"; }
 

@@ -24,7 +24,17 @@ inline constexpr const char* kScreenshotAfterVariable = "QUENLORY_SCREENSHOT_AFT
 // on the screen, for timing its start.
 inline constexpr const char* kQuitWhenShownVariable = "QUENLORY_QUIT_WHEN_SHOWN";
 
+// QUENLORY_WEBENGINE_DETAILS=1: the web engine prints its set-up
+// (qt.webenginecontext) and Chromium's log lines, which it otherwise keeps
+// to itself.
+inline constexpr const char* kWebEngineDetailsVariable = "QUENLORY_WEBENGINE_DETAILS";
+
+// Whether Qt has a display to open: DISPLAY or WAYLAND_DISPLAY for the
+// desktop platforms, none needed for the others (QT_QPA_PLATFORM=offscreen).
+bool DisplayAvailable();
+
 bool DisplayScalingEnabled();
+bool WebEngineDetailsWanted();
 bool QuitWhenShown();
 std::optional<QString> PrintToPdfFolder();
 

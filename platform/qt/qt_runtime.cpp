@@ -1,5 +1,8 @@
 #include "platform/qt/qt_runtime.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include <QApplication>
@@ -17,8 +20,21 @@
 namespace quenlory::qt {
 namespace {
 
+// Qt aborts with a core dump when it finds no display; a program started
+// over ssh or from a console says so in one line instead.
+void EndWithoutDisplay(const char* programPath) {
+  if (DisplayAvailable()) return;
+  const std::string name = programPath ? std::filesystem::path(programPath).filename().string() : "quenlory";
+  std::fprintf(stderr,
+               "%s: no display found (DISPLAY and WAYLAND_DISPLAY are not set); run it on a desktop, "
+               "or without one under xvfb-run (xvfb-run -a %s).\n",
+               name.c_str(), programPath ? programPath : name.c_str());
+  std::exit(1);
+}
+
 // Everything Qt must know before its application exists, then the application.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+  EndWithoutDisplay(argc > 0 ? argv[0] : nullptr);
   PrepareWebEngine();
   ScaleToVirtualScreen(argc > 0 ? argv[0] : nullptr);
   auto app = std::make_unique<QApplication>(argc, argv);

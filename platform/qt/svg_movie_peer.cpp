@@ -27,6 +27,8 @@ class SvgMoviePeer final : public ui::MoviePeer {
     player_->setLooping(movie.loop.get());
     player_->setMenuEnabled(movie.menu.get());
     player_->setBackground(ToQColor(movie.backgroundColor.get()));
+    player_->setTransparent(movie.transparent.get());
+    player_->setChosen(QString::fromStdString(movie.chosenCommand.get()));
     loadMovie();
     host_.placeWidget(movie_, *player_);
   }
@@ -39,6 +41,8 @@ class SvgMoviePeer final : public ui::MoviePeer {
       case ui::Prop::Loop: player_->setLooping(movie_.loop.get()); break;
       case ui::Prop::Menu: player_->setMenuEnabled(movie_.menu.get()); break;
       case ui::Prop::BackColor: player_->setBackground(ToQColor(movie_.backgroundColor.get())); break;
+      case ui::Prop::Transparent: player_->setTransparent(movie_.transparent.get()); break;
+      case ui::Prop::ChosenCommand: player_->setChosen(QString::fromStdString(movie_.chosenCommand.get())); break;
       default:
         if (IsPlacement(p)) host_.placeWidget(movie_, *player_);
     }

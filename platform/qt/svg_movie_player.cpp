@@ -1,15 +1,20 @@
 #include "platform/qt/svg_movie_player.h"
 
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
+#include <QTimer>
 
 namespace quenlory::qt {
 
 namespace {
 
 const QColor kHoverTint(255, 255, 255, 80);
+const QColor kChosenTint(255, 255, 255, 60);
+const QColor kChosenEdge(0x0F, 0x5E, 0x3D);  // the courseware's green
 
 // How long the movie's animation runs once, in milliseconds; 0 for a still.
 qint64 AnimationLength(const QSvgRenderer& renderer) {
@@ -18,7 +23,26 @@ qint64 AnimationLength(const QSvgRenderer& renderer) {
   return renderer.animationDuration();
 }
 
+// How long before the end the last frame is taken: past its end an
+// animation without fill="freeze" (and, in QtSvg 6.4, any animateColor)
+// snaps back to its first state, and a few milliseconds before it every
+// animation is where it ends, to a fraction of a pixel.
+constexpr qint64 kLastFrameLeadMs = 2;
+
 }  // namespace
+
+// The document's animation clock starts when it is first drawn, not when
+// it is loaded: a movie loaded in a window not yet shown (or hidden) would
+// otherwise run behind this player's clock and be held part-way. One draw
+// now starts both clocks together.
+void SvgMoviePlayer::startClocks() {
+  QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&scratch);
+  renderer_.render(&painter, QRectF(0, 0, 1, 1));
+  painter.end();
+  clock_.start();
+  ++run_;
+}
 
 SvgMoviePlayer::SvgMoviePlayer(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -36,12 +60,13 @@ bool SvgMoviePlayer::load(const QByteArray& svg) {
   titles_ = ScanButtonTitles(svg);
   setHovered(nullptr);
   heldFrame_ = QPixmap();
-  clock_.start();
+  startClocks();
   update();
   return true;
 }
 
 void SvgMoviePlayer::unload() {
+  ++run_;
   renderer_.load(QByteArray());
   source_.clear();
   buttons_.clear();
@@ -57,12 +82,23 @@ void SvgMoviePlayer::play() {
   // A fresh document starts its animation clock at zero.
   renderer_.load(source_);
   heldFrame_ = QPixmap();
-  clock_.restart();
+  startClocks();
   update();
 }
 
 void SvgMoviePlayer::setBackground(QColor colour) {
   background_ = colour;
+  update();
+}
+
+void SvgMoviePlayer::setTransparent(bool transparent) {
+  transparent_ = transparent;
+  setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
+  update();
+}
+
+void SvgMoviePlayer::setChosen(const QString& command) {
+  chosen_ = command;
   update();
 }
 
@@ -94,19 +130,25 @@ QRectF SvgMoviePlayer::widgetRect(const QRectF& drawingRect) const {
 }
 
 void SvgMoviePlayer::frameDue() {
-  if (!heldFrame_.isNull() || restartQueued_) return;
+  if (!heldFrame_.isNull() || restartQueued_ || holdQueued_) return;
   const qint64 length = AnimationLength(renderer_);
-  // The end is taken one frame early: past its end an animation without
-  // fill="freeze" snaps back to its first state, and that is not the last
-  // frame a person saw.
   const qint64 frameTime = 1000 / std::max(1, renderer_.framesPerSecond());
-  if (length > 0 && clock_.elapsed() + frameTime >= length) {
+  const qint64 elapsed = clock_.elapsed();
+  if (length > 0 && elapsed + frameTime >= length) {
     // Queued: reloading the document from inside its own timer's signal
     // would pull the renderer's state from under it.
     if (looping_) {
       if (!std::exchange(restartQueued_, true)) QMetaObject::invokeMethod(this, &SvgMoviePlayer::play, Qt::QueuedConnection);
-    } else
-      hold();
+      return;
+    }
+    // The last frame is taken just before the end, not at the last tick
+    // (up to a frame early); a restart in between cancels it.
+    holdQueued_ = true;
+    const int run = run_;
+    QTimer::singleShot(std::max<qint64>(0, length - kLastFrameLeadMs - elapsed), Qt::PreciseTimer, this, [this, run] {
+      holdQueued_ = false;
+      if (run == run_ && heldFrame_.isNull()) hold();
+    });
     return;
   }
   update();
@@ -128,13 +170,22 @@ void SvgMoviePlayer::hold() {
 
 void SvgMoviePlayer::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), background_);
+  if (!transparent_) painter.fillRect(rect(), background_);
   if (!renderer_.isValid()) return;
   const QRectF area = drawingArea();
   if (!heldFrame_.isNull())
     painter.drawPixmap(area, heldFrame_, QRectF(QPointF(0, 0), heldFrame_.size()));
   else
     renderer_.render(&painter, area);
+  for (const MovieButton& button : buttons_) {
+    if (chosen_.isEmpty() || QString::fromStdString(button.command) != chosen_) continue;
+    const QRectF mark = widgetRect(button.bounds).adjusted(-1, -1, 1, 1);
+    painter.fillRect(mark, kChosenTint);
+    painter.setPen(QPen(kChosenEdge, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawRoundedRect(mark, 6, 6);
+  }
   if (!hovered_) return;
   for (const MovieButton& button : buttons_)
     if (button.id == *hovered_) painter.fillRect(widgetRect(button.bounds), kHoverTint);

@@ -38,6 +38,10 @@ class SvgMoviePlayer final : public QWidget {
   void setLooping(bool loop) { looping_ = loop; }
   void setMenuEnabled(bool enabled) { menuEnabled_ = enabled; }
   void setBackground(QColor colour);
+  // Without a background: the widgets beneath show where nothing is drawn.
+  void setTransparent(bool transparent);
+  // The button sending this command is marked as chosen; empty for none.
+  void setChosen(const QString& command);
 
   // Where the drawing goes in the widget, and a widget point in the
   // drawing's coordinates.
@@ -57,6 +61,7 @@ class SvgMoviePlayer final : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  void startClocks();
   void frameDue();
   void hold();
   void setHovered(const MovieButton* button);
@@ -72,7 +77,11 @@ class SvgMoviePlayer final : public QWidget {
   QElapsedTimer clock_;             // since the animation (re)started
   QPixmap heldFrame_;               // the last frame of an animation that has ended
   QColor background_{Qt::white};
+  QString chosen_;
+  bool transparent_ = false;
+  int run_ = 0;  // counts the animation's starts
   bool restartQueued_ = false;
+  bool holdQueued_ = false;
   bool looping_ = true;
   bool menuEnabled_ = true;
 };

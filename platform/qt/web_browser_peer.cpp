@@ -1,12 +1,15 @@
 #include "platform/qt/web_browser_peer.h"
 
+#include <QMenu>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 
+#include "platform/api/ui/window.h"
 #include "platform/qt/browser_address.h"
 #include "platform/qt/media_peers.h"
 #include "platform/qt/page_printer.h"
 #include "platform/qt/placement.h"
+#include "platform/qt/qt_colour.h"
 
 namespace quenlory::qt {
 
@@ -31,7 +34,19 @@ WebBrowserPeer::WebBrowserPeer(ui::Browser& browser, ControlHost& host)
   connect(page_, &NavigationGatePage::navigationRequested, this,
           [this](const QUrl& url) { ask({url, ReportedAddress(url, host_.fileSystem())}); });
   connect(page_, &QWebEnginePage::loadingChanged, this, &WebBrowserPeer::loadingChanged);
+  view_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view_, &QWidget::customContextMenuRequested, this, &WebBrowserPeer::showContextMenu);
   host_.placeWidget(browser_, *view_);
+}
+
+// A lesson page is no web page: going back or forward, reloading or saving
+// it would leave the lesson's own steps. Only a selection can be copied.
+void WebBrowserPeer::showContextMenu(const QPoint& at) {
+  if (!view_ || !page_ || !page_->hasSelection()) return;
+  auto* menu = new QMenu(view_);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addAction(page_->action(QWebEnginePage::Copy));
+  menu->popup(view_->mapToGlobal(at));
 }
 
 WebBrowserPeer::~WebBrowserPeer() {
@@ -82,6 +97,9 @@ void WebBrowserPeer::askWaiting() {
 
 void WebBrowserPeer::load(const Request& request) {
   if (!page_) return;
+  // Until the page paints, the view shows its window's colour, not a white
+  // flash.
+  page_->setBackgroundColor(ToQColor(browser_.window().backColor.get()));
   if (!request.url.isValid()) {
     // A path on no drive: the download ends at once, with no document.
     ui::Raise(browser_.onDownloadComplete);

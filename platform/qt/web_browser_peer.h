@@ -47,6 +47,7 @@ class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
   void load(const Request& request);
   void loadingChanged(const QWebEngineLoadingInfo& info);
   void finish(bool documentArrived);
+  void showContextMenu(const QPoint& at);
 
   ui::Browser& browser_;
   ControlHost& host_;

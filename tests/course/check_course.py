@@ -2,12 +2,13 @@
 """Checks the demo course as the build laid it out: every manifest line
 names an enciphered page that exists, each lesson mixes the page kinds and
 markers, every page source has one body end tag, fits Windows-1256 and marks
-each run of Arabic text with its direction, every word link of a page
-resolves to its word or sentence file, picture, sound and Turkish
-definition, and every movie is well-formed SVG with the buttons its window
-listens to. Each exercise page parses, as the courseware's board reads it,
-to the kind and item count its declaring link states, with a text in every
-row, and is a page of a lesson.
+each run of Arabic text with its direction and has a picture in every row
+of its word tables, every word link of a page resolves to its word or
+sentence file, picture, sound and Turkish definition, every picture of the
+course is a colour picture, and every movie is well-formed SVG with the
+buttons its window listens to. Each exercise page parses, as the
+courseware's board reads it, to the kind and item count its declaring link
+states, with a text in every row, and is a page of a lesson.
 Usage: check_course.py SOURCE_COURSE_DIR CD_DIR ZUQ"""
 import html.parser
 import os
@@ -16,6 +17,8 @@ import subprocess
 import sys
 import tomllib
 import xml.etree.ElementTree as ET
+
+from PIL import Image
 
 SVG = "{http://www.w3.org/2000/svg}"
 # movie: (viewBox size, the commands its buttons must send)
@@ -29,7 +32,8 @@ MOVIES = {
     "Data/pen.dll": ((33, 41), {"answer"}),
 }
 TOOL_TIPS = ["Print this page", "Next page", "Key", "Previous page", "Table of Contents", "Exit"]
-PICTURES = ["Data/title.jpg", "Data/Special.jpg", "Data/frame1.jpg", "Data/frame2.jpg", "Data/menu.jpg", "Help/help.htm",
+PICTURES = ["Data/title.jpg", "Data/Special.jpg", "Data/frame1.jpg", "Data/frame2.jpg", "Data/menu.jpg",
+            "Data/velmor.png", "Help/help.htm",
             "Images/voice.gif", "Images/voice2.gif", "Images/pen.gif", "Images/pen2.gif"]
 
 # Words that lack a file on purpose, so that the card shows what it does then.
@@ -90,11 +94,28 @@ def check_pages(src, cd):
         direction.feed(text)
         for run in direction.unmarked:
             fault(f"{name}: Arabic without dir=\"rtl\" or lang=\"ar\": {run!r}")
+        for table in re.findall(r'<table class="words">(.*?)</table>', text, re.S):
+            for row in re.findall(r"<tr>(.*?)</tr>", table, re.S):
+                if not re.match(r"<td><img ", row):
+                    fault(f"{name}: a word row without a picture: {row[:60]!r}")
         for picture in re.findall(r'src="\.\./([^"]+)"', text):
             if not os.path.exists(os.path.join(cd, picture)):
                 fault(f"{name}: no picture {picture}")
         if not os.path.exists(os.path.join(cd, "M1", name[:-4] + ".s")):
             fault(f"{name}: not enciphered into M1")
+
+
+def check_colour(cd):
+    """A colour picture has a fair share of clearly coloured pixels; a grey
+    outline on white has next to none."""
+    folder = os.path.join(cd, "Images")
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".jpg"):
+            continue
+        pixels = list(Image.open(os.path.join(folder, name)).convert("HSV").getdata())
+        coloured = sum(1 for _, s, v in pixels if s > 80 and v > 60)
+        if coloured < len(pixels) // 20:
+            fault(f"Images/{name}: not a colour picture")
 
 
 def check_lessons(src, cd):
@@ -288,6 +309,7 @@ def main():
     src, cd, zuq = sys.argv[1], sys.argv[2], sys.argv[3]
     check_pages(src, cd)
     check_lessons(src, cd)
+    check_colour(cd)
     check_words(src, cd)
     check_exercises(src, cd, zuq)
     check_movies(cd)

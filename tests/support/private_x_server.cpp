@@ -8,7 +8,7 @@
 
 namespace quenlory::testing {
 
-PrivateXServer::PrivateXServer() {
+PrivateXServer::PrivateXServer(const std::string& screen) {
   int ready[2];
   if (pipe(ready) != 0) return;
   pid_ = fork();
@@ -16,7 +16,7 @@ PrivateXServer::PrivateXServer() {
     close(ready[0]);
     // -displayfd: the server picks a free display and writes its number.
     const std::string fd = std::to_string(ready[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
            static_cast<char*>(nullptr));
     _exit(127);
   }

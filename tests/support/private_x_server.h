@@ -10,7 +10,8 @@ namespace quenlory::testing {
 
 class PrivateXServer {
  public:
-  PrivateXServer();
+  // `screen` as Xvfb takes it: width x height x depth.
+  explicit PrivateXServer(const std::string& screen = "1024x768x24");
   PrivateXServer(const PrivateXServer&) = delete;
   PrivateXServer& operator=(const PrivateXServer&) = delete;
   ~PrivateXServer();

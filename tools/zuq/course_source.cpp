@@ -93,6 +93,22 @@ std::string Cell(const std::vector<std::string>& row, std::optional<std::size_t>
   return column && *column < row.size() ? row[*column] : std::string();
 }
 
+// "1F4D6", or several drawn as one group: "1F468+1F469".
+bool IsCodePoints(const std::string& text) {
+  std::size_t digits = 0;
+  for (char c : text + "+") {
+    if (c == '+') {
+      if (digits == 0 || digits > 6) return false;
+      digits = 0;
+    } else if (std::isxdigit(static_cast<unsigned char>(c))) {
+      ++digits;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 // A link name the courseware can find a file by: letters, digits, "_" and "-".
 bool IsLinkName(const std::string& name) {
   if (name.empty() || name.size() > 64) return false;
@@ -279,8 +295,8 @@ void ReadWords(CourseSource& c, std::vector<SourceError>& errors) {
       if (!text.empty()) w.translations[edition] = text;
     }
     w.picture = Cell(row, picture);
-    if (!w.picture.empty() && (w.picture.size() > 6 || w.picture.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos))
-      errors.push_back({file, w.line, "picture", "'" + w.picture + "' is not a hexadecimal code point"});
+    if (!w.picture.empty() && !IsCodePoints(w.picture))
+      errors.push_back({file, w.line, "picture", "'" + w.picture + "' is not hexadecimal code points joined by +"});
     w.sound = Cell(row, sound);
     if (w.sound.starts_with("file:") && !NamesPathInCourse(w.sound.substr(5)))
       errors.push_back({file, w.line, "sound", "the recording is not a file inside the course folder"});

@@ -25,6 +25,9 @@ namespace {
 constexpr ui::Colour kCaptionGrey = 0x00E0E0E0;
 constexpr ui::Colour kHighlight = 0x00FFFFFF;
 constexpr ui::Colour kNormal = 0x00000000;
+// The two buttons' face: the courseware's gold, on which both the normal
+// black and the highlight's white read.
+constexpr ui::Colour kButtonFace = 0x004BA2C9;
 
 // The level captions, by Level 1 to 4: "part one" to "part four".
 constexpr std::array<const char*, 4> kLevelCaptions = {"hg[.x hgH,g", "hg[.x hgehkd", "hg[.x hgehge",
@@ -40,6 +43,8 @@ Form3::Form3(Program& program)
       Label1(window.add<ui::Label>("Label1")),
       Command2(window.add<ui::Label>("Command2")),
       Command1(window.add<ui::Label>("Command1")),
+      Command2English(window.add<ui::Label>("Command2English")),
+      Command1English(window.add<ui::Label>("Command1English")),
       Label2(window.add<ui::Label>("Label2")),
       Label3(window.add<ui::Label>("Label3")),
       Label4(window.add<ui::Label>("Label4")),
@@ -51,9 +56,21 @@ Form3::Form3(Program& program)
   ui::Place(WB1, 720, 840, 10935, 6615);
   ui::Design(Label1, {.left = 5400, .top = 120, .font = "a02", .size = 20.25, .color = kCaptionGrey,
                       .alignment = ui::Alignment::Center});
-  ui::Design(Command2, {.left = 600, .top = 7680, .font = "a02", .size = 20.25, .color = kNormal});
-  ui::Design(Command1, {.left = 10080, .top = 7680, .font = "a02", .size = 20.25, .color = kNormal,
-                        .alignment = ui::Alignment::Right, .visible = false});
+  // Labels used as buttons, with a face of their own so that they read as
+  // buttons, and the English word under the Arabic one.
+  ui::Design(Command2, {.left = 600, .top = 7560, .width = 1800, .height = 900, .font = "a02", .size = 20.25,
+                        .color = kNormal, .back = ui::BackStyle::Opaque, .backColor = kButtonFace,
+                        .border = ui::BorderStyle::FixedSingle, .alignment = ui::Alignment::Center});
+  ui::Design(Command1, {.left = 10080, .top = 7560, .width = 1800, .height = 900, .font = "a02", .size = 20.25,
+                        .color = kNormal, .back = ui::BackStyle::Opaque, .backColor = kButtonFace,
+                        .border = ui::BorderStyle::FixedSingle, .alignment = ui::Alignment::Center,
+                        .visible = false});
+  ui::Design(Command2English, {.left = 615, .top = 8190, .width = 1770, .height = 240, .font = "Times New Roman",
+                               .size = 9.75, .color = kNormal, .alignment = ui::Alignment::Center,
+                               .caption = "Exit"});
+  ui::Design(Command1English, {.left = 10095, .top = 8190, .width = 1770, .height = 240, .font = "Times New Roman",
+                               .size = 9.75, .color = kNormal, .alignment = ui::Alignment::Center,
+                               .visible = false, .caption = "Back to the page"});
   ui::Design(Label2, {.left = 5640, .top = 7440, .font = "a02", .size = 12, .color = kCaptionGrey,
                       .alignment = ui::Alignment::Center});
   ui::Design(Label3, {.left = 5640, .top = 7800, .font = "a02", .size = 12, .color = kCaptionGrey,
@@ -69,9 +86,13 @@ Form3::Form3(Program& program)
   Label1.onClick = [this] { Label1_Click(); };
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
+  Command1English.onClick = [this] { Command1_Click(); };
+  Command2English.onClick = [this] { Command2_Click(); };
   window.onMouseMove = [this](int, int) { Form_MouseMove(); };
   Command1.onMouseMove = [this](int, int) { Command_MouseMove(Command1); };
   Command2.onMouseMove = [this](int, int) { Command_MouseMove(Command2); };
+  Command1English.onMouseMove = [this](int, int) { Command_MouseMove(Command1); };
+  Command2English.onMouseMove = [this](int, int) { Command_MouseMove(Command2); };
   Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
@@ -119,7 +140,23 @@ void Form3::Label1_Click() {
   window.hide();
 }
 
+void Form3::ShowCommand1() {
+  Command1.visible = true;
+  Command1English.visible = true;
+}
+
+ui::Label& Form3::englishOf(const ui::Label& command) { return &command == &Command1 ? Command1English : Command2English; }
+
+void Form3::setHighlight(ui::Label& command, bool on) {
+  command.tag = on ? "1" : "0";
+  command.foreColor = on ? kHighlight : kNormal;
+  englishOf(command).foreColor = on ? kHighlight : kNormal;
+}
+
 void Form3::Command1_Click() {
+  // A click ends the hover: the window it leads to takes the mouse away,
+  // and the index must not show the button lit when it comes back.
+  setHighlight(Command1, false);
   OpenCurrentPage(program_);
   // With no page to go back to the index stays: hiding it would leave no
   // window on the screen, or only the lesson window that the return to the
@@ -128,22 +165,18 @@ void Form3::Command1_Click() {
   if (lesson.visible() && lesson.enabled) window.hide();
 }
 
-void Form3::Command2_Click() { BeginExit(program_); }
+void Form3::Command2_Click() {
+  setHighlight(Command2, false);
+  BeginExit(program_);
+}
 
 void Form3::Form_MouseMove() {
-  for (ui::Label* command : {&Command2, &Command1}) {
-    if (Highlighted(*command)) {
-      command->tag = "0";
-      command->foreColor = kNormal;
-    }
-  }
+  for (ui::Label* command : {&Command2, &Command1})
+    if (Highlighted(*command)) setHighlight(*command, false);
 }
 
 void Form3::Command_MouseMove(ui::Label& command) {
-  if (common::NumberValue(command.tag.get()) == 0) {
-    command.tag = "1";
-    command.foreColor = kHighlight;
-  }
+  if (common::NumberValue(command.tag.get()) == 0) setHighlight(command, true);
 }
 
 void Form3::Timer1_Timer() {

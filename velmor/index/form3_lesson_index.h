@@ -22,6 +22,9 @@ class Form3 {
   ui::Label& Label1;    // product name: back to the title screen
   ui::Label& Command2;  // exit
   ui::Label& Command1;  // back to the page last shown; hidden until a lesson was chosen
+  // The buttons' words in English, on their faces under the Arabic.
+  ui::Label& Command2English;
+  ui::Label& Command1English;
   ui::Label& Label2;    // credit heading
   ui::Label& Label3;    // author
   ui::Label& Label4;    // level caption
@@ -34,9 +37,14 @@ class Form3 {
   void Command2_Click();
   void Form_MouseMove();
   void Command_MouseMove(ui::Label& command);
+  // Shows Command1, the way back to the page last shown.
+  void ShowCommand1();
   void Timer1_Timer();
 
  private:
+  ui::Label& englishOf(const ui::Label& command);
+  void setHighlight(ui::Label& command, bool on);
+
   Program& program_;
 };
 

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "velmor/arabic/shaping.h"
+#include "velmor/shell/lesson_titles.h"
 #include "velmor/shell/messages.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_paths.h"
@@ -68,7 +69,7 @@ void LoadLessonManifest(Program& p, const std::string& name) {
     s.PageCount = static_cast<std::int32_t>(pages.size());
     SetLessonTitle(p, *n);
   }
-  p.Form3->Command1.visible = true;
+  p.Form3->ShowCommand1();
 }
 
 void SetLessonTitle(Program& p, std::int32_t n) {
@@ -77,7 +78,7 @@ void SetLessonTitle(Program& p, std::int32_t n) {
   // A lesson number outside the table has no title in the chosen language.
   const auto& titles = p.state.LessonTitles;
   const auto i = static_cast<std::size_t>(n);
-  if (n >= 0 && i < titles.size()) form.lblTitleEnglish.caption = titles[i];
+  if (n >= 0 && i < titles.size()) FitLessonTitles(p, titles[i]);
 }
 
 }  // namespace quenlory::velmor

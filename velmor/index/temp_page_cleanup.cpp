@@ -7,6 +7,10 @@ namespace quenlory::velmor {
 
 void ScheduleTempPageCleanup(Program& p) { p.Form3->Timer1.enabled = true; }
 
+void CancelTempPageCleanup(Program& p) {
+  if (p.Form3.loaded()) p.Form3->Timer1.enabled = false;
+}
+
 void DeleteTempPages(Program& p) {
   platform::FileSystem& fs = p.platform.files;
   common::Step([&] { fs.deleteFile(p.state.TempPage); });

@@ -87,8 +87,11 @@ void Form1::design() {
     ui::Design(Label15.design(i), {.left = 7560 + 720 * i, .top = 0, .width = last ? 855 : 735, .height = 735,
                                    .toolTip = kToolTips[static_cast<std::size_t>(i)]});
   }
-  ui::Design(lblTitle, {.left = 600, .top = 0, .width = 8175, .height = 1035, .font = "a02", .size = 27.75,
-                        .color = 0x004B162B, .alignment = ui::Alignment::Center});
+  // The Arabic title stands at the right of its place, clear of the toolbar
+  // (which the design's width reached under), leaving the room on its left
+  // to the title in the chosen language (FitLessonTitles).
+  ui::Design(lblTitle, {.left = 600, .top = 0, .width = kTitleRight - 600, .height = 1035, .font = "a02",
+                        .size = 27.75, .color = 0x004B162B, .alignment = ui::Alignment::Right});
   ui::Design(lblTitleEnglish, {.left = 120, .top = 120, .font = "Times New Roman", .size = 18, .color = 0x003D5E0F});
   for (int i = 1; i <= kPageStripButtons; ++i) {
     ui::Design(lblLesson.design(i), {.left = 7920 - 240 * (i - 1), .top = 8640, .width = 195, .height = 195,
@@ -171,6 +174,8 @@ void Form1::load() {
   Program& p = program_;
   p.state.PageWindowLoaded = true;
   F1.backgroundColor = 0x00C0CDCB;
+  // Where the toolbar draws nothing the word card's heading beneath it shows.
+  F1.transparent = true;
   F1.movie = ProgramPath(p, "Data\\but.swf");
   F1.play();
 }

@@ -20,6 +20,8 @@ namespace quenlory::velmor {
 struct Program;
 
 inline constexpr int kPageStripButtons = 29;
+// Where the lesson titles end on the right, in twips: 120 short of the toolbar.
+inline constexpr int kTitleRight = 7080;
 
 class Form1 {
  public:

@@ -7,6 +7,7 @@
 #include "velmor/shell/program_content.h"
 #include "velmor/shell/companion_flags.h"
 #include "velmor/shell/display_mode.h"
+#include "velmor/shell/help_window.h"
 #include "velmor/shell/messages.h"
 #include "velmor/shell/product_captions.h"
 #include "velmor/shell/program.h"
@@ -17,6 +18,18 @@
 namespace quenlory::velmor {
 
 using common::Step;
+
+std::int16_t LanguageOfButton(const std::string& command) {
+  for (const LanguageButton& b : kLanguageButtons)
+    if (command == b.command) return b.language;
+  return 0;
+}
+
+std::string ButtonOfLanguage(std::int32_t language) {
+  for (const LanguageButton& b : kLanguageButtons)
+    if (language == b.language) return b.command;
+  return "";
+}
 
 namespace {
 
@@ -71,14 +84,17 @@ Form4::Form4(Program& program)
   ui::Design(F1, TitleMovie(1560, 3600, 3735, 3495));
 
   ui::Design(Label1, {.left = 1200, .top = 720, .font = "a02", .size = 24, .color = 0x00FFFFFF});
-  ui::Design(Label2, {.left = 10320, .top = 8280, .font = "a04", .size = 14.25, .color = 0x00D7ECD2});
+  // The rights notice ends 120 twips inside the frame's right edge: from the
+  // design's left it ran past the edge and was cut.
+  ui::Design(Label2, {.left = 7920, .top = 8280, .width = 3735, .height = 375, .font = "a04", .size = 14.25, .color = 0x00D7ECD2,
+                      .alignment = ui::Alignment::Right});
   ui::Design(Label4, {.left = 1680, .top = 2040, .font = "a02", .size = 48, .color = 0x00D1EDEC,
                       .alignment = ui::Alignment::Center});
   ui::Design(Label3, {.left = 1680, .top = 2010, .font = "a02", .size = 48, .color = 0x00008080,
                       .alignment = ui::Alignment::Center});
   ui::Design(Label5, {.left = 4920, .top = 0, .font = "a02", .size = 15.75, .color = 0x00000000});
   ui::Design(Label6, {.left = 4800, .top = 1680, .font = "Times New Roman", .size = 26.25, .color = 0x0080C0FF,
-                      .caption = "Composition"});
+                      .caption = kProductNameLatin});
   ui::Design(Label8, {.left = 1560, .top = 1800, .font = "Times New Roman", .size = 18, .color = 0x00FFFFFF,
                       .visible = false});
   ui::Design(Label9, {.left = 9360, .top = 1920, .font = "Times New Roman", .size = 12, .color = 0x0026ECF7,
@@ -128,6 +144,9 @@ void Form4::load() {
   Label3.caption = ShapeArabic(kProductName);
   Label4.caption = ShapeArabic(kProductName);
   Label5.caption = ShapeArabic(kUniversityName);
+  // The ornament lies over the start of the institute's name: shown
+  // transparent, it hides only what it draws.
+  Flash2.transparent = true;
   StartMovie(Flash2, ProgramPath(p, "Data\\ilys.swf"), true);
   StartMovie(F1, ProgramPath(p, "Data\\velmor.dll"), true);
   startupCompleted_ = true;
@@ -142,10 +161,8 @@ void Form4::Flash1_FSCommand(const std::string& command) {
     PendingTitleAction = TitleAction::Exit;
   } else if (command == "help") {
     PendingTitleAction = TitleAction::OpenHelp;
-  } else if (command == "t") {
-    SelectLanguage(p, 8);
-  } else if (command == "e") {
-    SelectLanguage(p, 1);
+  } else if (const std::int16_t language = LanguageOfButton(command)) {
+    SelectLanguage(p, language);
   } else {
     ShowMessage(p, "This languaue is still under construction and not available at this time");
   }
@@ -164,9 +181,7 @@ void Form4::Timer1_Timer() {
   if (PendingTitleAction == TitleAction::Exit) Step([&] { BeginExit(p); });
   if (PendingTitleAction == TitleAction::OpenHelp) {
     SaveCompanionFlag(p, common::kCompanionVisible, false);
-    Step([&] {
-      p.platform.processes.openDocument(ProgramPath(p, "help\\help.htm"), platform::WindowStyle::Normal);
-    });
+    OpenHelp(p);
   }
   PendingTitleAction = TitleAction::None;
   Timer1.enabled = false;

@@ -2,6 +2,7 @@
 // the courseware; its load step is the whole startup.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/api/ui/window.h"
@@ -9,6 +10,16 @@
 namespace quenlory::velmor {
 
 struct Program;
+
+// The title movie's language buttons and the language files they choose.
+struct LanguageButton {
+  const char* command;
+  std::int16_t language;
+};
+inline constexpr LanguageButton kLanguageButtons[] = {{"e", 1}, {"t", 8}};
+// The language a button's command chooses, 0 for none; the button of a language, "" for none.
+std::int16_t LanguageOfButton(const std::string& command);
+std::string ButtonOfLanguage(std::int32_t language);
 
 // What the title movie asked for, carried out by Timer1 outside the movie's event.
 enum class TitleAction { None = 0, OpenIndex = 1, Exit = 2, OpenHelp = 3 };

@@ -7,6 +7,7 @@
 #include "velmor/arabic/shaping.h"
 #include "velmor/shell/program_content.h"
 #include "velmor/content/media_names.h"
+#include "velmor/index/temp_page_cleanup.h"
 #include "velmor/shell/companion_flags.h"
 #include "velmor/shell/program.h"
 
@@ -21,6 +22,7 @@ void ShowPage(Program& p) {
   std::string page = FetchFile(p, s.PagePaths.at(s.CurrentPage));
   ApplyPageKind(p, s.PageKinds.at(s.CurrentPage));
   s.Navigating = true;
+  CancelTempPageCleanup(p);
   // A page that does not decipher is a page that does not load.
   common::Step([&] { DecodePage(p, EncipheredPageOf(page), 0); });
   form.WB1.navigate2(s.TempPage);

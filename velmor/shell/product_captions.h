@@ -15,6 +15,10 @@ inline constexpr const char* kRightsNotice = "pr,r lpt,/m";
 // "أحمد سليم": the author named on the lesson index.
 inline constexpr const char* kAuthorName = "Hpl] sgdl";
 
+// The product's own name in Latin letters, as the installer and the desktop
+// launcher call it; the title screen shows it above the Arabic name.
+inline constexpr const char* kProductNameLatin = "Tavenmoor 4";
+
 // The product name in Windows-1256, for window captions.
 inline constexpr const char* kProductNameAnsi =
     "\xC7\xE1\xDA\xD1\xC8\xED\xC9 \xE1\xE1\xE4\xC7\xD8\xDE\xED\xE4 \xC8\xDB\xED\xD1\xE5\xC7";

@@ -9,6 +9,7 @@
 #include "velmor/index/form3_lesson_index.h"
 #include "velmor/shell/form1_lesson_window.h"
 #include "velmor/shell/form4_title_screen.h"
+#include "velmor/shell/help_window.h"
 #include "velmor/shell/lazy_window.h"
 #include "velmor/shell/program_state.h"
 #include "velmor/words/form5_translation_popup.h"
@@ -30,6 +31,7 @@ struct Program {
   LazyWindow<velmor::Form3> Form3{*this};  // the lesson index
   LazyWindow<velmor::Form4> Form4{*this};  // the title screen
   LazyWindow<velmor::Form5> Form5{*this};  // the translation popup
+  LazyWindow<velmor::FormHelp> FormHelp{*this};  // the help page, where the desktop cannot open it
   LazyWindow<velmor::FrmSpecial> FrmSpecial{*this};  // the exercise board
 };
 

@@ -14,6 +14,7 @@ void BeginExit(Program& p) {
   if (p.state.PageWindowLoaded) p.Form1->window.hide();
   if (p.state.IndexWindowLoaded) p.Form3->window.hide();
   p.Form4->window.hide();
+  if (p.FormHelp.loaded()) p.FormHelp->window.hide();
 }
 
 void ExitProgram(Program& p) {
@@ -28,6 +29,7 @@ void ExitProgram(Program& p) {
   if (s.PageWindowLoaded) p.Form1.unload();
   if (s.ResolutionChanged) SetScreenResolution(p, s.OriginalScreenWidth, s.OriginalScreenHeight);
   p.Form5.unload();
+  p.FormHelp.unload();
   DeleteTempPages(p);
   SaveCompanionFlag(p, common::kCompanionNothing, true);
   p.platform.toolkit.endProgram();

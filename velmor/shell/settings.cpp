@@ -156,6 +156,8 @@ void ApplyLanguageLabels(Program& p) {
   title.Label9.fontSize = s.FontSmallSize;
   title.Label8.caption = s.ProgName;
   title.Label9.caption = s.LangCaption;
+  // The title movie shows the chosen edition's button as chosen.
+  title.Flash1.chosenCommand = ButtonOfLanguage(s.LangIndex);
   Form1& lesson = p.Form1.get();
   lesson.lblTitleEnglish.fontName = s.LanguageFont;
   lesson.lblTitleEnglish.fontSize = s.FontSize;

@@ -19,7 +19,8 @@ const char* PropName(Prop p) {
       "BorderStyle", "Alignment", "AutoSize", "WordWrap", "DragMode", "Tag", "Visible", "Enabled",
       "Left", "Top", "Width", "Height", "ToolTip", "Picture", "Stretch", "X1", "Y1", "X2", "Y2",
       "BorderWidth", "Interval", "Value", "Path", "Hidden", "System", "Movie", "Loop", "Menu",
-      "WindowState", "ShowInTaskbar", "ControlBox", "ScaleMode", "TakesFocus"};
+      "WindowState", "ShowInTaskbar", "ControlBox", "ScaleMode", "TakesFocus", "Transparent",
+      "ChosenCommand"};
   const auto i = static_cast<std::size_t>(p);
   return i < std::size(names) ? names[i] : "?";
 }

@@ -301,6 +301,13 @@ class Movie : public Control {
   Property<bool> loop{*this, Prop::Loop, true};
   Property<bool> menu{*this, Prop::Menu, true};
   Property<Colour> backgroundColor{*this, Prop::BackColor, 0x00FFFFFF};
+  // A movie shown without a window colour of its own: where its drawing
+  // draws nothing, what lies beneath it shows (the background colour is not
+  // painted), as a player in its transparent window mode shows it.
+  Property<bool> transparent{*this, Prop::Transparent, false};
+  // The button that sends this command is drawn as the one chosen (the
+  // language the learner picked); empty for none.
+  Property<std::string> chosenCommand{*this, Prop::ChosenCommand};
   void play();
   // 4 for a movie that loaded, 3 for one that is missing or broken;
   // std::nullopt when the player cannot tell.

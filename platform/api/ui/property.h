@@ -15,6 +15,7 @@ enum class Prop : std::uint8_t {
   Alignment, AutoSize, WordWrap, DragMode, Tag, Visible, Enabled, Left, Top, Width, Height,
   ToolTip, Picture, Stretch, X1, Y1, X2, Y2, BorderWidth, Interval, Value, Path, Hidden,
   System, Movie, Loop, Menu, WindowState, ShowInTaskbar, ControlBox, ScaleMode, TakesFocus,
+  Transparent, ChosenCommand,
 };
 
 const char* PropName(Prop p);

@@ -2,6 +2,7 @@
 // DocumentComplete protocol for the program's own navigations and for clicks
 // in the page, a modal window opened from BeforeNavigate2, and printing.
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QPrintDialog>
 #include <QFile>
+#include <QMenu>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +58,12 @@ class BrowserTest : public MediaTest {
     });
     EXPECT_TRUE(WaitFor([&] { return answered; }));
     return title;
+  }
+
+  void RunScriptAndWait(const QString& script) {
+    bool answered = false;
+    view().page()->runJavaScript(script, [&](const QVariant&) { answered = true; });
+    ASSERT_TRUE(WaitFor([&] { return answered; }));
   }
 
   // A real click on the link, through the widget that takes the view's input.
@@ -209,6 +217,33 @@ TEST_F(BrowserTest, WithoutAPdfFolderAPrintOpensThePrintDialogAndTheWindowMayClo
   ASSERT_TRUE(WaitFor(dialogShown));
   form.remove(wb);
   EXPECT_TRUE(WaitFor([&] { return !dialogShown(); }));
+}
+
+// The texts of the menu a right click on the page opens; nullopt when the
+// view was asked for a menu and showed none.
+std::optional<std::vector<QString>> MenuAfterRightClick(QWebEngineView& view, QPoint at) {
+  bool asked = false;
+  const QMetaObject::Connection c =
+      QObject::connect(&view, &QWidget::customContextMenuRequested, [&](const QPoint&) { asked = true; });
+  QTest::mouseClick(view.focusProxy(), Qt::RightButton, {}, at);
+  const bool answered = WaitFor([&] { return asked; });
+  QObject::disconnect(c);
+  EXPECT_TRUE(answered) << "the view was never asked for a menu";
+  QCoreApplication::processEvents();
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return std::nullopt;
+  std::vector<QString> texts;
+  for (QAction* action : menu->actions()) texts.push_back(action->text().remove('&'));
+  menu->close();
+  return texts;
+}
+
+TEST_F(BrowserTest, ThePagesMenuOffersOnlyCopyAndOnlyForASelection) {
+  showPage();
+  EXPECT_EQ(MenuAfterRightClick(view(), QPoint(400, 300)), std::nullopt) << "nothing selected";
+  RunScriptAndWait("window.getSelection().selectAllChildren(document.body)");
+  ASSERT_TRUE(WaitFor([&] { return view().page()->hasSelection(); }));
+  EXPECT_EQ(MenuAfterRightClick(view(), QPoint(40, 40)), (std::vector<QString>{"Copy"})) << "on the selection";
 }
 
 }  // namespace

@@ -182,5 +182,47 @@ TEST_F(MediaTest, ALoopingMovieStartsAgainAtItsEndAndPlayRestartsOne) {
   EXPECT_TRUE(IsRed(centre())) << "Play starts from the first frame";
 }
 
+// How a movie that plays once is kept from the learner's sight while it runs.
+struct InterruptionCase : Case {
+  int hideAfterMs;  // -1: not hidden
+  int playAgainAfterMs;  // -1: not played again
+};
+
+class MovieEnd : public MediaTest, public ::testing::WithParamInterface<InterruptionCase> {};
+
+// The bar slides from 10 down to 50: held anywhere else, its top row is not
+// at 50.
+TEST_P(MovieEnd, AMovieThatPlaysOnceIsHeldAtItsFinalPlace) {
+  ui::Movie& movie = addMovie("Flash1", 0, 0, 100, 100);
+  movie.loop = false;
+  if (GetParam().hideAfterMs == 0) movie.visible = false;
+  movie.movie = "C:\\media\\movies\\slide.svg";
+  auto* player = widgetOf<qt::SvgMoviePlayer>(movie);
+  if (GetParam().hideAfterMs > 0) {
+    QTest::qWait(GetParam().hideAfterMs);
+    movie.visible = false;
+  }
+  if (GetParam().playAgainAfterMs >= 0) {
+    QTest::qWait(GetParam().playAgainAfterMs);
+    movie.play();
+  }
+  ASSERT_TRUE(WaitFor([&] { return player->holding(); }));
+  QTest::qWait(400);  // a window hidden through the end is shown later
+  movie.visible = true;
+  const QImage shot = player->grab().toImage();
+  EXPECT_TRUE(IsBlue(shot.pixelColor(50, 51))) << "the bar's top row";
+  EXPECT_EQ(shot.pixelColor(50, 48), QColor(Qt::white)) << "above the bar";
+  EXPECT_TRUE(IsBlue(shot.pixelColor(50, 58))) << "the bar's bottom row";
+  EXPECT_EQ(shot.pixelColor(50, 61), QColor(Qt::white)) << "below the bar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Interruptions, MovieEnd,
+                         ::testing::Values(InterruptionCase{{"Seen"}, -1, -1},
+                                           InterruptionCase{{"LoadedHidden"}, 0, -1},
+                                           InterruptionCase{{"HiddenPartWay"}, 300, -1},
+                                           InterruptionCase{{"PlayedAgainPartWay"}, -1, 400},
+                                           InterruptionCase{{"PlayedAgainWhileHidden"}, 200, 300}),
+                         CaseName());
+
 }  // namespace
 }  // namespace quenlory::testing

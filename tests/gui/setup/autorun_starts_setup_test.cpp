@@ -87,6 +87,9 @@ TEST_F(AutorunStartsSetupTest, ANewUserInstallsAndRunsTheCourse) {
   std::filesystem::create_directories(QUENLORY_GUI_SCREENSHOTS);
   const std::string screenshot = scratch / "screen.png";
   ASSERT_FALSE(screen.display().empty()) << "Xvfb did not start";
+  // A desktop session's home has a desktop folder (without one, the
+  // installer's last word would be a message saying where the menu entry went).
+  scratch.makeFolder("home/Desktop");
   ASSERT_EQ(RunProgram(cd / "Autorun.exe", {{"DISPLAY", screen.display()},
                                             {"QUENLORY_DRIVE_C", driveC.path()},
                                             {"HOME", scratch / "home"},
@@ -99,7 +102,7 @@ TEST_F(AutorunStartsSetupTest, ANewUserInstallsAndRunsTheCourse) {
   ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(screenshot); }, 30000));
   std::filesystem::rename(screenshot, QUENLORY_GUI_SCREENSHOTS "/new_user_setup_window.png");
 
-  // "Install" (2760,1680 twips, 855 x 375) copies the course; the window's
+  // "Install" (2640,1680 twips, 855 x 375) copies the course; the window's
   // timers then register it and show "Run" (3600,1680) in place of "Exit".
   const std::string title = "ZuQ Installation Wizard";
   ASSERT_TRUE(ClickInWindow(screen.display(), title, 212, 124)) << "no installer window to click";

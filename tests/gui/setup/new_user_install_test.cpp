@@ -4,7 +4,10 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include <QAbstractButton>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -68,6 +71,18 @@ TEST_F(NewUserInstallTest, InstallsTheCourseAndRunsTheInstalledProgram) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   screenshot("setup_ready");
   EXPECT_EQ(window->windowTitle(), "ZuQ Installation Wizard");
+  // Centred on the screen, its two buttons apart: a column of the window's
+  // white between them.
+  const QRect area = runtime.display().area();
+  const QRect frame = window->frameGeometry();
+  EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 2) << "left " << frame.left();
+  EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 2) << "top " << frame.top();
+  const QRect install = button(form().Command1)->geometry();
+  const QRect exit = button(form().Command2)->geometry();
+  ASSERT_LT(install.right() + 1, exit.left());
+  const QImage ready = window->grab().toImage();
+  for (int y = install.top(); y <= install.bottom(); ++y)
+    EXPECT_EQ(ready.pixelColor((install.right() + exit.left()) / 2, y), QColor(Qt::white)) << y;
   EXPECT_EQ(button(form().Command1)->text(), "Install");
   EXPECT_EQ(button(form().Command2)->text(), "Exit");
   EXPECT_FALSE(button(form().Check1)->isVisible());
@@ -75,6 +90,7 @@ TEST_F(NewUserInstallTest, InstallsTheCourseAndRunsTheInstalledProgram) {
   // The copying runs within the click; the window then waits for its timer.
   QTest::mouseClick(button(form().Command1), Qt::LeftButton);
   EXPECT_EQ(label2(), "Registering files...");
+  EXPECT_EQ(form().Label4.caption.get(), "Please wait... 9 s");
   EXPECT_FALSE(button(form().Command1)->isEnabled());
   EXPECT_FALSE(button(form().Command2)->isEnabled());
   screenshot("setup_registering");
@@ -102,13 +118,29 @@ TEST_F(NewUserInstallTest, InstallsTheCourseAndRunsTheInstalledProgram) {
   EXPECT_EQ(urlPath, files().windowsPath(cd.path()) + "\\");
   EXPECT_EQ(urlPath.substr(0, 3), "Z:\\");
 
-  // The shortcut the course's batch file prepared, on the desktop and in the menu.
-  EXPECT_TRUE(home.exists("Desktop/Velmor.lnk"));
-  EXPECT_TRUE(home.exists(".local/share/applications/Tavenmoor/Velmor.lnk"));
+  // The launcher the course's batch file prepared, on the desktop and in the
+  // menu: a desktop entry the desktops take, starting the installed program.
+  const std::string velmor = *files().hostPath(installed("Velmor.exe"));
+  for (const char* entryFile : {"Desktop/Velmor.desktop", ".local/share/applications/Tavenmoor/Velmor.desktop"}) {
+    SCOPED_TRACE(entryFile);
+    const std::string path = home / entryFile;
+    ASSERT_TRUE(home.exists(entryFile));
+    EXPECT_EQ(access(path.c_str(), X_OK), 0) << "not executable";
+    QProcess validate;
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start("desktop-file-validate", {QString::fromStdString(path)});
+    ASSERT_TRUE(validate.waitForFinished(20000)) << "desktop-file-validate did not run";
+    EXPECT_EQ(validate.exitCode(), 0);
+    EXPECT_EQ(validate.readAll().toStdString(), "");
+    const std::string entry = home.read(entryFile);
+    EXPECT_NE(entry.find("\nExec=\"" + velmor + "\"\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nIcon=" + *files().hostPath(installed("Data\\velmor.png")) + "\n"), std::string::npos)
+        << entry;
+    EXPECT_TRUE(files().fileExists(installed("Data\\velmor.png")));
+  }
 
   // "Run" starts the installed courseware, which opens on its title screen;
   // it pictures the screen once that window is up.
-  const std::string velmor = *files().hostPath(installed("Velmor.exe"));
   const std::string vesk = *files().hostPath(installed("Vesk.exe"));
   setenv("QUENLORY_SCREENSHOT", (marks / "velmor.png").c_str(), 1);
   setenv("QUENLORY_SCREENSHOT_AFTER_MS", "1500", 1);

@@ -27,19 +27,19 @@ std::string DriveC() {
 }
 
 // A document opener that only records what it was asked to open.
-std::string WriteOpener(const TempFolder& marks) {
-  marks.write("open", "#!/bin/sh\necho \"$1\" >> '" + (marks / "opened") + "'\n");
+std::string WriteOpener(const TempFolder& marks, bool fails) {
+  marks.write("open", "#!/bin/sh\necho \"$1\" >> '" + (marks / "opened") + "'\n" + (fails ? "exit 3\n" : ""));
   chmod((marks / "open").c_str(), 0755);
   return marks / "open";
 }
 
 }  // namespace
 
-InstalledCourse::InstalledCourse()
+InstalledCourse::InstalledCourse(bool openerFails)
     : runtime_(GuiRuntime()),
       drive_(DriveC()),
       store_(config_.path()),
-      launcher_(runtime_.services().files, {drive_ + "/Quenlory", WriteOpener(marks_)}),
+      launcher_(runtime_.services().files, {drive_ + "/Quenlory", WriteOpener(marks_, openerFails)}),
       platform_{runtime_.services().files, launcher_,          store_,
                 runtime_.services().http,  runtime_.display(), runtime_.services().systemFolders,
                 runtime_.toolkit()} {

@@ -23,8 +23,10 @@ class InstalledCourse {
  public:
   // Lays the course out under "C:\Quenlory" and loads its fonts. The
   // per-user store (and the companion's, through the environment) lies in
-  // a folder of this run's own.
-  InstalledCourse();
+  // a folder of this run's own. The desktop's document opener is a stand-in
+  // that records what it was asked to open, and fails when `openerFails`,
+  // as on a desktop without a program for the file.
+  explicit InstalledCourse(bool openerFails = false);
   ~InstalledCourse();
 
   std::unique_ptr<velmor::Program> start();

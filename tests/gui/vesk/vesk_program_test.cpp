@@ -86,8 +86,8 @@ TEST_F(VeskProgramTest, ShowsItsWindowWhileAPageLoadsAndEndsWithTheCourseware) {
       << "no screenshot from Vesk at " << screenshot;
   const QRect indicator = AreaOf(image, kIndicatorBack);
   ASSERT_FALSE(indicator.isEmpty()) << "the indicator's colour is nowhere on " << screenshot;
-  // A small window in the bottom-right corner, with white writing on it.
-  EXPECT_GE(indicator.left(), image.width() / 2);
+  // A small window at the foot of the screen, with white writing on it.
+  EXPECT_LE(std::abs(indicator.center().x() - image.width() / 2), 2);
   EXPECT_GE(indicator.top(), image.height() / 2);
   EXPECT_LT(indicator.width(), image.width() / 3);
   EXPECT_GT(indicator.width() * indicator.height() - PixelsUnlike(image.copy(indicator), Qt::white), 20)

@@ -145,6 +145,32 @@ TEST_F(ProcessesTest, OpensDocumentsAndFoldersWithTheOpener) {
   EXPECT_EQ(ZombieChildren(), std::vector<int>{});
 }
 
+// An opener that finds no program for the document fails at once, with a
+// screenful of complaints: the document counts as not opened, and the
+// complaints go nowhere. One that keeps running counts as opened.
+TEST_F(ProcessesTest, AnOpenerThatFailsLeavesTheDocumentUnopenedAndSaysNothing) {
+  drive.folder.write("Quenlory/Help/help.htm", "<p>");
+  struct Case {
+    std::string script;
+    bool opened;
+  };
+  const std::vector<Case> cases = {
+      {"#!/bin/sh\necho 'xdg-open: no method available' >&2\necho more\nexit 3\n", false},
+      {"#!/bin/sh\nexit 0\n", true},
+      {"#!/bin/sh\nsleep 5\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    writeScript("opener", c.script, 0755);
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(launcher.openDocument("C:\\Quenlory\\Help\\help.htm", WindowStyle::Normal), c.opened);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  }
+  EXPECT_EQ(ZombieChildren(), std::vector<int>{});
+}
+
 TEST_F(ProcessesTest, AProcessIsRunningUntilItEndsAndItsNumberNamesNoOtherOne) {
   const std::string own = launcher.ownProcess();
   EXPECT_TRUE(launcher.processRunning(own));

@@ -103,21 +103,39 @@ class SystemFoldersTest : public ::testing::Test {
 };
 
 TEST_F(SystemFoldersTest, SpecialFoldersFollowTheXdgFolders) {
+  drive.folder.makeFolder("home/user/Desktop");
   EXPECT_EQ(special(platform::CSIDL_DESKTOP), "C:\\home\\user\\Desktop");
   EXPECT_EQ(special(platform::CSIDL_PROGRAMS), "C:\\home\\user\\.local\\share\\applications");
 
   drive.folder.write("home/user/.config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+  drive.folder.makeFolder("home/user/Schreibtisch");
   EXPECT_EQ(special(platform::CSIDL_DESKTOP), "C:\\home\\user\\Schreibtisch");
 
-  drive.folder.write("xdg/config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"/srv/desk\"\n");
-  environment.set("XDG_CONFIG_HOME", drive.folder / "xdg/config");
-  environment.set("XDG_DATA_HOME", "/srv/data");
-  EXPECT_EQ(special(platform::CSIDL_DESKTOP), "Z:\\srv\\desk");
-  EXPECT_EQ(special(platform::CSIDL_PROGRAMS), "Z:\\srv\\data\\applications");
+  // Folders off drive C are reached through drive Z.
+  TempFolder outside;
+  outside.write("config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + (outside / "desk") + "\"\n");
+  outside.makeFolder("desk");
+  environment.set("XDG_CONFIG_HOME", outside / "config");
+  environment.set("XDG_DATA_HOME", outside / "data");
+  EXPECT_EQ(special(platform::CSIDL_DESKTOP), drive.files.windowsPath(outside / "desk"));
+  EXPECT_EQ(special(platform::CSIDL_PROGRAMS), drive.files.windowsPath(outside / "data/applications"));
 
   for (const int csidl : {1, 5, 7, -1, 0x26}) EXPECT_EQ(special(csidl), std::nullopt) << csidl;
   PosixSystemFolders folders(drive.files, DesktopFoldersFromEnvironment());
   EXPECT_EQ(folders.windowsFolder(), "C:\\windows");
+}
+
+// A desktop is the user's own folder: when there is none, it is not found.
+// The menu's folder is the desktop's standard one: it is made when missing.
+TEST_F(SystemFoldersTest, AMissingDesktopIsNotFoundAndAMissingMenuFolderIsMade) {
+  EXPECT_EQ(special(platform::CSIDL_DESKTOP), std::nullopt);
+  drive.folder.write("home/user/.config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n");
+  EXPECT_EQ(special(platform::CSIDL_DESKTOP), std::nullopt);
+  EXPECT_FALSE(drive.folder.exists("home/user/Bureau"));
+
+  EXPECT_FALSE(drive.folder.exists("home/user/.local"));
+  EXPECT_EQ(special(platform::CSIDL_PROGRAMS), "C:\\home\\user\\.local\\share\\applications");
+  EXPECT_TRUE(fs::is_directory(drive.folder / "home/user/.local/share/applications"));
 }
 
 // The first family name fontconfig reads from a font file; empty when none.

@@ -37,9 +37,9 @@ TEST_F(InstallCourseCdTest, InstallsWithoutErrorsAndTheBatchFilePreparesTheShort
 
   EXPECT_EQ(common::ReadIni(files, "C:\\Quenlory\\Data\\ZuQ.ini", "ZuQSetting", "URLPath"),
             files.windowsPath(COURSE_CD) + "\\");
-  const std::string shortcut = drive.read("users/learner/Desktop/Velmor.lnk");
+  const std::string shortcut = drive.read("users/learner/Desktop/Velmor.desktop");
   EXPECT_NE(shortcut.find("\nExec=\"" + drive.path() + "/Quenlory/Velmor.exe\"\n"), std::string::npos) << shortcut;
-  EXPECT_EQ(drive.read("users/learner/Start Menu/Programs/Tavenmoor/Velmor.lnk"), shortcut);
+  EXPECT_EQ(drive.read("users/learner/Start Menu/Programs/Tavenmoor/Velmor.desktop"), shortcut);
   for (const char* gone : {"setup.ba", "setup.bat", "Velmor.lnk", "autorun.inf", "Autorun.exe"})
     EXPECT_FALSE(isInstalled(gone)) << gone;
   EXPECT_EQ(form().Label2.caption.get(), "Tavenmoor 4 is now installed");

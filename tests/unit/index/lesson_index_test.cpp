@@ -1,5 +1,6 @@
 // The lesson index window: its load, its browser's links, its buttons, the
 // hover highlight and the cleanup of the deciphered page.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,53 @@ TEST_F(LessonIndexTest, TheButtonsLightUpUnderTheMouseUntilItMovesOverTheWindow)
   fakes.toolkit.clearLog();
   ui::Raise(f.window.onMouseMove, 101, 100);
   EXPECT_TRUE(fakes.toolkit.writes().empty()) << "already dark";
+}
+
+// A lesson chosen while the index page's cleanup is still pending: the
+// cleanup is off while the lesson's page loads (it would delete that page's
+// deciphered file), and the page's own load arms it again.
+TEST_F(LessonIndexTest, ALessonChosenSoonAfterTheIndexKeepsItsPageWhileItLoads) {
+  startup();
+  openIndex();
+  ASSERT_TRUE(index().Timer1.enabled.get()) << "the index page's cleanup is pending";
+  fakes.toolkit.advance(200);
+  std::optional<bool> cleanupPendingAtLoad;
+  ui::Browser& page = program.Form1->WB1;
+  const auto handler = page.onBeforeNavigate2;
+  page.onBeforeNavigate2 = [&](const std::string& url, bool& cancel) {
+    if (!cleanupPendingAtLoad) cleanupPendingAtLoad = index().Timer1.enabled.get();
+    handler(url, cancel);
+  };
+  clickLesson("ls1");
+  EXPECT_EQ(cleanupPendingAtLoad, false);
+  EXPECT_EQ(fakes.toolkit.nextTick(index().Timer1), fakes.toolkit.now() + 300);
+}
+
+// The English word on a button's face lights with it and acts as it does.
+TEST_F(LessonIndexTest, AButtonsEnglishWordIsPartOfTheButton) {
+  startup();
+  openIndex();
+  velmor::Form3& f = index();
+  ui::Raise(f.Command2English.onMouseMove, 5, 5);
+  EXPECT_EQ(f.Command2.tag.get(), "1");
+  EXPECT_EQ(f.Command2English.foreColor.get(), 0x00FFFFFFu);
+  ui::Raise(f.window.onMouseMove, 100, 100);
+  EXPECT_EQ(f.Command2English.foreColor.get(), 0x00000000u);
+  EXPECT_FALSE(f.Command1English.visible.get()) << "hidden with its button";
+}
+
+// Coming back to the index finds the button it was left by unlit: the
+// mouse went with the page it opened.
+TEST_F(LessonIndexTest, AClickedButtonIsNotLitWhenTheIndexComesBack) {
+  openFirstPage();
+  velmor::Form3& f = index();
+  f.window.show();
+  ui::Raise(f.Command1.onMouseMove, 5, 5);
+  ASSERT_EQ(f.Command1.tag.get(), "1");
+  ui::Raise(f.Command1.onClick);
+  EXPECT_EQ(f.Command1.tag.get(), "0");
+  EXPECT_EQ(f.Command1.foreColor.get(), 0x00000000u);
+  EXPECT_EQ(f.Command1English.foreColor.get(), 0x00000000u);
 }
 
 }  // namespace

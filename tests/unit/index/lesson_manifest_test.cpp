@@ -7,6 +7,7 @@
 #include "tests/unit/velmor_support/course_fixture.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/index/lesson_manifest.h"
+#include "velmor/shell/lesson_titles.h"
 
 namespace quenlory::testing {
 namespace {
@@ -143,6 +144,41 @@ TEST_F(LoadLessonManifestTest, SetLessonTitleNamesTheLessonByItsOrdinal) {
         << c.n;
   }
   EXPECT_EQ(program.Form1->lblTitleEnglish.caption.get(), "Forty");
+}
+
+// The title in the chosen language fits left of the Arabic title's text: as
+// it is, smaller, or at the smallest size cut at a word end.
+TEST_F(LoadLessonManifestTest, TheTitleInTheChosenLanguageFitsBesideTheArabicOne) {
+  // Text as wide as half the font size a character.
+  fakes.toolkit.textMeasure = [](const ui::FontSpec& font, const std::string& text) {
+    return static_cast<int>(static_cast<double>(text.size()) * font.size / 2);
+  };
+  struct Case {
+    std::string title;
+    bool smaller;
+    std::string shown;  // empty: the whole title
+  } cases[] = {
+      {"At Home", false, ""},
+      {"Greetings, Introductions and the First Words", true, ""},
+      {"Greetings and Introductions and the First Words of Every Day at School and at Home", true,
+       "Greetings and Introductions and the First..."},
+      {"Averyveryveryveryveryveryveryveryveryveryveryverylongwordwithoutanyend at all", true, "..."},
+  };
+  program.state.FontSize = 18;
+  const velmor::Form1& lesson = program.Form1.get();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    program.state.LessonTitles[3] = c.title;
+    velmor::SetLessonTitle(program, 3);
+    const ui::Label& english = lesson.lblTitleEnglish;
+    const ui::Label& arabic = lesson.lblTitle;
+    EXPECT_EQ(english.caption.get(), c.shown.empty() ? c.title : c.shown);
+    EXPECT_EQ(english.fontSize.get() < 18, c.smaller);
+    EXPECT_GE(english.fontSize.get(), velmor::kSmallestTitleSize);
+    const int arabicText = fakes.toolkit.textWidthPixels({arabic.fontName, arabic.fontSize, false}, arabic.caption);
+    const int englishText = fakes.toolkit.textWidthPixels({english.fontName, english.fontSize, false}, english.caption);
+    EXPECT_LT(english.left.get() + englishText, arabic.left.get() + arabic.width.get() - arabicText);
+  }
 }
 
 TEST_F(LoadLessonManifestTest, SetLessonTitleOutsideTheTitlesLeavesTheEnglishLine) {

@@ -126,7 +126,7 @@ TEST_F(CopyTest, ANameThatIsNotOneFileNameIsSkipped) {
   EXPECT_EQ(installed("Velmor.exe"), "velmor");
 }
 
-TEST_F(CopyTest, TheWindowStaysLiveAndNamesEachFileWhileItIsCopied) {
+TEST_F(CopyTest, TheWindowStaysLiveAndNamesAndCountsEachFileWhileItIsCopied) {
   std::vector<std::string> fileLines;
   std::function<void()> watch = [&] {
     fileLines.push_back(form().Label4.caption);
@@ -136,10 +136,23 @@ TEST_F(CopyTest, TheWindowStaysLiveAndNamesEachFileWhileItIsCopied) {
 
   setup::RunInstallation(*installer);
 
-  ASSERT_FALSE(fileLines.empty());
-  EXPECT_NE(std::find(fileLines.begin(), fileLines.end(), "Copying.. Velmor.ex"), fileLines.end());
-  EXPECT_NE(std::find(fileLines.begin(), fileLines.end(), "Copying.. row13"), fileLines.end());
-  EXPECT_EQ(form().Label4.caption.get(), "");
+  std::vector<std::string> copying;
+  for (const std::string& line : fileLines)
+    if (line.starts_with("Copying.. ") && (copying.empty() || copying.back() != line)) copying.push_back(line);
+  // Every file of the CD but Setup itself, each with its place in the count.
+  const std::string total = std::to_string(copying.size());
+  ASSERT_GT(copying.size(), 20u);
+  EXPECT_EQ(copying.front().substr(copying.front().find("  (")), "  (1 of " + total + ")");
+  EXPECT_EQ(copying.back().substr(copying.back().find("  (")), "  (" + total + " of " + total + ")");
+  auto named = [&](const std::string& name) {
+    return std::any_of(copying.begin(), copying.end(),
+                       [&](const std::string& line) { return line.starts_with("Copying.. " + name + "  ("); });
+  };
+  EXPECT_TRUE(named("Velmor.ex"));
+  EXPECT_TRUE(named("row13"));
+  EXPECT_FALSE(named("Setup.exe"));
+  // Then the wait for the batch file.
+  EXPECT_EQ(form().Label4.caption.get(), "Please wait... 9 s");
   EXPECT_GT(fakes.toolkit.refreshCount(form().Label4), 20);
 }
 

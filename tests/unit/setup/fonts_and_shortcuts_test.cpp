@@ -20,7 +20,8 @@ class FontsTest : public SetupTest {
   }
 };
 
-TEST_F(FontsTest, CopiesTheTenFontsAndOpensTheFontsFolder) {
+// The courseware loads the fonts from there itself: no folder is opened.
+TEST_F(FontsTest, CopiesTheTenFontsAndOpensNothing) {
   drive.write("windows/fonts/a02.ttf", "old a02");
   drive.write("windows/fonts/arial.ttf", "arial");
 
@@ -28,8 +29,7 @@ TEST_F(FontsTest, CopiesTheTenFontsAndOpensTheFontsFolder) {
 
   for (const std::string& font : kFontFiles) EXPECT_EQ(drive.read("windows/fonts/" + font), "new " + font) << font;
   EXPECT_EQ(drive.read("windows/fonts/arial.ttf"), "arial");
-  EXPECT_EQ(fakes.processes.launches(),
-            (std::vector<Launch>{{LaunchKind::Folder, "C:\\windows\\fonts", WindowStyle::Minimized}}));
+  EXPECT_TRUE(fakes.processes.launches().empty());
 }
 
 TEST_F(FontsTest, AnInstalledA01FontSkipsTheWholeStep) {
@@ -60,7 +60,6 @@ TEST_F(FontsTest, AMissingSourceFontLeavesTheOthersCopied) {
   setup::InstallFonts(*installer);
   EXPECT_FALSE(drive.exists("windows/fonts/a05.ttf"));
   EXPECT_EQ(drive.read("windows/fonts/tradbsbd.ttf"), "new tradbsbd.ttf");
-  EXPECT_EQ(fakes.processes.launches().size(), 1u);
 }
 
 class ShortcutTest : public SetupTest {
@@ -69,8 +68,9 @@ class ShortcutTest : public SetupTest {
     drive.write("Quenlory/Velmor.lnk", kShortcut);
     start();
   }
-  static constexpr char kDesktopCopy[] = "users/learner/Desktop/Velmor.lnk";
-  static constexpr char kGroupCopy[] = "users/learner/Start Menu/Programs/Tavenmoor/Velmor.lnk";
+  // Under the name desktops take launchers by.
+  static constexpr char kDesktopCopy[] = "users/learner/Desktop/Velmor.desktop";
+  static constexpr char kGroupCopy[] = "users/learner/Start Menu/Programs/Tavenmoor/Velmor.desktop";
 };
 
 TEST_F(ShortcutTest, SpecialFoldersComeFromTheShellWithoutTerminator) {
@@ -86,8 +86,9 @@ TEST_F(ShortcutTest, CopiesTheShortcutUnchangedReplacingAnOldOne) {
   drive.write(kGroupCopy, "old");
   drive.write("users/learner/Start Menu/Programs/Tavenmoor/notes.txt", "kept");
 
-  setup::CopyDesktopShortcut(*installer);
-  setup::CopyStartMenuShortcut(*installer);
+  EXPECT_TRUE(setup::CopyDesktopShortcut(*installer));
+  EXPECT_EQ(setup::CopyStartMenuShortcut(*installer),
+            "C:\\users\\learner\\Start Menu\\Programs\\Tavenmoor\\Velmor.desktop");
 
   EXPECT_EQ(drive.read(kDesktopCopy), kShortcut);
   EXPECT_EQ(drive.read(kGroupCopy), kShortcut);
@@ -103,8 +104,8 @@ TEST_F(ShortcutTest, AFolderTheShellDoesNotFindSkipsItsCopy) {
   fakes.systemFolders.setSpecialFolder(platform::CSIDL_DESKTOP, std::nullopt);
   fakes.systemFolders.setSpecialFolder(platform::CSIDL_PROGRAMS, std::nullopt);
 
-  setup::CopyDesktopShortcut(*installer);
-  setup::CopyStartMenuShortcut(*installer);
+  EXPECT_FALSE(setup::CopyDesktopShortcut(*installer));
+  EXPECT_EQ(setup::CopyStartMenuShortcut(*installer), std::nullopt);
 
   EXPECT_FALSE(drive.exists(kDesktopCopy));
   EXPECT_FALSE(drive.exists("users/learner/Start Menu/Programs/Tavenmoor"));

@@ -95,15 +95,29 @@ TEST_F(SequenceTest, TheFirstTickWritesTheMediaPathAndPlacesTheShortcuts) {
   EXPECT_EQ(form().Label2.caption.get(), "Creating Shortcut files...");
   EXPECT_EQ(urlPath(), cdFolder() + "\\");
   EXPECT_EQ(common::ReadIni(files, "C:\\Quenlory\\Data\\ZuQ.ini", "ZuQSetting", "RealMode"), "1");
-  EXPECT_EQ(drive.read("users/learner/Desktop/Velmor.lnk"), kShortcut);
-  EXPECT_EQ(drive.read("users/learner/Start Menu/Programs/Tavenmoor/Velmor.lnk"), kShortcut);
+  EXPECT_EQ(drive.read("users/learner/Desktop/Velmor.desktop"), kShortcut);
+  EXPECT_EQ(drive.read("users/learner/Start Menu/Programs/Tavenmoor/Velmor.desktop"), kShortcut);
   EXPECT_EQ(form().Timer1.tag.get(), "2");
   EXPECT_EQ(fakes.toolkit.nextTick(form().Timer1), fakes.toolkit.now() + 2000);
   EXPECT_FALSE(form().Command2.enabled);
 }
 
+TEST_F(SequenceTest, TheWaitForTheBatchFileIsCountedDownOnTheFileLine) {
+  form().Command1.onClick();
+  EXPECT_EQ(form().Label4.caption.get(), "Please wait... 9 s");
+  fakes.toolkit.advance(1000);
+  EXPECT_EQ(form().Label4.caption.get(), "Please wait... 8 s");
+  fakes.toolkit.advance(7000);
+  EXPECT_EQ(form().Label4.caption.get(), "Please wait... 1 s");
+  fakes.toolkit.advance(1000);
+  EXPECT_EQ(form().Label4.caption.get(), "");
+  EXPECT_EQ(form().Label2.caption.get(), "Creating Shortcut files...");
+  EXPECT_FALSE(fakes.toolkit.nextTick(form().Timer2));
+}
+
 TEST_F(SequenceTest, TheSecondTickFinishes) {
   installAndWait();
+  EXPECT_TRUE(errors().empty()) << "the desktop was found: nothing to say";
 
   EXPECT_EQ(form().Label2.caption.get(), "Tavenmoor 4 is now installed");
   EXPECT_TRUE(form().Command2.enabled);
@@ -125,6 +139,16 @@ TEST_F(SequenceTest, TheFirstTicksFailuresDoNotStopTheInstallation) {
 
   EXPECT_EQ(form().Label2.caption.get(), "Tavenmoor 4 is now installed");
   EXPECT_TRUE(form().Command2.enabled);
+}
+
+// Without a desktop the learner is told where to start the course from.
+TEST_F(SequenceTest, WithoutADesktopTheEndSaysWhereTheMenuEntryWent) {
+  fakes.systemFolders.setSpecialFolder(platform::CSIDL_DESKTOP, std::nullopt);
+  installAndWait();
+  ASSERT_EQ(errors().size(), 1u);
+  EXPECT_EQ(errors()[0].text, "No desktop folder was found. Tavenmoor 4 is in the menu: " +
+                                  (drive / "users/learner/Start Menu/Programs/Tavenmoor/Velmor.desktop"));
+  EXPECT_EQ(form().Label2.caption.get(), "Tavenmoor 4 is now installed");
 }
 
 // A read-only settings file keeps the CD's own media location, where the

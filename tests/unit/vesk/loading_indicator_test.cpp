@@ -213,20 +213,28 @@ TEST_F(VeskTest, LooksLikeTheCoursewareAndStaysOutOfTheWay) {
   EXPECT_EQ(v.lblLoading.backStyle.get(), ui::BackStyle::Transparent);
 }
 
-// The window's outer rectangle in pixels, and whether it lies in the
-// bottom-right quarter of a screen of that size, wholly on it.
-bool InBottomRightCorner(const ui::Window& w, int screenWidth, int screenHeight) {
+struct Box {
+  int left, top, right, bottom;  // pixels, right and bottom outside
+  bool meets(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+Box PixelsOf(const ui::Window& w) {
   const int left = w.left / ui::TWIPS_PER_PIXEL;
   const int top = w.top / ui::TWIPS_PER_PIXEL;
-  const int right = left + w.width / ui::TWIPS_PER_PIXEL;
-  const int bottom = top + w.height / ui::TWIPS_PER_PIXEL;
-  return left >= screenWidth / 2 && top >= screenHeight / 2 && right <= screenWidth && bottom <= screenHeight;
+  return {left, top, left + w.width / ui::TWIPS_PER_PIXEL, top + w.height / ui::TWIPS_PER_PIXEL};
 }
 
-TEST_F(VeskTest, SitsInTheBottomRightCornerOfTheScreenAsItIsWhenShown) {
+// In the middle of the screen's lower half, wholly on it.
+bool AtTheFootOfTheScreen(const ui::Window& w, int screenWidth, int screenHeight) {
+  const Box b = PixelsOf(w);
+  return std::abs((b.left + b.right) / 2 - screenWidth / 2) <= 1 && b.top >= screenHeight / 2 && b.left >= 0 &&
+         b.right <= screenWidth && b.bottom <= screenHeight;
+}
+
+TEST_F(VeskTest, SitsAtTheFootOfTheScreenAsItIsWhenShown) {
   write("Visible", "True");
   const vesk::LoadingIndicator& v = start();
-  EXPECT_TRUE(InBottomRightCorner(v.window, 1024, 768));
+  EXPECT_TRUE(AtTheFootOfTheScreen(v.window, 1024, 768));
   // The courseware switches the display to 800 x 600 between two pages.
   write("Visible", "False");
   poll();
@@ -234,7 +242,20 @@ TEST_F(VeskTest, SitsInTheBottomRightCornerOfTheScreenAsItIsWhenShown) {
   write("Visible", "True");
   poll();
   ASSERT_TRUE(shown());
-  EXPECT_TRUE(InBottomRightCorner(v.window, 800, 600));
+  EXPECT_TRUE(AtTheFootOfTheScreen(v.window, 800, 600));
+}
+
+// On the 800 x 600 screen the lesson window is laid out for, the indicator
+// leaves that window's own loading signal, its status line, and the word
+// card's picture free (their design places, in pixels).
+TEST_F(VeskTest, CoversNeitherTheStatusLineNorTheWordPicture) {
+  services.display.setCurrent({.width = 800, .height = 600});
+  write("Visible", "True");
+  const Box box = PixelsOf(start().window);
+  const Box statusLine{632, 576, 632 + 161, 576 + 17};
+  const Box wordPicture{640, 440, 640 + 145, 440 + 137};
+  EXPECT_FALSE(box.meets(statusLine));
+  EXPECT_FALSE(box.meets(wordPicture));
 }
 
 TEST_F(VeskTest, StaysAboveWindowsShownWhileThePageLoads) {

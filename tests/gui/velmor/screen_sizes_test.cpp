@@ -1,0 +1,173 @@
+// Every window of the courseware, the installer and the loading indicator
+// at the screen sizes learners have (1280 x 1024, 1920 x 1080), scaled to
+// the screen as the programs run for them, in the screenshots folder. Each
+// size runs this test program again on an X server of that size.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "platform/posix/posix_user_settings.h"
+#include "tests/gui/qt/qt_gui_fixture.h"
+#include "tests/gui/velmor/installed_course.h"
+#include "tests/support/child_process.h"
+#include "tests/support/private_x_server.h"
+#include "tests/support/temp_folder.h"
+#include "tests/unit/ui/case_name.h"
+#include "velmor/shell/lesson_pages.h"
+#include "velmor/shell/program.h"
+
+namespace quenlory::testing {
+namespace {
+
+constexpr char kScreenVariable[] = "QUENLORY_PICTURED_SCREEN";
+constexpr int kTimeoutMs = 60000;
+
+std::string Shot(const std::string& window, const std::string& screen) {
+  return std::string(QUENLORY_GUI_SCREENSHOTS) + "/" + window + "_" + screen + ".png";
+}
+
+const char* const kWindows[] = {"velmor_title",          "velmor_index", "velmor_lesson_wide",
+                                "velmor_lesson_card",    "velmor_key",   "velmor_help",
+                                "velmor_exercise_board", "setup",        "vesk"};
+
+struct ScreenCase : Case {
+  std::string size;  // "1280x1024"
+};
+
+class ScreenSizes : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ScreenSizes, EveryWindowIsPictured) {
+  const std::string size = GetParam().size;
+  for (const char* window : kWindows) std::filesystem::remove(Shot(window, size));
+  PrivateXServer screen(size + "x24");
+  ASSERT_FALSE(screen.display().empty()) << "Xvfb did not start";
+  TempFolder session;
+  chmod(session.path().c_str(), 0700);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", QString::fromStdString(screen.display()));
+  environment.insert("QT_QPA_PLATFORM", "xcb");
+  environment.insert("QUENLORY_NO_DISPLAY_SCALING", "0");
+  environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(session.path()));
+  environment.insert(kScreenVariable, QString::fromStdString(size));
+  QProcess worker;
+  worker.setProcessEnvironment(environment);
+  worker.setProcessChannelMode(QProcess::MergedChannels);
+  worker.start("/proc/self/exe",
+               {"--gtest_also_run_disabled_tests", "--gtest_filter=WindowsOnOneScreen.DISABLED_PicturesEveryWindow"});
+  ASSERT_TRUE(worker.waitForFinished(4 * kTimeoutMs)) << "the pictures took too long";
+  EXPECT_EQ(worker.exitCode(), 0) << worker.readAll().toStdString();
+  for (const char* window : kWindows) EXPECT_TRUE(std::filesystem::exists(Shot(window, size))) << window;
+}
+
+INSTANTIATE_TEST_SUITE_P(Learners, ScreenSizes,
+                         ::testing::Values(ScreenCase{{"Screen1280x1024"}, "1280x1024"},
+                                           ScreenCase{{"Screen1920x1080"}, "1920x1080"}),
+                         CaseName());
+
+// The whole screen, as the learner sees it.
+void PictureScreen(const std::string& window, const std::string& screen) {
+  QTest::qWait(500);
+  SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), window + "_" + screen);
+}
+
+// A program that pictures its own screen (QUENLORY_SCREENSHOT) once its
+// window is up; it is ended then.
+void PictureProgram(const std::string& program, const std::string& name, const std::string& screen,
+                    const Environment& extra) {
+  const std::string file = Shot(name, screen);
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QUENLORY_SCREENSHOT", QString::fromStdString(file));
+  environment.insert("QUENLORY_SCREENSHOT_AFTER_MS", "800");
+  for (const auto& [key, value] : extra) environment.insert(QString::fromStdString(key), QString::fromStdString(value));
+  process.setProcessEnvironment(environment);
+  process.start(QString::fromStdString(program), {});
+  EXPECT_TRUE(WaitUntil([&] { return std::filesystem::exists(file); }, kTimeoutMs)) << name;
+  process.kill();
+  process.waitForFinished();
+}
+
+// Run by ScreenSizes on a screen of its own.
+TEST(WindowsOnOneScreen, DISABLED_PicturesEveryWindow) {
+  const char* screen = std::getenv(kScreenVariable);
+  ASSERT_NE(screen, nullptr);
+  {
+    InstalledCourse course(/*openerFails=*/true);
+    std::unique_ptr<velmor::Program> program = course.start();
+    velmor::Form4& title = program->Form4.get();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window)));
+    QTest::qWait(1200);  // the title movie's entrance
+    PictureScreen("velmor_title", screen);
+
+    ASSERT_TRUE(ClickMovieButton(title.Flash1, "help"));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return program->FormHelp.loaded() && WidgetOf(program->FormHelp->window)->isVisible(); }, kTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->FormHelp->WB1).isEmpty(); }, kTimeoutMs));
+    PictureScreen("velmor_help", screen);
+    program->FormHelp->window.hide();
+
+    ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
+    ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded; }, kTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->Form3->WB1).isEmpty(); }, kTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kTimeoutMs));
+    PictureScreen("velmor_index", screen);
+
+    ASSERT_TRUE(ClickLink(program->Form3->WB1, "le1"));
+    ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1; }, kTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->Form1->WB1).isEmpty(); }, kTimeoutMs));
+    PictureScreen("velmor_lesson_wide", screen);
+    ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kTimeoutMs));
+    program->state.CurrentPage = 2;
+    velmor::OpenCurrentPage(*program);
+    QTest::qWait(1500);
+    PictureScreen("velmor_lesson_card", screen);
+
+    ASSERT_TRUE(ClickMovieButton(program->Form1->F1, "menu"));
+    ASSERT_TRUE(WaitUntil([&] { return program->Form2.loaded() && WidgetOf(program->Form2->window)->isVisible(); }));
+    PictureScreen("velmor_key", screen);
+    ASSERT_TRUE(ClickMovieButton(program->Form2->Flash1, "close"));
+
+    // The exercise board of lesson 1, pictured and closed inside its modal showing.
+    ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kTimeoutMs));
+    program->state.CurrentPage = 5;
+    velmor::OpenCurrentPage(*program);
+    ASSERT_TRUE(WaitUntil([&] { return PageTitle(program->Form1->WB1).startsWith("Exercise"); }, kTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kTimeoutMs));
+    bool pictured = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!program->FrmSpecial.loaded() || !WidgetOf(program->FrmSpecial->window)->isVisible()) return;
+      poll.stop();
+      QTest::qWait(1000);
+      PictureScreen("velmor_exercise_board", screen);
+      pictured = true;
+      ClickMovieButton(program->FrmSpecial->Flash1, "Exit");
+    });
+    poll.start();
+    ASSERT_TRUE(ClickLink(program->Form1->WB1, "_j_6"));
+    ASSERT_TRUE(WaitUntil([&] { return pictured && !program->FrmSpecial.loaded(); }, kTimeoutMs));
+  }
+
+  // The installer from the course CD, and the loading indicator showing.
+  TempFolder home;
+  PictureProgram(QUENLORY_SETUP_PROGRAM, "setup", screen, {{"QUENLORY_DRIVE_C", home / "drive_c"}});
+  platform::posix::PosixUserSettingsStore flags{home / "config"};
+  ASSERT_TRUE(flags.saveSetting("zuq\\Orlendis", "Verb", "Nothing", "False"));
+  ASSERT_TRUE(flags.saveSetting("zuq\\Orlendis", "Verb", "Visible", "True"));
+  PictureProgram(QUENLORY_VESK_PROGRAM, "vesk", screen, {{"XDG_CONFIG_HOME", home / "config"}});
+}
+
+}  // namespace
+}  // namespace quenlory::testing

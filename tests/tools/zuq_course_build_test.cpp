@@ -190,6 +190,18 @@ TEST_F(ZuqCourseBuildTest, ARebuildRemakesOnlyWhatChanged) {
   EXPECT_NE(stamp("Data/M"), pages);
   EXPECT_EQ(stamp("M1/l1_q2.s"), other);
   EXPECT_EQ(stamp("Data/E"), words);
+
+  // A row taken out takes its files out of the CD and its archive.
+  replace("words.tsv", "kataba\t", "kitaba\t");
+  replace("pages/l1p1.htm", "href=\"kataba\"", "href=\"kitaba\"");
+  const ZuqRun renamed = build();
+  EXPECT_NE(renamed.out.find("2 files removed"), std::string::npos) << renamed.out;
+  EXPECT_FALSE(work.exists("cd/Exp/kataba"));
+  EXPECT_FALSE(work.exists("cd/Tur/kataba"));
+  EXPECT_TRUE(work.exists("cd/Exp/kitaba"));
+  const ZuqRun list = zuq({"pack", "list", work / "cd/Data/E", "--app", work / "cd"});
+  EXPECT_EQ(list.out.find("kataba\n"), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find("kitaba\n"), std::string::npos) << list.out;
 }
 
 struct SourceFault {

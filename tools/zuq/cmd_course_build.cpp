@@ -409,7 +409,6 @@ class CourseBuild {
     const fs::path stage = stagingPath();
     fs::remove_all(stage, ec);
     if (!stageCopy(stage)) return fail(stage, "cannot make the staging folder " + stage.string());
-    for (const std::string& path : obsolete) fs::remove(stage / path, ec);
     int spoken = 0;
     for (const std::string& path : changed) {
       const Output& o = outputs_.at(path);
@@ -433,6 +432,16 @@ class CourseBuild {
     }
     const int packs = writePacks(c, stage, now, old);
     if (packs < 0) return fail(stage, "cannot write a pack archive");
+    // What the last build made and this one does not: gone from the CD.
+    obsolete.clear();
+    std::set<std::string> stepFiles;
+    for (const auto& [name, step] : now.steps) stepFiles.insert(step.second.begin(), step.second.end());
+    for (const auto& [path, fp] : old.files)
+      if (!now.files.count(path) && !stepFiles.count(path)) obsolete.insert(path);
+    for (const auto& [name, step] : old.steps)
+      for (const std::string& path : step.second)
+        if (!now.files.count(path) && !stepFiles.count(path)) obsolete.insert(path);
+    for (const std::string& path : obsolete) fs::remove(stage / path, ec);
 
     // OUT becomes the staging folder whole.
     const fs::path previous = out_.string() + ".zuq-previous";

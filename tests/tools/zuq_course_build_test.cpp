@@ -77,8 +77,7 @@ const char* const kExercise =
     "<html><body>\n<a class=\"ex\" href=\"_c_2\">Start</a>\n<a class=\"w\" href=\"l1_s1\">مرحبا</a>\n"
     "<a class=\"item\" ily=\"j_q1_2\">one</a>\n<a class=\"item\" ily=\"j_q2_1\">two</a>\n</body></html>\n";
 // The same exercise in its short form, in a page of its own.
-const char* const kShortPage =
-    "<html><body>\n<a class=\"w\" href=\"l1_s1\">x</a>\n<!-- exercise -->\n</body></html>\n";
+const char* const kShortPage = "<html><body>\n<a class=\"w\" href=\"l1_s1\">x</a>\n<!-- exercise -->\n</body></html>\n";
 const char* const kShortForm =
     "kind = \"matching\"\nstart = \"Start\"\nanswers = [\"a\", \"b\"]\n"
     "[[items]]\nquestion = \"one\"\nanswer = \"b\"\n[[items]]\nquestion = \"two\"\nanswer = \"a\"\n";
@@ -87,7 +86,8 @@ const char* const kShortForm =
 const char* const kDrawer =
     "import sys\nfor line in open(sys.argv[1]):\n    if line.strip() and not line.startswith('#'):\n"
     "        open(sys.argv[2] + '/' + line.split()[0] + '.jpg', 'w').write(line)\n";
-const char* const kWindowDrawer = "import sys, os\nos.makedirs(sys.argv[1] + '/Data')\nopen(sys.argv[1] + '/Data/title.jpg', 'w').write('t')\n";
+const char* const kWindowDrawer =
+    "import sys, os\nos.makedirs(sys.argv[1] + '/Data')\nopen(sys.argv[1] + '/Data/title.jpg', 'w').write('t')\n";
 
 class ZuqCourseBuildTest : public ZuqTest {
  public:
@@ -142,7 +142,8 @@ TEST_F(ZuqCourseBuildTest, MakesTheFilesOfTheCdAsTheCoursewareReadsThem) {
   const ZuqRun run = build();
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(work.read("cd/Data/L1/1.inf"), "\\M1\\l1p1.s|1\r\n\\M1\\l1_q2.s|1\r\n");
-  EXPECT_EQ(work.read("cd/Exp/kitab"), "[ZuQ]\r\n\xDF\xCA\xC7\xC8;\xC7\xD3\xE3;\xDF\xCA\xC7\xC8\xC7\xE4;\xDF\xCA\xC8;;;;;;;Book;0\r\n");
+  EXPECT_EQ(work.read("cd/Exp/kitab"),
+            "[ZuQ]\r\n\xDF\xCA\xC7\xC8;\xC7\xD3\xE3;\xDF\xCA\xC7\xC8\xC7\xE4;\xDF\xCA\xC8;;;;;;;Book;0\r\n");
   EXPECT_EQ(work.read("cd/Exp/l1_s1"), "[ZuQ]\r\n\xE3\xD1\xCD\xC8\xC7;marhaban;;;Hello\r\n");
   EXPECT_EQ(work.read("cd/Tur/kataba"), "kataba\r\nYazdi\r\n");
   EXPECT_NE(work.read("cd/Data/Tur.inf").find("[MainString]\r\nProgName=Deneme\r\n"), std::string::npos);
@@ -241,8 +242,7 @@ TEST_F(ZuqCourseBuildTest, ErrorsNameTheFileLineAndFieldAndLeaveTheCdAsItWas) {
        "pages/l1_q3.exercise.toml:1: kind: 'choice' is not matching, truefalse or ordering"},
       {"marker without its short form", [](T& t) { t.remove("pages/l1_q3.exercise.toml"); },
        "pages/l1_q3.htm: exercise: <!-- exercise --> without pages/l1_q3.exercise.toml"},
-      {"TOML that does not parse", [](T& t) { t.replace("course.toml", "[cipher]", "[cipher"); },
-       "course.toml:11: "},
+      {"TOML that does not parse", [](T& t) { t.replace("course.toml", "[cipher]", "[cipher"); }, "course.toml:11: "},
   };
   ASSERT_EQ(build().status, 0);
   const std::string built = work.read("cd/Exp/kataba");

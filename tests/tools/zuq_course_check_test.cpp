@@ -2,8 +2,8 @@
 // place each: the line that names the fault, and the exit status.
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The media the demo lacks on purpose, so that its cards show what they do then.
-const std::vector<std::string> kDemoAllowed = {"--allow-missing", "Images/ismi.jpg", "--allow-missing",
+const std::vector<std::string> kDemoAllowed = {"--allow-missing",   "Images/ismi.jpg", "--allow-missing",
                                                "Sounds/ghurfa.wav", "--allow-missing", "Tur/ismi"};
 
 class ZuqCourseCheckTest : public ZuqTest {
@@ -92,9 +92,7 @@ TEST_F(ZuqCourseCheckTest, EachFaultOfABrokenCopyIsNamed) {
       {"missing sound", [](T&, const std::string& cd) { fs::remove(cd + "/Sounds/kitab.wav"); },
        "Exp/kitab: sound: no Sounds/kitab.wav"},
       {"sentence without translation",
-       [](T&, const std::string& cd) {
-         std::ofstream(cd + "/Exp/l2_s1", std::ios::binary) << "[ZuQ]\r\n;;;;\r\n";
-       },
+       [](T&, const std::string& cd) { std::ofstream(cd + "/Exp/l2_s1", std::ios::binary) << "[ZuQ]\r\n;;;;\r\n"; },
        "Exp/l2_s1: field 4: the sentence has no translation"},
       {"key out of range",
        [](T& t, const std::string& cd) { t.ReplaceInPage(cd, "l1_q5.s", "ily=\"j_q1_2\"", "ily=\"j_q1_9\""); },
@@ -105,7 +103,8 @@ TEST_F(ZuqCourseCheckTest, EachFaultOfABrokenCopyIsNamed) {
        "M1/l1_q5.s: exercise _j_5: declares 5 items but has an item 6"},
       {"count too large", [](T& t, const std::string& cd) { t.ReplaceInPage(cd, "l3_q4.s", "_c_4", "_c_5"); },
        "M1/l3_q4.s: exercise _c_5: item 5 has no anchor with ily=\"j_q5_...\" and a text"},
-      {"matching kind without answers", [](T& t, const std::string& cd) { t.ReplaceInPage(cd, "l3_q4.s", "_c_4", "_j_4"); },
+      {"matching kind without answers",
+       [](T& t, const std::string& cd) { t.ReplaceInPage(cd, "l3_q4.s", "_c_4", "_j_4"); },
        "M1/l3_q4.s: exercise _j_4: item 1 has no answer anchor ily=\"j_a1\""},
       {"language file without FontSize",
        [](T&, const std::string& cd) { Replace(cd + "/Data/Tur.inf", "FontSize=", "FontSiz="); },

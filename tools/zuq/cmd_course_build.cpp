@@ -100,7 +100,7 @@ struct Step {
 };
 
 struct BuildState {
-  std::map<std::string, std::string> files;  // path -> fingerprint
+  std::map<std::string, std::string> files;                                       // path -> fingerprint
   std::map<std::string, std::pair<std::string, std::vector<std::string>>> steps;  // name -> fingerprint, files
 };
 
@@ -156,8 +156,8 @@ class CourseBuild {
       for (const SourceError& e : errors)
         err_ << e.file << (e.line > 0 ? ":" + std::to_string(e.line) : "") << ": "
              << (e.field.empty() ? "" : e.field + ": ") << e.why << "\n";
-      err_ << "zuq: course build: " << errors.size() << (errors.size() == 1 ? " error" : " errors")
-           << "; " << out_.string() << " is left as it was\n";
+      err_ << "zuq: course build: " << errors.size() << (errors.size() == 1 ? " error" : " errors") << "; "
+           << out_.string() << " is left as it was\n";
       return kFailed;
     }
     return build(*course);
@@ -189,7 +189,7 @@ class CourseBuild {
     planSettings(c, errors);
     planWords(c, errors);
     planPages(c, errors);
-    planSteps(c, errors);
+    planSteps(errors);
   }
 
   void planStatic(const CourseSource& c, std::vector<SourceError>& errors) {
@@ -203,8 +203,10 @@ class CourseBuild {
       if (!it->is_regular_file(ec)) continue;
       const std::string relative = fs::relative(it->path(), folder).generic_string();
       std::optional<std::string> bytes = ReadFile(it->path());
-      if (!bytes) errors.push_back({c.staticFolder + "/" + relative, 0, "", "cannot be read"});
-      else add(relative, std::move(*bytes));
+      if (!bytes)
+        errors.push_back({c.staticFolder + "/" + relative, 0, "", "cannot be read"});
+      else
+        add(relative, std::move(*bytes));
     }
   }
 
@@ -223,16 +225,22 @@ class CourseBuild {
       ini.push_back("Lang" + std::to_string(e.number) + "=" + e.file);
       ini.push_back("LangName" + std::to_string(e.number) + "=" + e.name);
     }
-    ini.insert(ini.end(), {"", "[ZuQContent]", "PagePassPhrase=" + c.passPhrase,
-                           "DefaultPassPhrase=" + c.defaultPassPhrase, "KeyFiller=" + c.keyFiller,
-                           "PackShift=" + std::to_string(c.packShift)});
+    ini.insert(ini.end(),
+               {"", "[ZuQContent]", "PagePassPhrase=" + c.passPhrase, "DefaultPassPhrase=" + c.defaultPassPhrase,
+                "KeyFiller=" + c.keyFiller, "PackShift=" + std::to_string(c.packShift)});
     add("Data/ZuQ.ini", encode(CrLf(ini), {"course.toml", 1, "settings", ""}, errors));
     bool current = false;
     for (const Edition& e : c.editions) {
       current |= e.number == c.edition;
-      std::vector<std::string> lines = {"[ZuQSettings]", "Font=" + e.font, "FontSize=" + std::to_string(e.fontSize),
-                                        "FontSmallSize=" + std::to_string(e.fontSmallSize), "", "[MainString]",
-                                        "ProgName=" + e.program, "Lang=" + e.caption, "Meaning=" + e.meaning};
+      std::vector<std::string> lines = {"[ZuQSettings]",
+                                        "Font=" + e.font,
+                                        "FontSize=" + std::to_string(e.fontSize),
+                                        "FontSmallSize=" + std::to_string(e.fontSmallSize),
+                                        "",
+                                        "[MainString]",
+                                        "ProgName=" + e.program,
+                                        "Lang=" + e.caption,
+                                        "Meaning=" + e.meaning};
       for (std::size_t i = 0; i < e.lessonTitles.size(); ++i)
         lines.push_back("Lesson" + std::to_string(i + 1) + "=" + e.lessonTitles[i]);
       add("Data/" + e.file + ".inf", encode(CrLf(lines), {"course.toml", e.line, "editions", ""}, errors));
@@ -259,8 +267,10 @@ class CourseBuild {
     const std::string path = "Sounds/" + name + ".wav";
     if (sound.starts_with("file:")) {
       std::optional<std::string> bytes = ReadFile(fs::path(src_) / sound.substr(5));
-      if (!bytes) errors.push_back({table, line, "sound", "cannot read the recording " + sound.substr(5)});
-      else add(path, std::move(*bytes));
+      if (!bytes)
+        errors.push_back({table, line, "sound", "cannot read the recording " + sound.substr(5)});
+      else
+        add(path, std::move(*bytes));
       return;
     }
     Output o;
@@ -312,18 +322,23 @@ class CourseBuild {
       const std::vector<velmor::ExerciseLink> links = velmor::ReadPageLinks(*text);
       auto lineOf = [&](const std::string& markup) {
         const std::size_t at = text->find(markup.substr(0, std::min<std::size_t>(markup.size(), 40)));
-        return at == std::string::npos ? 0 : static_cast<std::int64_t>(std::count(text->begin(), text->begin() + static_cast<long>(at), '\n') + 1);
+        return at == std::string::npos
+                   ? 0
+                   : static_cast<std::int64_t>(std::count(text->begin(), text->begin() + static_cast<long>(at), '\n') +
+                                               1);
       };
       if (!common::ContainsNoCase(path.filename().string(), "index.")) {
         for (const velmor::ExerciseLink& link : links) {
           for (const std::string& name : WordLinkNames({link})) {
             const velmor::WordName word = velmor::WordNameOf(name, path.filename().string());
             if (rows_.count(word.base) == 0)
-              errors.push_back({file, lineOf(link.Markup), "href",
-                                "'" + name + "' links " + word.base + ", which has no row in words.tsv or sentences.tsv"});
+              errors.push_back(
+                  {file, lineOf(link.Markup), "href",
+                   "'" + name + "' links " + word.base + ", which has no row in words.tsv or sentences.tsv"});
           }
         }
-        const auto declared = std::find_if(links.begin(), links.end(), [](const auto& l) { return IsExerciseLink(l.Target); });
+        const auto declared = std::find_if(links.begin(), links.end(),
+                                           [](const auto& l) { return IsExerciseLink(l.Target); });
         for (const CourseFault& f : ExerciseFaults(links))
           errors.push_back({file, lineOf(declared->Markup), f.what, f.why});
       }
@@ -357,8 +372,7 @@ class CourseBuild {
     return true;
   }
 
-  void planSteps(const CourseSource& c, std::vector<SourceError>& errors) {
-    (void)c;
+  void planSteps(std::vector<SourceError>& errors) {
     const fs::path media = fs::path(src_) / "media";
     const std::optional<std::string> drawer = ReadFile(media / "draw_pictures.py");
     const std::optional<std::string> pagePictures = ReadFile(media / "pictures.txt");
@@ -368,10 +382,14 @@ class CourseBuild {
       return;
     }
     pictures_ = *pagePictures + pictures_;
-    steps_.push_back({"pictures", {"/usr/bin/python3", (media / "draw_pictures.py").string(), "{LIST}", "{OUT}"},
-                      "Images", Fingerprint(*drawer + "\n" + pictures_)});
-    steps_.push_back({"window pictures", {"/usr/bin/python3", (media / "draw_window_pictures.py").string(), "{OUT}"},
-                      "", Fingerprint(*windows)});
+    steps_.push_back({"pictures",
+                      {"/usr/bin/python3", (media / "draw_pictures.py").string(), "{LIST}", "{OUT}"},
+                      "Images",
+                      Fingerprint(*drawer + "\n" + pictures_)});
+    steps_.push_back({"window pictures",
+                      {"/usr/bin/python3", (media / "draw_window_pictures.py").string(), "{OUT}"},
+                      "",
+                      Fingerprint(*windows)});
   }
 
   // --- making OUT
@@ -394,8 +412,10 @@ class CourseBuild {
       bool same = outExists && was != old.steps.end() && was->second.first == s.fingerprint;
       if (same)
         for (const std::string& f : was->second.second) same = same && fs::exists(out_ / f, ec);
-      if (same) now.steps[s.name] = was->second;
-      else steps.push_back(&s);
+      if (same)
+        now.steps[s.name] = was->second;
+      else
+        steps.push_back(&s);
     }
     const bool packsSame = packsUpToDate(c, old, now);
     std::set<std::string> obsolete;
@@ -419,7 +439,8 @@ class CourseBuild {
         fs::remove(stage / path, ec);
         // The text goes in a file, so that no text reads as an option.
         const fs::path text = stage.string() + ".text";
-        if (!WriteFile(text, o.speak) || !Run({"espeak-ng", "-v", "ar", "-w", (stage / path).string(), "-f", text.string()}, err_))
+        if (!WriteFile(text, o.speak) ||
+            !Run({"espeak-ng", "-v", "ar", "-w", (stage / path).string(), "-f", text.string()}, err_))
           return fail(stage, "cannot speak " + path);
         fs::remove(text, ec);
         ++spoken;
@@ -521,8 +542,8 @@ class CourseBuild {
       const fs::path p(path);
       const std::string folder = p.parent_path().generic_string();
       const std::string ext = common::ToLowerAscii(p.extension().string());
-      const bool member = (folder == "M1" && ext == ".s") || (folder == "Images" && ext == ".jpg") ||
-                          folder == "Exp" || (folder == "Sounds" && ext == ".wav");
+      const bool member = (folder == "M1" && ext == ".s") || (folder == "Images" && ext == ".jpg") || folder == "Exp" ||
+                          (folder == "Sounds" && ext == ".wav");
       if (member) packs["Data/" + velmor::PackArchiveFor("\\" + folder + "\\" + p.filename().string())][path] = fp;
     };
     for (const auto& [path, fp] : now.files) consider(path, fp);

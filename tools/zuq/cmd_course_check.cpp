@@ -73,8 +73,9 @@ class CourseCheck {
   }
 
   int finish() {
-    out_ << (problems_ == 0 ? "course check: no problems" : "course check: " + std::to_string(problems_) +
-                                                                (problems_ == 1 ? " problem" : " problems"))
+    out_ << (problems_ == 0
+                 ? "course check: no problems"
+                 : "course check: " + std::to_string(problems_) + (problems_ == 1 ? " problem" : " problems"))
          << " in " << cd_ << " (" << pagesRead_ << " pages, " << wordsRead_ << " word and sentence files, "
          << archivesRead_ << " archives)\n";
     return problems_ == 0 ? kOk : kFailed;
@@ -160,8 +161,10 @@ class CourseCheck {
     if (!lang || *lang < 1 || *lang > 8) problem(kSettingsFile, "ZuQSetting Lang", "not a language number from 1 to 8");
     for (int i = 1; i <= 8; ++i) {
       const std::string name = ini(kSettingsFile, "ZuQSetting", "Lang" + std::to_string(i));
-      if (!name.empty()) languages_.push_back(name);
-      else if (lang && *lang == i) problem(kSettingsFile, "ZuQSetting Lang", "language " + std::to_string(i) + " has no Lang" + std::to_string(i));
+      if (!name.empty())
+        languages_.push_back(name);
+      else if (lang && *lang == i)
+        problem(kSettingsFile, "ZuQSetting Lang", "language " + std::to_string(i) + " has no Lang" + std::to_string(i));
     }
     if (languages_.empty()) problem(kSettingsFile, "ZuQSetting Lang1 to Lang8", "no language");
     passPhrase_ = ini(kSettingsFile, "ZuQContent", "PagePassPhrase");
@@ -170,8 +173,10 @@ class CourseCheck {
     if (passPhrase_.empty() && defaultPassPhrase_.empty())
       problem(kSettingsFile, "ZuQContent PagePassPhrase", "no pass phrase for the pages");
     const std::optional<std::int32_t> shift = common::ReadWholeNumber(ini(kSettingsFile, "ZuQContent", "PackShift"));
-    if (!shift || *shift < 0 || *shift > 255) problem(kSettingsFile, "ZuQContent PackShift", "not a whole number from 0 to 255");
-    else shift_ = static_cast<std::uint8_t>(*shift);
+    if (!shift || *shift < 0 || *shift > 255)
+      problem(kSettingsFile, "ZuQContent PackShift", "not a whole number from 0 to 255");
+    else
+      shift_ = static_cast<std::uint8_t>(*shift);
   }
 
   void checkLanguages() {
@@ -224,7 +229,8 @@ class CourseCheck {
       if (pages.empty()) problem(file, "manifest", "lists no page");
       for (const velmor::ManifestPage& page : pages) {
         if (!find(page.path)) problem(file, "page " + page.path, "no such file");
-        if (page.kind < 0 || page.kind > 2) problem(file, "page " + page.path, "kind " + std::to_string(page.kind) + " is not 0, 1 or 2");
+        if (page.kind < 0 || page.kind > 2)
+          problem(file, "page " + page.path, "kind " + std::to_string(page.kind) + " is not 0, 1 or 2");
       }
     }
   }
@@ -284,10 +290,10 @@ class CourseCheck {
     }
     if (!checkedWords_.insert(common::ToLowerAscii(expFile)).second) return;
     ++wordsRead_;
-    const std::vector<std::string> lines =
-        velmor::ReadFirstLines(tool_.files(), tool_.windowsPathOf(exp->string()), 2);
+    const std::vector<std::string> lines = velmor::ReadFirstLines(tool_.files(), tool_.windowsPathOf(exp->string()), 2);
     if (lines.size() < 2 || lines[0] != velmor::kWordFileHeader) {
-      problem(expFile, "header", "the first line is not " + std::string(velmor::kWordFileHeader) + " or no second line");
+      problem(expFile, "header",
+              "the first line is not " + std::string(velmor::kWordFileHeader) + " or no second line");
       return;
     }
     expectMedia(expFile, "Sounds/" + word.base + ".wav", "sound");
@@ -326,7 +332,8 @@ class CourseCheck {
   void checkFonts() {
     for (const char* font : kCourseFonts) {
       const std::string file = "Data/Fonts/" + std::string(font) + ".ttf";
-      if (!find(file)) problem(file, "font", "missing (the courseware's windows are drawn in " + std::string(font) + ")");
+      if (!find(file))
+        problem(file, "font", "missing (the courseware's windows are drawn in " + std::string(font) + ")");
     }
   }
 
@@ -335,7 +342,8 @@ class CourseCheck {
   // and every member of those archives is a file of its folder.
   void checkArchives() {
     std::map<std::string, std::map<std::string, std::string>> expected;  // archive -> lower name -> folder file
-    const std::pair<const char*, const char*> folders[] = {{"M1", ".s"}, {"Images", ".jpg"}, {"Exp", ""}, {"Sounds", ".wav"}};
+    const std::pair<const char*, const char*> folders[] = {
+        {"M1", ".s"}, {"Images", ".jpg"}, {"Exp", ""}, {"Sounds", ".wav"}};
     for (const auto& [folder, extension] : folders)
       for (const std::string& name : filesIn(folder)) {
         if (*extension && !common::EqualsNoCase(fs::path(name).extension().string(), extension)) continue;
@@ -379,7 +387,8 @@ class CourseCheck {
           problem(archive, "member " + entry->name, "differs from " + member->second);
       }
       for (const auto& [name, path] : members)
-        if (held.count(name) == 0) problem(archive, "member " + fs::path(path).filename().string(), "missing (" + path + " is not in it)");
+        if (held.count(name) == 0)
+          problem(archive, "member " + fs::path(path).filename().string(), "missing (" + path + " is not in it)");
     } catch (const velmor::PackArchiveError& e) {
       problem(archive, "pack archive", e.what());
     }

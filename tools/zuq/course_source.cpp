@@ -20,9 +20,9 @@ constexpr const char* kCourseFile = "course.toml";
 constexpr std::uintmax_t kMaxSourceBytes = 16u << 20;
 
 // The word file's fields, as the words table's columns name them.
-const std::vector<std::string> kWordColumns = {"headword",  "type",    "dual",       "plural",
-                                               "masculine_plural", "feminine", "past",  "present",
-                                               "imperative", "masdar", "definition", "kind"};
+const std::vector<std::string> kWordColumns = {"headword",         "type",     "dual",       "plural",
+                                               "masculine_plural", "feminine", "past",       "present",
+                                               "imperative",       "masdar",   "definition", "kind"};
 // Which of the fields a noun's card shows and which a verb's (kind 0, 1 to 3).
 constexpr std::size_t kNounForms[] = {2, 3, 4, 5};
 constexpr std::size_t kVerbForms[] = {6, 7, 8, 9};
@@ -64,8 +64,10 @@ std::optional<Table> ReadTable(const std::string& folder, const std::string& fil
   };
   auto rowEnd = [](int, void* data) {
     auto* p = static_cast<TableParse*>(data);
-    if (p->inHeader) p->table.header = std::move(p->row);
-    else p->table.rows.push_back(std::move(p->row));
+    if (p->inHeader)
+      p->table.header = std::move(p->row);
+    else
+      p->table.rows.push_back(std::move(p->row));
     p->inHeader = false;
     p->row.clear();
   };
@@ -166,7 +168,8 @@ class CourseFileReader {
     c.passPhrase = get<std::string>(cipher["pass_phrase"], "cipher.pass_phrase", k, "");
     c.defaultPassPhrase = get<std::string>(cipher["default_pass_phrase"], "cipher.default_pass_phrase", k, "");
     c.keyFiller = get<std::string>(cipher["key_filler"], "cipher.key_filler", k, "");
-    if (c.keyFiller.size() != 1) errors_.push_back({kCourseFile, LineOf(cipher["key_filler"], k), "cipher.key_filler", "not one character"});
+    if (c.keyFiller.size() != 1)
+      errors_.push_back({kCourseFile, LineOf(cipher["key_filler"], k), "cipher.key_filler", "not one character"});
     const auto archives = root_["archives"];
     c.packShift = get<std::int64_t>(archives["shift"], "archives.shift", LineOf(archives, 1), 0);
     if (c.packShift < 0 || c.packShift > 255)
@@ -208,8 +211,11 @@ class CourseFileReader {
       e.translations = get<bool>(v["translations"], "editions.translations", e.line, false, false);
       if (const toml::array* titles = v["lessons"].as_array()) {
         for (const toml::node& title : *titles) {
-          if (const auto text = title.value<std::string>()) e.lessonTitles.push_back(*text);
-          else errors_.push_back({kCourseFile, static_cast<std::int64_t>(title.source().begin.line), "editions.lessons", "not a text"});
+          if (const auto text = title.value<std::string>())
+            e.lessonTitles.push_back(*text);
+          else
+            errors_.push_back(
+                {kCourseFile, static_cast<std::int64_t>(title.source().begin.line), "editions.lessons", "not a text"});
         }
       } else {
         errors_.push_back({kCourseFile, e.line, "editions.lessons", "missing"});
@@ -241,9 +247,11 @@ class CourseFileReader {
           page.page = get<std::string>(pv["page"], "lessons.pages.page", page.line, "");
           const std::filesystem::path named(page.page);
           if (named.has_parent_path() || !IsLinkName(named.stem().string()) || named.extension() != ".htm")
-            errors_.push_back({kCourseFile, page.line, "lessons.pages.page", "'" + page.page + "' is not a page name (NAME.htm)"});
+            errors_.push_back(
+                {kCourseFile, page.line, "lessons.pages.page", "'" + page.page + "' is not a page name (NAME.htm)"});
           page.kind = get<std::int64_t>(pv["kind"], "lessons.pages.kind", page.line, 0);
-          if (page.kind < 0 || page.kind > 2) errors_.push_back({kCourseFile, page.line, "lessons.pages.kind", "not 0, 1 or 2"});
+          if (page.kind < 0 || page.kind > 2)
+            errors_.push_back({kCourseFile, page.line, "lessons.pages.kind", "not 0, 1 or 2"});
           l.pages.push_back(std::move(page));
         }
       c.lessons.push_back(std::move(l));
@@ -272,7 +280,8 @@ void ReadWords(CourseSource& c, std::vector<SourceError>& errors) {
     WordRow w;
     w.line = static_cast<std::int64_t>(r + 2);
     w.name = Cell(row, name);
-    if (!IsLinkName(w.name)) errors.push_back({file, w.line, "name", "'" + w.name + "' is not a link name (letters, digits, _ and -)"});
+    if (!IsLinkName(w.name))
+      errors.push_back({file, w.line, "name", "'" + w.name + "' is not a link name (letters, digits, _ and -)"});
     if (!seen.insert(w.name).second) errors.push_back({file, w.line, "name", "'" + w.name + "' has a row already"});
     for (std::size_t i = 0; i < fields.size(); ++i) {
       w.fields.push_back(Cell(row, fields[i]));
@@ -281,7 +290,7 @@ void ReadWords(CourseSource& c, std::vector<SourceError>& errors) {
     }
     if (w.fields[0].empty()) errors.push_back({file, w.line, "headword", "empty"});
     const std::string& kind = w.fields[11];
-    auto filled = [&](const std::size_t (&forms)[4]) {
+    auto filled = [&](const std::size_t(&forms)[4]) {
       for (std::size_t f : forms)
         if (!w.fields[f].empty()) return kWordColumns[f];
       return std::string();
@@ -317,14 +326,17 @@ void ReadSentences(CourseSource& c, std::vector<SourceError>& errors) {
   for (const WordRow& w : c.words) seen.insert(w.name);
   for (std::size_t r = 0; r < t->rows.size(); ++r) {
     const auto& row = t->rows[r];
-    SentenceRow s{static_cast<std::int64_t>(r + 2), Cell(row, name), Cell(row, arabic), Cell(row, transliteration),
-                  Cell(row, translation), Cell(row, sound)};
+    SentenceRow s{static_cast<std::int64_t>(r + 2), Cell(row, name),        Cell(row, arabic),
+                  Cell(row, transliteration),       Cell(row, translation), Cell(row, sound)};
     if (s.sound.starts_with("file:") && !NamesPathInCourse(s.sound.substr(5)))
       errors.push_back({file, s.line, "sound", "the recording is not a file inside the course folder"});
-    if (!IsLinkName(s.name)) errors.push_back({file, s.line, "name", "'" + s.name + "' is not a link name (letters, digits, _ and -)"});
+    if (!IsLinkName(s.name))
+      errors.push_back({file, s.line, "name", "'" + s.name + "' is not a link name (letters, digits, _ and -)"});
     if (!seen.insert(s.name).second) errors.push_back({file, s.line, "name", "'" + s.name + "' has a row already"});
-    for (const auto& [field, text] : {std::pair{"arabic", &s.arabic}, {"transliteration", &s.transliteration}, {"translation", &s.translation}})
-      if (text->find(';') != std::string::npos) errors.push_back({file, s.line, field, "a ';' would split the sentence file's fields"});
+    for (const auto& [field, text] :
+         {std::pair{"arabic", &s.arabic}, {"transliteration", &s.transliteration}, {"translation", &s.translation}})
+      if (text->find(';') != std::string::npos)
+        errors.push_back({file, s.line, field, "a ';' would split the sentence file's fields"});
     if (s.translation.empty()) errors.push_back({file, s.line, "translation", "empty"});
     c.sentences.push_back(std::move(s));
   }
@@ -337,9 +349,12 @@ std::optional<std::string> ToCp1256(const std::string& utf8, std::string& bad) {
   for (std::size_t pos = 0; pos < utf8.size();) {
     std::size_t length = 1;
     const unsigned char lead = static_cast<unsigned char>(utf8[pos]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+      length = 4;
+    else if (lead >= 0xE0)
+      length = 3;
+    else if (lead >= 0xC0)
+      length = 2;
     const std::string one = utf8.substr(pos, length);
     const std::string encoded = common::Utf8ToCp1256(one, '\0');
     if (encoded.find('\0') != std::string::npos) {

@@ -48,10 +48,10 @@ struct Lesson {
 struct WordRow {
   std::int64_t line = 0;
   std::string name;
-  std::vector<std::string> fields;  // headword ... definition, kind (12)
+  std::vector<std::string> fields;                  // headword ... definition, kind (12)
   std::map<std::string, std::string> translations;  // by edition file
-  std::string picture;  // hexadecimal code point to draw, or empty
-  std::string sound;    // vocalised text to speak, "file:PATH" for a recording, or empty
+  std::string picture;                              // hexadecimal code point to draw, or empty
+  std::string sound;                                // vocalised text to speak, "file:PATH" for a recording, or empty
 };
 
 struct SentenceRow {

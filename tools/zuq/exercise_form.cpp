@@ -16,7 +16,8 @@ struct FormReader {
   template <class T>
   T get(const toml::node_view<const toml::node>& node, const std::string& field, std::int64_t line) {
     if (const std::optional<T> v = node.value<T>()) return *v;
-    errors.push_back({file, node.node() ? LineOf(*node.node()) : line, field, node ? "not of the right type" : "missing"});
+    errors.push_back(
+        {file, node.node() ? LineOf(*node.node()) : line, field, node ? "not of the right type" : "missing"});
     ok = false;
     return T();
   }
@@ -71,8 +72,10 @@ std::optional<std::string> ExerciseMarkup(const std::string& file, const std::st
       std::size_t key = 0;
       for (std::size_t a = 0; a < answers.size(); ++a)
         if (answers[a] == answer) key = a + 1;
-      if (key == 0 && item["answer"].node()) r.fault(LineOf(*item["answer"].node()), "items.answer", "not one of the answers");
-      markup += Anchor("j_q" + std::to_string(i + 1) + "_" + std::to_string(key), question) + (i + 1 < n ? "<br>\n" : "\n");
+      if (key == 0 && item["answer"].node())
+        r.fault(LineOf(*item["answer"].node()), "items.answer", "not one of the answers");
+      markup += Anchor("j_q" + std::to_string(i + 1) + "_" + std::to_string(key), question) +
+                (i + 1 < n ? "<br>\n" : "\n");
     }
     markup += "</td>\n<td class=\"ar\" dir=\"rtl\" align=\"right\" width=\"50%\">\n";
     for (std::size_t a = 0; a < answers.size(); ++a)

@@ -15,6 +15,7 @@ import os
 import re
 import subprocess
 import sys
+import tomllib
 import xml.etree.ElementTree as ET
 
 from PIL import Image
@@ -80,6 +81,8 @@ def fault(text):
 
 def check_pages(src, cd):
     for name in sorted(os.listdir(os.path.join(src, "pages"))):
+        if not name.endswith(".htm"):
+            continue
         text = open(os.path.join(src, "pages", name), encoding="utf-8").read()
         if text.lower().count("</body>") != 1:
             fault(f"{name}: not exactly one </body>")
@@ -261,6 +264,7 @@ def check_movies(cd):
 
 
 KINDS = {"_j_": 1, "_m_": 2, "_c_": 3}
+FORM_KINDS = {"matching": 1, "truefalse": 2, "ordering": 3}
 
 
 def check_exercises(src, cd, zuq):
@@ -273,9 +277,15 @@ def check_exercises(src, cd, zuq):
     for name in sorted(os.listdir(os.path.join(src, "pages"))):
         text = open(os.path.join(src, "pages", name), encoding="utf-8").read()
         declared = re.search(r'<a [^>]*href="(_[jmc]_)(\d+)"', text, re.IGNORECASE)
-        if not declared:
+        if declared:
+            kind, count = KINDS[declared.group(1).lower()], int(declared.group(2))
+        elif "<!-- exercise -->" in text:
+            # the exercise in its short form, which the build turns into the anchors
+            with open(os.path.join(src, "pages", name[:-4] + ".exercise.toml"), "rb") as form:
+                exercise = tomllib.load(form)
+            kind, count = FORM_KINDS[exercise["kind"]], len(exercise["items"])
+        else:
             continue
-        kind, count = KINDS[declared.group(1).lower()], int(declared.group(2))
         kinds.add(kind)
         if name[:-4].lower() + ".s" not in listed:
             fault(f"{name}: an exercise page that no lesson lists")

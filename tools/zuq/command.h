@@ -35,5 +35,7 @@ std::vector<Command> ShapeCommands();
 std::vector<Command> LessonCommands();
 std::vector<Command> ExerciseCommands();
 std::vector<Command> WordCommands();
+std::vector<Command> CourseCommands();
+std::vector<Command> CourseBuildCommands();
 
 }  // namespace quenlory::zuq

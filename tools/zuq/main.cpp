@@ -15,7 +15,8 @@ std::vector<Command> AllCommands() {
   for (auto&& group : {quenlory::zuq::IniCommands(), quenlory::zuq::SettingsCommands(),
                       quenlory::zuq::ContentCommands(), quenlory::zuq::ShapeCommands(), quenlory::zuq::LessonCommands(),
                       quenlory::zuq::ExerciseCommands(),
-                      quenlory::zuq::WordCommands()})
+                      quenlory::zuq::WordCommands(), quenlory::zuq::CourseCommands(),
+                      quenlory::zuq::CourseBuildCommands()})
     all.insert(all.end(), group.begin(), group.end());
   return all;
 }

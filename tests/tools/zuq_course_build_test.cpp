@@ -1,0 +1,264 @@
+// zuq course build on a small readable course: the CD it makes, the errors
+// with their file, line and field, and the rebuild that remakes only what
+// changed.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/tools/zuq_fixture.h"
+
+namespace quenlory::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kCourse = R"(static = "cd"
+[settings]
+always_update = false
+no_download = false
+set_resolution = true
+level = 1
+show_link = false
+real_mode = false
+url_path = 'C:\Dovra\'
+edition = 1
+[cipher]
+pass_phrase = "pass"
+default_pass_phrase = "default"
+key_filler = "~"
+[archives]
+shift = 7
+[[editions]]
+number = 1
+file = "Eng"
+name = "English"
+font = "Arial"
+font_size = 18
+font_small_size = 12
+program = "Test course"
+caption = "English Edition"
+meaning = "Meaning"
+lessons = ["Greetings"]
+[[editions]]
+number = 8
+file = "Tur"
+name = "Turkce"
+font = "Arial"
+font_size = 18
+font_small_size = 12
+program = "Deneme"
+caption = "Turkce"
+meaning = "Anlami"
+translations = true
+lessons = ["Selam"]
+[[lessons]]
+number = 1
+pages = [
+  { page = "l1p1.htm", kind = 1 },
+  { page = "l1_q2.htm", kind = 1 },
+]
+)";
+
+const char* const kWords =
+    "name\theadword\ttype\tdual\tplural\tmasculine_plural\tfeminine\tpast\tpresent\timperative\tmasdar\tdefinition\t"
+    "kind\tTur\tpicture\tsound\n"
+    "kitab\tكتاب\tاسم\tكتابان\tكتب\t\t\t\t\t\t\tBook\t0\tKitap\t\t\n"
+    "kataba\tكتب\tفعل\t\t\t\t\tكتب\tيكتب\tاكتب\tكتابة\tHe wrote\t1\tYazdi\t\t\n";
+const char* const kSentences = "name\tarabic\ttransliteration\ttranslation\tsound\nl1_s1\tمرحبا\tmarhaban\tHello\t\n";
+const char* const kPage =
+    "<html><body>\n<p dir=\"rtl\"><a class=\"w\" href=\"kitab\">كتاب</a> <a class=\"w\" href=\"kataba\">كتب</a></p>\n"
+    "</body></html>\n";
+const char* const kExercise =
+    "<html><body>\n<a class=\"ex\" href=\"_c_2\">Start</a>\n<a class=\"w\" href=\"l1_s1\">مرحبا</a>\n"
+    "<a class=\"item\" ily=\"j_q1_2\">one</a>\n<a class=\"item\" ily=\"j_q2_1\">two</a>\n</body></html>\n";
+// The same exercise in its short form, in a page of its own.
+const char* const kShortPage = "<html><body>\n<a class=\"w\" href=\"l1_s1\">x</a>\n<!-- exercise -->\n</body></html>\n";
+const char* const kShortForm =
+    "kind = \"matching\"\nstart = \"Start\"\nanswers = [\"a\", \"b\"]\n"
+    "[[items]]\nquestion = \"one\"\nanswer = \"b\"\n[[items]]\nquestion = \"two\"\nanswer = \"a\"\n";
+
+// Pictures drawn by a stand-in drawer: one small file a listed name.
+const char* const kDrawer =
+    "import sys\nfor line in open(sys.argv[1]):\n    if line.strip() and not line.startswith('#'):\n"
+    "        open(sys.argv[2] + '/' + line.split()[0] + '.jpg', 'w').write(line)\n";
+const char* const kWindowDrawer =
+    "import sys, os\nos.makedirs(sys.argv[1] + '/Data')\nopen(sys.argv[1] + '/Data/title.jpg', 'w').write('t')\n";
+
+class ZuqCourseBuildTest : public ZuqTest {
+ public:
+  ZuqCourseBuildTest() { reset(); }
+
+  // The course as above, and no CD built from it yet.
+  void reset() {
+    fs::remove_all(work / "src");
+    fs::remove_all(work / "cd");
+    fs::remove(work / "cd.zuq-build");
+    write("course.toml", kCourse);
+    write("words.tsv", kWords);
+    write("sentences.tsv", kSentences);
+    write("pages/l1p1.htm", kPage);
+    write("pages/l1_q2.htm", kExercise);
+    write("pages/l1_q3.htm", kShortPage);
+    write("pages/l1_q3.exercise.toml", kShortForm);
+    write("media/draw_pictures.py", kDrawer);
+    write("media/pictures.txt", "house 1F3E0\n");
+    write("media/draw_window_pictures.py", kWindowDrawer);
+    write("cd/Data/lesson.css", "body {}\r\n");
+  }
+
+  void write(const std::string& relative, const std::string& text) { work.write("src/" + relative, text); }
+  void remove(const std::string& relative) { fs::remove(work / ("src/" + relative)); }
+  void replace(const std::string& relative, const std::string& from, const std::string& to) {
+    std::string text = work.read("src/" + relative);
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    write(relative, text.replace(at, from.size(), to));
+  }
+  ZuqRun build() { return zuqWithErrors({"course", "build", work / "src", work / "cd"}); }
+
+  // zuq's output with its error lines, which name the faults.
+  ZuqRun zuqWithErrors(const std::vector<std::string>& args) const {
+    std::string command = Quote(ZUQ_PATH);
+    for (const auto& a : args) command += " " + Quote(a);
+    command += " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  }
+
+  fs::file_time_type stamp(const std::string& relative) { return fs::last_write_time(work / ("cd/" + relative)); }
+};
+
+TEST_F(ZuqCourseBuildTest, MakesTheFilesOfTheCdAsTheCoursewareReadsThem) {
+  const ZuqRun run = build();
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(work.read("cd/Data/L1/1.inf"), "\\M1\\l1p1.s|1\r\n\\M1\\l1_q2.s|1\r\n");
+  EXPECT_EQ(work.read("cd/Exp/kitab"),
+            "[ZuQ]\r\n\xDF\xCA\xC7\xC8;\xC7\xD3\xE3;\xDF\xCA\xC7\xC8\xC7\xE4;\xDF\xCA\xC8;;;;;;;Book;0\r\n");
+  EXPECT_EQ(work.read("cd/Exp/l1_s1"), "[ZuQ]\r\n\xE3\xD1\xCD\xC8\xC7;marhaban;;;Hello\r\n");
+  EXPECT_EQ(work.read("cd/Tur/kataba"), "kataba\r\nYazdi\r\n");
+  EXPECT_NE(work.read("cd/Data/Tur.inf").find("[MainString]\r\nProgName=Deneme\r\n"), std::string::npos);
+  EXPECT_NE(work.read("cd/Data/ZuQ.ini").find("Lang8=Tur\r\nLangName8=Turkce\r\n"), std::string::npos);
+  EXPECT_EQ(work.read("cd/Data/lesson.css"), "body {}\r\n");
+  EXPECT_EQ(work.read("cd/Images/house.jpg"), "house 1F3E0\n");
+  EXPECT_TRUE(work.exists("cd/Data/title.jpg"));
+  // The pages deciphered with the course's key are the pages in Windows-1256.
+  ASSERT_EQ(zuq({"decipher", work / "cd/M1/l1p1.s", work / "page.htm", "--app", work / "cd"}).status, 0);
+  EXPECT_NE(work.read("page.htm").find("href=\"kitab\">\xDF\xCA\xC7\xC8</a>"), std::string::npos);
+  for (const char* archive : {"M", "E", "I"}) {
+    const ZuqRun list = zuq({"pack", "list", work / ("cd/Data/" + std::string(archive)), "--app", work / "cd"});
+    EXPECT_EQ(list.status, 0) << archive;
+    EXPECT_FALSE(list.out.empty()) << archive;
+  }
+  EXPECT_NE(zuq({"pack", "list", work / "cd/Data/E", "--app", work / "cd"}).out.find("l1_s1\n"), std::string::npos);
+}
+
+TEST_F(ZuqCourseBuildTest, AnExerciseInItsShortFormBecomesTheAnchorsTheBoardReads) {
+  ASSERT_EQ(build().status, 0);
+  ASSERT_EQ(zuq({"decipher", work / "cd/M1/l1_q3.s", work / "page.htm", "--app", work / "cd"}).status, 0);
+  EXPECT_EQ(work.read("page.htm"),
+            "<html><body>\n<a class=\"w\" href=\"l1_s1\">x</a>\n"
+            "<p class=\"start\"><a class=\"ex\" href=\"_j_2\">Start</a></p>\n"
+            "<table class=\"pairs\" width=\"100%\"><tr>\n<td class=\"ar\" dir=\"rtl\" align=\"right\" width=\"50%\">\n"
+            "<a class=\"item\" ily=\"j_q1_2\">one</a><br>\n<a class=\"item\" ily=\"j_q2_1\">two</a>\n</td>\n"
+            "<td class=\"ar\" dir=\"rtl\" align=\"right\" width=\"50%\">\n"
+            "<a class=\"item\" ily=\"j_a1\">a</a><br>\n<a class=\"item\" ily=\"j_a2\">b</a>\n</td>\n</tr></table>\n"
+            "</body></html>\n");
+}
+
+TEST_F(ZuqCourseBuildTest, ARebuildRemakesOnlyWhatChanged) {
+  ASSERT_EQ(build().status, 0);
+  const auto page = stamp("M1/l1p1.s"), other = stamp("M1/l1_q2.s"), pages = stamp("Data/M"), words = stamp("Data/E");
+  const ZuqRun again = build();
+  EXPECT_NE(again.out.find("is up to date"), std::string::npos) << again.out;
+  EXPECT_EQ(stamp("M1/l1p1.s"), page);
+  EXPECT_EQ(stamp("Data/M"), pages);
+
+  replace("pages/l1p1.htm", "<p", "<p class=\"x\"");
+  const ZuqRun changed = build();
+  EXPECT_NE(changed.out.find("1 files written"), std::string::npos) << changed.out;
+  EXPECT_NE(changed.out.find("1 archives packed"), std::string::npos) << changed.out;
+  EXPECT_NE(stamp("M1/l1p1.s"), page);
+  EXPECT_NE(stamp("Data/M"), pages);
+  EXPECT_EQ(stamp("M1/l1_q2.s"), other);
+  EXPECT_EQ(stamp("Data/E"), words);
+
+  // A row taken out takes its files out of the CD and its archive.
+  replace("words.tsv", "kataba\t", "kitaba\t");
+  replace("pages/l1p1.htm", "href=\"kataba\"", "href=\"kitaba\"");
+  const ZuqRun renamed = build();
+  EXPECT_NE(renamed.out.find("2 files removed"), std::string::npos) << renamed.out;
+  EXPECT_FALSE(work.exists("cd/Exp/kataba"));
+  EXPECT_FALSE(work.exists("cd/Tur/kataba"));
+  EXPECT_TRUE(work.exists("cd/Exp/kitaba"));
+  const ZuqRun list = zuq({"pack", "list", work / "cd/Data/E", "--app", work / "cd"});
+  EXPECT_EQ(list.out.find("kataba\n"), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find("kitaba\n"), std::string::npos) << list.out;
+}
+
+struct SourceFault {
+  const char* fault;
+  std::function<void(ZuqCourseBuildTest&)> breakIt;
+  const char* line;  // the error line that names it
+};
+
+TEST_F(ZuqCourseBuildTest, ErrorsNameTheFileLineAndFieldAndLeaveTheCdAsItWas) {
+  using T = ZuqCourseBuildTest;
+  const std::vector<SourceFault> cases = {
+      {"text Windows-1256 cannot hold", [](T& t) { t.replace("words.tsv", "Yazdi", "Yazdı"); },
+       "words.tsv:3: Tur: 'ı' cannot be written in Windows-1256"},
+      {"page text Windows-1256 cannot hold", [](T& t) { t.replace("pages/l1p1.htm", "</p>", "✓</p>"); },
+       "pages/l1p1.htm:2: text: '✓' cannot be written in Windows-1256"},
+      {"link without a row", [](T& t) { t.replace("pages/l1p1.htm", "href=\"kataba\"", "href=\"qalam\""); },
+       "pages/l1p1.htm:2: href: 'qalam' links qalam, which has no row in words.tsv or sentences.tsv"},
+      {"kind code and forms disagree", [](T& t) { t.replace("words.tsv", "He wrote\t1", "He wrote\t0"); },
+       "words.tsv:3: past: a verb's form, but the kind code 0 is a noun's"},
+      {"manifest naming a missing page", [](T& t) { t.replace("course.toml", "l1_q2.htm", "l1_q9.htm"); },
+       "course.toml:44: lessons.pages.page: no page pages/l1_q9.htm"},
+      {"key out of range", [](T& t) { t.replace("pages/l1_q2.htm", "j_q2_1", "j_q2_3"); },
+       "pages/l1_q2.htm:2: exercise _c_2: item 2 has the key '3', not a whole number from 1 to 2"},
+      {"a setting of the wrong type", [](T& t) { t.replace("course.toml", "shift = 7", "shift = \"7\""); },
+       "course.toml:16: archives.shift: not of the right type"},
+      {"a table without a column", [](T& t) { t.replace("sentences.tsv", "\ttranslation", "\ttranslate"); },
+       "sentences.tsv:1: translation: no such column"},
+      {"a page outside pages/", [](T& t) { t.replace("course.toml", "\"l1_q2.htm\"", "\"../l1_q2.htm\""); },
+       "course.toml:44: lessons.pages.page: '../l1_q2.htm' is not a page name (NAME.htm)"},
+      {"a recording outside the course", [](T& t) { t.replace("sentences.tsv", "Hello\t", "Hello\tfile:../../x.wav"); },
+       "sentences.tsv:2: sound: the recording is not a file inside the course folder"},
+      {"short form answer not among the answers",
+       [](T& t) { t.replace("pages/l1_q3.exercise.toml", "answer = \"a\"", "answer = \"c\""); },
+       "pages/l1_q3.exercise.toml:9: items.answer: not one of the answers"},
+      {"short form of an unknown kind",
+       [](T& t) { t.replace("pages/l1_q3.exercise.toml", "\"matching\"", "\"choice\""); },
+       "pages/l1_q3.exercise.toml:1: kind: 'choice' is not matching, truefalse or ordering"},
+      {"marker without its short form", [](T& t) { t.remove("pages/l1_q3.exercise.toml"); },
+       "pages/l1_q3.htm: exercise: <!-- exercise --> without pages/l1_q3.exercise.toml"},
+      {"TOML that does not parse", [](T& t) { t.replace("course.toml", "[cipher]", "[cipher"); }, "course.toml:11: "},
+  };
+  ASSERT_EQ(build().status, 0);
+  const std::string built = work.read("cd/Exp/kataba");
+  for (const SourceFault& c : cases) {
+    SCOPED_TRACE(c.fault);
+    reset();
+    ASSERT_EQ(build().status, 0);
+    c.breakIt(*this);
+    const ZuqRun run = build();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find(c.line), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("is left as it was"), std::string::npos) << run.out;
+    EXPECT_EQ(work.read("cd/Exp/kataba"), built);
+    EXPECT_FALSE(fs::exists(work / "cd.zuq-staging"));
+  }
+}
+
+}  // namespace
+}  // namespace quenlory::testing

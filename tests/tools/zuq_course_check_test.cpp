@@ -1,0 +1,151 @@
+// zuq course check on the demo course and on copies of it broken in one
+// place each: the line that names the fault, and the exit status.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/tools/zuq_fixture.h"
+
+namespace quenlory::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The media the demo lacks on purpose, so that its cards show what they do then.
+const std::vector<std::string> kDemoAllowed = {"--allow-missing",   "Images/ismi.jpg", "--allow-missing",
+                                               "Sounds/ghurfa.wav", "--allow-missing", "Tur/ismi"};
+
+class ZuqCourseCheckTest : public ZuqTest {
+ public:
+  // The demo course's folders, without the programs beside them.
+  std::string copyDemo() {
+    const fs::path cd = work / "cd";
+    fs::create_directories(cd);
+    for (const auto& entry : fs::directory_iterator(DEMO_CD))
+      if (entry.is_directory()) fs::copy(entry.path(), cd / entry.path().filename(), fs::copy_options::recursive);
+    return cd.string();
+  }
+
+  ZuqRun check(const std::string& cd) {
+    std::vector<std::string> args = {"course", "check", cd};
+    args.insert(args.end(), kDemoAllowed.begin(), kDemoAllowed.end());
+    return zuq(args);
+  }
+
+  // A text file of the copy with one text replaced.
+  static void Replace(const std::string& file, const std::string& from, const std::string& to) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  }
+
+  // An enciphered page of the copy with one text of its HTML replaced.
+  void ReplaceInPage(const std::string& cd, const std::string& page, const std::string& from, const std::string& to) {
+    const std::string plain = work / "plain.htm";
+    const std::string enciphered = cd + "/M1/" + page;
+    ASSERT_EQ(zuq({"decipher", enciphered, plain, "--app", cd}).status, 0);
+    Replace(plain, from, to);
+    ASSERT_EQ(zuq({"encipher", plain, enciphered, "--app", cd}).status, 0);
+  }
+};
+
+TEST_F(ZuqCourseCheckTest, TheDemoCourseHasNoProblems) {
+  const ZuqRun run = check(DEMO_CD);
+  EXPECT_EQ(run.status, 0) << run.out;
+  ASSERT_FALSE(Lines(run.out).empty());
+  EXPECT_TRUE(Lines(run.out).back().starts_with("course check: no problems")) << run.out;
+}
+
+TEST_F(ZuqCourseCheckTest, MediaMissingOnPurposeMustBeNamed) {
+  const ZuqRun run = zuq({"course", "check", DEMO_CD});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("Exp/ghurfa: sound: no Sounds/ghurfa.wav\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("course check: 3 problems"), std::string::npos) << run.out;
+}
+
+struct BrokenCopy {
+  const char* fault;
+  std::function<void(ZuqCourseCheckTest&, const std::string&)> breakIt;
+  const char* line;  // the line the check prints for it
+};
+
+TEST_F(ZuqCourseCheckTest, EachFaultOfABrokenCopyIsNamed) {
+  using T = ZuqCourseCheckTest;
+  const std::vector<BrokenCopy> cases = {
+      {"missing page", [](T&, const std::string& cd) { fs::remove(cd + "/M1/l1_n2.s"); },
+       "Data/L1/1.inf: page \\M1\\l1_n2.s: no such file"},
+      {"page that does not decipher",
+       [](T&, const std::string& cd) { std::ofstream(cd + "/M1/l2p1.s") << "<html><body>plain</body></html>"; },
+       "M1/l2p1.s: page: does not decipher to HTML with the pass phrase of Data/ZuQ.ini"},
+      {"word link without its file", [](T&, const std::string& cd) { fs::remove(cd + "/Exp/kitab"); },
+       ": word link kitab: no word file Exp/kitab"},
+      {"missing picture", [](T&, const std::string& cd) { fs::remove(cd + "/Images/kitab.jpg"); },
+       "Exp/kitab: picture: no Images/kitab.jpg"},
+      {"missing sound", [](T&, const std::string& cd) { fs::remove(cd + "/Sounds/kitab.wav"); },
+       "Exp/kitab: sound: no Sounds/kitab.wav"},
+      {"sentence without translation",
+       [](T&, const std::string& cd) { std::ofstream(cd + "/Exp/l2_s1", std::ios::binary) << "[ZuQ]\r\n;;;;\r\n"; },
+       "Exp/l2_s1: field 4: the sentence has no translation"},
+      {"key out of range",
+       [](T& t, const std::string& cd) { t.ReplaceInPage(cd, "l1_q5.s", "ily=\"j_q1_2\"", "ily=\"j_q1_9\""); },
+       "M1/l1_q5.s: exercise _j_6: item 1 has the key '9', not a whole number from 1 to 6"},
+      {"true or false key", [](T& t, const std::string& cd) { t.ReplaceInPage(cd, "l2_q4.s", "j_q3_0", "j_q3_2"); },
+       "M1/l2_q4.s: exercise _m_5: item 3 has the key '2', not 0 or 1 (true)"},
+      {"count too small", [](T& t, const std::string& cd) { t.ReplaceInPage(cd, "l1_q5.s", "_j_6", "_j_5"); },
+       "M1/l1_q5.s: exercise _j_5: declares 5 items but has an item 6"},
+      {"count too large", [](T& t, const std::string& cd) { t.ReplaceInPage(cd, "l3_q4.s", "_c_4", "_c_5"); },
+       "M1/l3_q4.s: exercise _c_5: item 5 has no anchor with ily=\"j_q5_...\" and a text"},
+      {"matching kind without answers",
+       [](T& t, const std::string& cd) { t.ReplaceInPage(cd, "l3_q4.s", "_c_4", "_j_4"); },
+       "M1/l3_q4.s: exercise _j_4: item 1 has no answer anchor ily=\"j_a1\""},
+      {"language file without FontSize",
+       [](T&, const std::string& cd) { Replace(cd + "/Data/Tur.inf", "FontSize=", "FontSiz="); },
+       "Data/Tur.inf: ZuQSettings FontSize: not a whole number (the settings load stops there)"},
+      {"language file without a lesson title",
+       [](T&, const std::string& cd) { Replace(cd + "/Data/Eng.inf", "Lesson2=", "Lesson22="); },
+       "Data/Eng.inf: MainString Lesson2: no title for lesson 2"},
+      {"missing language file", [](T&, const std::string& cd) { fs::remove(cd + "/Data/Tur.inf"); },
+       "Data/Tur.inf: language file: missing (Lang of Data/ZuQ.ini names it)"},
+      {"missing font", [](T&, const std::string& cd) { fs::remove(cd + "/Data/Fonts/a02.ttf"); },
+       "Data/Fonts/a02.ttf: font: missing (the courseware's windows are drawn in a02)"},
+      {"archive missing a member of its folder",
+       [](T&, const std::string& cd) { fs::copy_file(cd + "/Exp/kitab", cd + "/Exp/kitab2"); },
+       "Data/E: member kitab2: missing (Exp/kitab2 is not in it)"},
+      {"archive member unlike its file",
+       [](T&, const std::string& cd) { std::ofstream(cd + "/Exp/bab", std::ios::binary) << "[ZuQ]\r\nxyz\r\n"; },
+       "Data/E: member bab: differs from Exp/bab"},
+      {"missing archive", [](T&, const std::string& cd) { fs::remove(cd + "/Data/Sw2"); },
+       "Data/Sw2: pack archive: missing"},
+      {"lesson link without manifest", [](T&, const std::string& cd) { fs::remove(cd + "/Data/L1/3.inf"); },
+       "M1/Engindex.s: lesson link le3: no manifest Data/L1/3.inf"},
+  };
+  for (const BrokenCopy& c : cases) {
+    SCOPED_TRACE(c.fault);
+    fs::remove_all(work / "cd");
+    const std::string cd = copyDemo();
+    c.breakIt(*this, cd);
+    const ZuqRun run = check(cd);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find(c.line), std::string::npos) << run.out;
+    EXPECT_NE(Lines(run.out).back().find("course check: "), std::string::npos);
+  }
+}
+
+TEST_F(ZuqCourseCheckTest, AFolderThatIsNoCourse) {
+  const ZuqRun empty = zuq({"course", "check", work.path()});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_NE(empty.out.find("Data/ZuQ.ini: settings: missing"), std::string::npos) << empty.out;
+  EXPECT_EQ(zuq({"course", "check"}).status, 2);
+  EXPECT_EQ(zuq({"course", "check", DEMO_CD, "--bogus"}).status, 2);
+}
+
+}  // namespace
+}  // namespace quenlory::testing

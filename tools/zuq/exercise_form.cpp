@@ -1,0 +1,110 @@
+#include "tools/zuq/exercise_form.h"
+
+#include <toml++/toml.h>
+
+namespace quenlory::zuq {
+
+namespace {
+
+std::int64_t LineOf(const toml::node& node) { return static_cast<std::int64_t>(node.source().begin.line); }
+
+struct FormReader {
+  const std::string& file;
+  std::vector<SourceError>& errors;
+  bool ok = true;
+
+  template <class T>
+  T get(const toml::node_view<const toml::node>& node, const std::string& field, std::int64_t line) {
+    if (const std::optional<T> v = node.value<T>()) return *v;
+    errors.push_back(
+        {file, node.node() ? LineOf(*node.node()) : line, field, node ? "not of the right type" : "missing"});
+    ok = false;
+    return T();
+  }
+  void fault(std::int64_t line, const std::string& field, const std::string& why) {
+    errors.push_back({file, line, field, why});
+    ok = false;
+  }
+};
+
+std::string Anchor(const std::string& key, const std::string& text) {
+  return "<a class=\"item\" ily=\"" + key + "\">" + text + "</a>";
+}
+
+std::string StartLink(const std::string& prefix, std::size_t count, const std::string& start) {
+  return "<p class=\"start\"><a class=\"ex\" href=\"" + prefix + std::to_string(count) + "\">" + start + "</a></p>\n";
+}
+
+}  // namespace
+
+std::optional<std::string> ExerciseMarkup(const std::string& file, const std::string& text,
+                                          std::vector<SourceError>& errors) {
+  toml::table root;
+  try {
+    root = toml::parse(std::string_view(text), std::string_view(file));
+  } catch (const toml::parse_error& e) {
+    errors.push_back({file, static_cast<std::int64_t>(e.source().begin.line), "", std::string(e.description())});
+    return std::nullopt;
+  }
+  FormReader r{file, errors};
+  const toml::node_view<const toml::node> top(static_cast<const toml::node&>(root));
+  const std::string kind = r.get<std::string>(top["kind"], "kind", 1);
+  const std::string start = r.get<std::string>(top["start"], "start", 1);
+  const toml::array* items = root["items"].as_array();
+  if (!items || items->empty() || items->size() > 30) {
+    r.fault(1, "items", "not 1 to 30 [[items]]");
+    return std::nullopt;
+  }
+  const std::size_t n = items->size();
+  std::string markup;
+  if (kind == "matching") {
+    std::vector<std::string> answers;
+    if (const toml::array* list = root["answers"].as_array())
+      for (const toml::node& a : *list) answers.push_back(a.value<std::string>().value_or(""));
+    if (answers.size() != n) r.fault(1, "answers", "not one answer for each of the " + std::to_string(n) + " items");
+    markup = StartLink("_j_", n, start) + "<table class=\"pairs\" width=\"100%\"><tr>\n" +
+             "<td class=\"ar\" dir=\"rtl\" align=\"right\" width=\"50%\">\n";
+    for (std::size_t i = 0; i < n; ++i) {
+      const toml::node_view<const toml::node> item((*items)[i]);
+      const std::int64_t line = LineOf((*items)[i]);
+      const std::string question = r.get<std::string>(item["question"], "items.question", line);
+      const std::string answer = r.get<std::string>(item["answer"], "items.answer", line);
+      std::size_t key = 0;
+      for (std::size_t a = 0; a < answers.size(); ++a)
+        if (answers[a] == answer) key = a + 1;
+      if (key == 0 && item["answer"].node())
+        r.fault(LineOf(*item["answer"].node()), "items.answer", "not one of the answers");
+      markup += Anchor("j_q" + std::to_string(i + 1) + "_" + std::to_string(key), question) +
+                (i + 1 < n ? "<br>\n" : "\n");
+    }
+    markup += "</td>\n<td class=\"ar\" dir=\"rtl\" align=\"right\" width=\"50%\">\n";
+    for (std::size_t a = 0; a < answers.size(); ++a)
+      markup += Anchor("j_a" + std::to_string(a + 1), answers[a]) + (a + 1 < answers.size() ? "<br>\n" : "\n");
+    markup += "</td>\n</tr></table>";
+  } else if (kind == "truefalse" || kind == "ordering") {
+    const bool ordering = kind == "ordering";
+    markup = StartLink(ordering ? "_c_" : "_m_", n, start) + "<ol class=\"q ar\" dir=\"rtl\" lang=\"ar\">\n";
+    for (std::size_t i = 0; i < n; ++i) {
+      const toml::node_view<const toml::node> item((*items)[i]);
+      const std::int64_t line = LineOf((*items)[i]);
+      const std::string statement = r.get<std::string>(item["text"], "items.text", line);
+      std::string key;
+      if (ordering) {
+        const std::int64_t place = r.get<std::int64_t>(item["place"], "items.place", line);
+        if (item["place"].node() && (place < 1 || place > static_cast<std::int64_t>(n)))
+          r.fault(LineOf(*item["place"].node()), "items.place", "not from 1 to " + std::to_string(n));
+        key = std::to_string(place);
+      } else {
+        key = r.get<bool>(item["true"], "items.true", line) ? "1" : "0";
+      }
+      markup += "<li>" + Anchor("j_q" + std::to_string(i + 1) + "_" + key, statement) + "</li>\n";
+    }
+    markup += "</ol>";
+  } else {
+    r.fault(1, "kind", "'" + kind + "' is not matching, truefalse or ordering");
+  }
+  if (!r.ok) return std::nullopt;
+  return markup;
+}
+
+}  // namespace quenlory::zuq

@@ -37,6 +37,12 @@ def exists(pattern):
     return bool(glob.glob(re.sub(r"\b[A-Z]+\b", "*", pattern)))
 
 
+def written_by_tests(build, parts):
+    """An output the tests write while they run (screenshots, pairs): its
+    test folder is in the build, the output itself only once they ran."""
+    return len(parts) > 3 and parts[2] == "tests" and os.path.isdir(os.path.join(build, *parts[2:-1]))
+
+
 def main():
     src, build = sys.argv[1], sys.argv[2]
     text = open(os.path.join(src, "README.md"), encoding="utf-8").read()
@@ -49,7 +55,8 @@ def main():
             if len(parts) < 2 or parts[1] not in known:
                 faults.append(f"{path}: no script or preset builds into build/{parts[1] if len(parts) > 1 else ''}")
             elif parts[1] in ("ci", "run") and len(parts) > 2 and parts[2] and not exists(
-                    os.path.join(build, *parts[2:])) and not made_by_scripts(src, "/".join(parts[2:])):
+                    os.path.join(build, *parts[2:])) and not made_by_scripts(src, "/".join(parts[2:])) and not written_by_tests(
+                    build, parts):
                 faults.append(f"{path}: not in the build")
         elif not exists(os.path.join(src, path)):
             faults.append(f"{path}: not in the checkout")

@@ -17,7 +17,9 @@ void ReplaceSlashes(std::string& path) { std::replace(path.begin(), path.end(), 
 void ExtractFromArchive(ContentAccess& c, const std::string& source, const std::string& target) {
   const std::string archive = PackArchiveFor(source);
   if (archive.empty()) return;
-  ExtractFromPack(c, c.settings.AppFolder + "Data\\" + archive, FileNameOf(source), target);
+  // Archives are read only in pack mode, whose cache is the temporary one that
+  // the exit empties: its files need not survive a crash.
+  ExtractFromPack(c, c.settings.AppFolder + "Data\\" + archive, FileNameOf(source), target, FileUse::Scratch);
 }
 
 void Download(ContentAccess& c, FetchHooks& hooks, const std::string& source, const std::string& target) {

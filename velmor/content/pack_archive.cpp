@@ -136,7 +136,7 @@ std::string ReadPackContents(platform::ReadableFile& file, const PackHeader& hea
 }
 
 std::int32_t ExtractFromPack(ContentAccess& c, const std::string& archive, const std::string& member,
-                             const std::string& destination) {
+                             const std::string& destination, FileUse use) {
   platform::FileSystem& fs = c.files;
   if (!fs.fileExists(archive)) return kPackNoArchive;
   const std::string lowerMember = common::ToLowerAscii(member);
@@ -150,7 +150,7 @@ std::int32_t ExtractFromPack(ContentAccess& c, const std::string& archive, const
   const std::optional<PackEntry> entry = c.packIndexes.find(archive, *file, header, shift, lowerMember);
   if (!entry) return kPackNoMember;
   const std::string contents = ReadPackContents(*file, header, *entry, shift);
-  if (!ReplaceWholeFile(fs, destination, contents)) throw PackArchiveError("cannot write " + destination);
+  if (!ReplaceWholeFile(fs, destination, contents, use)) throw PackArchiveError("cannot write " + destination);
   return kPackFound;
 }
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+#include "velmor/content/whole_file.h"
+
 namespace quenlory::platform {
 class ReadableFile;
 }
@@ -101,8 +103,9 @@ std::string ReadPackContents(platform::ReadableFile& file, const PackHeader& hea
 // to destination; the result code says what happened. The first entry of
 // that name wins. An entry that is not whole ends the search with
 // kPackNoMember. Uses the index of the archive in c.packIndexes, built on the
-// first lookup, and c.settings.PackShift.
+// first lookup, and c.settings.PackShift. A scratch destination (the
+// temporary cache, emptied at the exit) is not forced to the disk.
 std::int32_t ExtractFromPack(ContentAccess& c, const std::string& archive, const std::string& member,
-                             const std::string& destination);
+                             const std::string& destination, FileUse use = FileUse::Kept);
 
 }  // namespace quenlory::velmor

@@ -18,8 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include "platform/posix/posix_processes.h"
-#include "platform/qt/qt_fonts.h"
+#include "bench/velmor_timing/installed_courseware.h"
 #include "platform/qt/qt_runtime.h"
 #include "velmor/index/lesson_manifest.h"
 #include "velmor/shell/companion_flags.h"
@@ -28,15 +27,10 @@
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
+using quenlory::bench::Clock;
+using quenlory::bench::Median;
+using quenlory::bench::Ms;
+using quenlory::bench::WaitFor;
 
 // Counts a browser's documents, its own handler still running first.
 void CountDocuments(quenlory::ui::Browser& browser, int& documents) {
@@ -55,24 +49,9 @@ int main(int argc, char** argv) {
   QElapsedTimer sinceStart;
   sinceStart.start();
   qt::QtRuntime runtime(argc, argv);
-  platform::FileSystem& files = runtime.services().files;
-  const std::string app = "C:\\Quenlory";
-  const auto appHost = files.hostPath(app);
-  if (!appHost || !files.fileExists(app + "\\Velmor.exe")) {
-    std::fprintf(stderr, "velmor_open_windows: no installed course in QUENLORY_DRIVE_C\n");
-    return 1;
-  }
-  platform::posix::PosixProcessLauncher launcher(files, {*appHost, ""});
-  platform::Platform platform{files,
-                              launcher,
-                              runtime.services().userSettings,
-                              runtime.services().http,
-                              runtime.display(),
-                              runtime.services().systemFolders,
-                              runtime.toolkit()};
-  qt::AddFontFolder(files, app + "\\Data\\Fonts");
-
-  auto program = velmor::StartVelmor(platform);
+  bench::InstalledCourseware installed(runtime, "velmor_open_windows");
+  if (!installed.program) return 1;
+  velmor::Program* program = installed.program.get();
   int indexPages = 0;
   int lessonPages = 0;
   // The title's "open", as its movie sends it; the index loads on its first showing.
@@ -82,10 +61,7 @@ int main(int argc, char** argv) {
   if (!WaitFor([&] { return indexPages > 0; })) return 1;
   // The first lesson's link on the index.
   CountDocuments(program->Form1->WB1, lessonPages);
-  velmor::LoadLessonManifest(*program, "le1");
-  program->state.CurrentPage = 1;
-  velmor::OpenCurrentPage(*program);
-  if (!WaitFor([&] { return lessonPages > 0; })) return 1;
+  if (!bench::OpenLessonPage(*program, "le1", 1, lessonPages)) return 1;
   program->Form1->F1_FSCommand("menu");
   std::printf("open: title, index, lesson, menu after %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
   std::fflush(stdout);

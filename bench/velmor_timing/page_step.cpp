@@ -21,8 +21,7 @@
 #include <QUrl>
 #include <QWebEngineView>
 
-#include "platform/posix/posix_processes.h"
-#include "platform/qt/qt_fonts.h"
+#include "bench/velmor_timing/installed_courseware.h"
 #include "platform/qt/qt_runtime.h"
 #include "velmor/content/media_names.h"
 #include "velmor/content/page_cipher.h"
@@ -32,54 +31,25 @@
 #include "velmor/shell/program_content.h"
 #include "velmor/shell/velmor_program.h"
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
-
-}  // namespace
+using quenlory::bench::Clock;
+using quenlory::bench::Median;
+using quenlory::bench::Ms;
+using quenlory::bench::WaitFor;
 
 int main(int argc, char** argv) {
   using namespace quenlory;
   const int steps = argc > 1 ? std::max(2, std::atoi(argv[1])) : 20;
   qt::QtRuntime runtime(argc, argv);
+  bench::InstalledCourseware installed(runtime, "velmor_page_step");
+  if (!installed.program) return 1;
+  velmor::Program* program = installed.program.get();
   platform::FileSystem& files = runtime.services().files;
   const std::string app = "C:\\Quenlory";
-  const auto appHost = files.hostPath(app);
-  if (!appHost || !files.fileExists(app + "\\Velmor.exe")) {
-    std::fprintf(stderr, "velmor_page_step: no installed course in QUENLORY_DRIVE_C\n");
-    return 1;
-  }
-  platform::posix::PosixProcessLauncher launcher(files, {*appHost, ""});
-  platform::Platform platform{files, launcher, runtime.services().userSettings, runtime.services().http,
-                              runtime.display(), runtime.services().systemFolders, runtime.toolkit()};
-  qt::AddFontFolder(files, app + "\\Data\\Fonts");
-
-  auto program = velmor::StartVelmor(platform);
   velmor::Form1& lesson = program->Form1.get();
   int documents = 0;
   lesson.WB1.onDocumentComplete = [&](const std::string&) { ++documents; };
   // The first lesson's first page, as its link on the index opens it.
-  velmor::LoadLessonManifest(*program, "le1");
-  program->state.CurrentPage = 1;
-  velmor::OpenCurrentPage(*program);
-  if (!WaitFor([&] { return documents == 1; })) return 1;
+  if (!bench::OpenLessonPage(*program, "le1", 1, documents)) return 1;
 
   std::vector<double> courseware;
   for (int i = 0; i < steps; ++i) {

@@ -27,8 +27,7 @@
 #include <QTest>
 #include <QWebEngineView>
 
-#include "platform/posix/posix_processes.h"
-#include "platform/qt/qt_fonts.h"
+#include "bench/velmor_timing/installed_courseware.h"
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_widget.h"
@@ -39,24 +38,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using quenlory::bench::Clock;
+using quenlory::bench::Median;
+using quenlory::bench::Ms;
+using quenlory::bench::WaitFor;
 
 constexpr std::array<const char*, 4> kWords = {"ab", "umm", "akh", "ukht"};
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // Where the page shows the link, in the view's input widget.
 std::optional<QPoint> LinkPoint(QWebEngineView& view, const char* href) {
@@ -76,31 +63,14 @@ int main(int argc, char** argv) {
   using namespace quenlory;
   const int clicks = argc > 1 ? std::max(4, std::atoi(argv[1])) : 20;
   qt::QtRuntime runtime(argc, argv);
+  bench::InstalledCourseware installed(runtime, "velmor_word_click");
+  if (!installed.program) return 1;
+  velmor::Program* program = installed.program.get();
   platform::FileSystem& files = runtime.services().files;
-  const std::string app = "C:\\Quenlory";
-  const auto appHost = files.hostPath(app);
-  if (!appHost || !files.fileExists(app + "\\Velmor.exe")) {
-    std::fprintf(stderr, "velmor_word_click: no installed course in QUENLORY_DRIVE_C\n");
-    return 1;
-  }
-  platform::posix::PosixProcessLauncher launcher(files, {*appHost, ""});
-  platform::Platform platform{files,
-                              launcher,
-                              runtime.services().userSettings,
-                              runtime.services().http,
-                              runtime.display(),
-                              runtime.services().systemFolders,
-                              runtime.toolkit()};
-  qt::AddFontFolder(files, app + "\\Data\\Fonts");
-
-  auto program = velmor::StartVelmor(platform);
   velmor::Form1& lesson = program->Form1.get();
   int documents = 0;
   lesson.WB1.onDocumentComplete = [&](const std::string&) { ++documents; };
-  velmor::LoadLessonManifest(*program, "le2");
-  program->state.CurrentPage = 2;
-  velmor::OpenCurrentPage(*program);
-  if (!WaitFor([&] { return documents == 1; })) return 1;
+  if (!bench::OpenLessonPage(*program, "le2", 2, documents)) return 1;
   auto* window = dynamic_cast<qt::QtWindowPeer*>(&lesson.window.peer());
   auto* view = window ? window->widget()->findChild<QWebEngineView*>("WB1") : nullptr;
   if (!view || !view->focusProxy()) return 1;

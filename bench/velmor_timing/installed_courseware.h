@@ -1,0 +1,41 @@
+// What the courseware's timing drivers share: the demo course laid out as an
+// installed copy in "C:\Quenlory" of QUENLORY_DRIVE_C, started on the real
+// window layer as its main() starts it, and waiting and medians in
+// milliseconds.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/api/platform.h"
+#include "platform/posix/posix_processes.h"
+#include "platform/qt/qt_runtime.h"
+#include "velmor/shell/program.h"
+
+namespace quenlory::bench {
+
+using Clock = std::chrono::steady_clock;
+
+// Lets the event loop run until `done` holds; false after timeoutMs.
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000);
+double Median(std::vector<double> v);
+double Ms(Clock::time_point from);  // milliseconds since `from`
+
+// The installed courseware, started. `program` is empty (and a line on
+// stderr names `driver`) when DRIVE holds no installed course.
+struct InstalledCourseware {
+  InstalledCourseware(qt::QtRuntime& runtime, const char* driver);
+  std::optional<platform::posix::PosixProcessLauncher> launcher;
+  std::optional<platform::Platform> platform;
+  std::unique_ptr<velmor::Program> program;
+};
+
+// Loads a lesson's manifest as its index link does, opens its page `page`
+// and waits until WB1 has raised one more DocumentComplete than `documents`
+// counted (the caller's counter of WB1's documents).
+bool OpenLessonPage(velmor::Program& program, const char* lessonLink, int page, const int& documents);
+
+}  // namespace quenlory::bench

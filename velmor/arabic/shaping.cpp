@@ -1,6 +1,8 @@
 #include "velmor/arabic/shaping.h"
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "velmor/arabic/glyph_forms.h"
@@ -19,14 +21,25 @@ struct LetterSlot {
   std::int16_t Initial = 32;
   std::int16_t Final = 32;
   std::int16_t Chosen = 32;
+  LetterClass Class = LetterClass::kRightJoining;  // the joining class of Code (a space: right-joining), looked up once
   std::int32_t NextLetter = 0;  // the nearest position after it that is not transparent
 };
 
 // The text in positions 1 to ShapeLength, a space on either side. It is
-// sized to the text, so a text of any length is shaped by the same rules.
+// sized to the text, so a text of any length is shaped by the same rules;
+// a word's slots stay on the stack.
 struct ShapeBuffer {
-  std::vector<LetterSlot> slots;
-  std::int32_t ShapeLength = 0;
+  explicit ShapeBuffer(std::size_t length) : ShapeLength(static_cast<std::int32_t>(length)) {
+    if (length + 2 > local.size()) heap.resize(length + 2);
+    slots = heap.empty() ? std::span<LetterSlot>(local.data(), length + 2) : std::span<LetterSlot>(heap);
+  }
+  ShapeBuffer(const ShapeBuffer&) = delete;
+  ShapeBuffer& operator=(const ShapeBuffer&) = delete;
+
+  std::int32_t ShapeLength;
+  std::array<LetterSlot, 48> local{};
+  std::vector<LetterSlot> heap;
+  std::span<LetterSlot> slots;
 };
 
 // Equality of the pattern rules: an ASCII letter matches itself in the
@@ -98,10 +111,10 @@ void PrePass(std::string& text) {
 }
 
 // Steps 3 and 4.
-ShapeBuffer FillBuffer(std::string_view text) {
-  ShapeBuffer buffer;
-  buffer.ShapeLength = static_cast<std::int32_t>(text.size());
-  buffer.slots.resize(text.size() + 2);  // positions 0 and n + 1 stay spaces
+void FillBuffer(std::string_view text, ShapeBuffer& buffer) {
+  const LetterClass spaceClass = GlyphForms(32).letterClass;
+  buffer.slots.front().Class = spaceClass;  // positions 0 and n + 1 stay spaces
+  buffer.slots.back().Class = spaceClass;
   for (std::size_t k = 1; k <= text.size(); ++k) {
     const auto key = static_cast<unsigned char>(text[k - 1]);
     const auto& row = GlyphForms(key);  // an unlisted key gets the space's row
@@ -111,11 +124,9 @@ ShapeBuffer FillBuffer(std::string_view text) {
     slot.Medial = row.medial;
     slot.Initial = row.initial;
     slot.Final = row.final;
+    slot.Class = GlyphForms(static_cast<unsigned char>(row.code)).letterClass;
   }
-  return buffer;
 }
-
-LetterClass ClassOf(std::int16_t code) { return GlyphForms(static_cast<unsigned char>(code)).letterClass; }
 
 // Step 5, for position a, between its nearest letters that are not
 // transparent: p before it (0 when there is none), q after it
@@ -124,7 +135,7 @@ std::int16_t ChooseForm(const ShapeBuffer& b, std::int32_t a, std::int32_t p, st
   const LetterSlot& slot = b.slots[a];
   const bool spaceBefore = b.slots[p].Code == 32;
   const bool spaceAfter = b.slots[q].Code == 32;
-  const bool afterRightJoining = ClassOf(b.slots[p].Code) == LetterClass::kRightJoining;
+  const bool afterRightJoining = b.slots[p].Class == LetterClass::kRightJoining;
   if (spaceBefore) return spaceAfter ? slot.Isolated : slot.Initial;
   if (spaceAfter) return afterRightJoining ? slot.Isolated : slot.Final;
   return afterRightJoining ? slot.Initial : slot.Medial;
@@ -135,7 +146,7 @@ std::int16_t ChooseForm(const ShapeBuffer& b, std::int32_t a, std::int32_t p, st
 // vowel marks costs no more than as many letters.
 std::string ChooseForms(ShapeBuffer& b) {
   const std::int32_t n = b.ShapeLength;
-  const auto transparent = [&](std::int32_t k) { return ClassOf(b.slots[k].Code) == LetterClass::kTransparent; };
+  const auto transparent = [&](std::int32_t k) { return b.slots[k].Class == LetterClass::kTransparent; };
   for (std::int32_t a = n, next = n + 1; a >= 1; --a) {
     b.slots[a].NextLetter = next;
     if (!transparent(a)) next = a;
@@ -175,7 +186,8 @@ void DigitPass(std::string& s) {
 std::string ShapeKeys(std::string keys) {
   PrePass(keys);
   if (keys.empty()) return {};
-  ShapeBuffer buffer = FillBuffer(keys);
+  ShapeBuffer buffer(keys.size());
+  FillBuffer(keys, buffer);
   std::string codes = ChooseForms(buffer);
   PostPass(codes);
   DigitPass(codes);

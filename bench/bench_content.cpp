@@ -93,12 +93,16 @@ Archives& TheArchives() {
   return archives;
 }
 
+// As the courseware's pack mode fetches a member: into its temporary cache,
+// which the exit empties, so the file is not forced to the disk.
 void Extract(benchmark::State& state, bool warm) {
   Archives& a = TheArchives();
   const std::string last = MemberName(kMembers - 1);
+  velmor::ContentAccess access = velmor::ContentAccessOf(a.program);
   for (auto _ : state) {
     if (!warm) a.program.PackIndexes = {};
-    if (velmor::ExtractFromPack(a.program, "C:\\Data\\S", last, "C:\\out.wav") != velmor::kPackFound)
+    if (velmor::ExtractFromPack(access, "C:\\Data\\S", last, "C:\\out.wav", velmor::FileUse::Scratch) !=
+        velmor::kPackFound)
       state.SkipWithError("not found");
   }
 }

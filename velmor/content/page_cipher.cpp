@@ -28,6 +28,11 @@ CipherKey MakeCipherKey(std::string_view passPhrase, std::string_view defaultPas
   return key;
 }
 
+// The block loop vectorises; where the processor has AVX2 its 32-byte form
+// runs, chosen when the program loads.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void CryptBytes(std::uint8_t* bytes, std::size_t size, const CipherKey& key, bool encipher) {
   // Subtracting k is adding 256 - k, modulo 256. The stream is the key
   // (negated to decipher), then copies of what is there, doubling each time.

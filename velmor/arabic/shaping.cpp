@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -14,15 +15,16 @@ using arabic::GlyphForms;
 using arabic::LetterClass;
 
 // One character of the text being shaped, with its four candidate forms.
+// FillBuffer writes every field of every slot it uses.
 struct LetterSlot {
-  std::int16_t Code = 32;
-  std::int16_t Isolated = 32;
-  std::int16_t Medial = 32;
-  std::int16_t Initial = 32;
-  std::int16_t Final = 32;
-  std::int16_t Chosen = 32;
-  LetterClass Class = LetterClass::kRightJoining;  // the joining class of Code (a space: right-joining), looked up once
-  std::int32_t NextLetter = 0;  // the nearest position after it that is not transparent
+  std::int16_t Code;
+  std::int16_t Isolated;
+  std::int16_t Medial;
+  std::int16_t Initial;
+  std::int16_t Final;
+  std::int16_t Chosen;
+  LetterClass Class;       // the joining class of Code, looked up once
+  std::int32_t NextLetter;  // the nearest position after it that is not transparent
 };
 
 // The text in positions 1 to ShapeLength, a space on either side. It is
@@ -30,15 +32,16 @@ struct LetterSlot {
 // a word's slots stay on the stack.
 struct ShapeBuffer {
   explicit ShapeBuffer(std::size_t length) : ShapeLength(static_cast<std::int32_t>(length)) {
-    if (length + 2 > local.size()) heap.resize(length + 2);
-    slots = heap.empty() ? std::span<LetterSlot>(local.data(), length + 2) : std::span<LetterSlot>(heap);
+    // Left unset like `local`: FillBuffer writes every slot.
+    if (length + 2 > local.size()) heap.reset(new LetterSlot[length + 2]);
+    slots = std::span<LetterSlot>(heap ? heap.get() : local.data(), length + 2);
   }
   ShapeBuffer(const ShapeBuffer&) = delete;
   ShapeBuffer& operator=(const ShapeBuffer&) = delete;
 
   std::int32_t ShapeLength;
-  std::array<LetterSlot, 48> local{};
-  std::vector<LetterSlot> heap;
+  std::array<LetterSlot, 48> local;  // left unset: FillBuffer writes what is used
+  std::unique_ptr<LetterSlot[]> heap;
   std::span<LetterSlot> slots;
 };
 
@@ -68,8 +71,18 @@ bool MatchesAt(std::string_view text, std::size_t i, std::string_view pattern, b
 // words hold none of the patterns.
 template <class Replace>
 void ReplaceMatches(std::string& text, std::string_view pattern, bool foldCase, Replace replace) {
+  // The codes a match can begin with: the pattern's first, and under the
+  // case rule its other case when it is an ASCII letter.
+  const auto first = static_cast<unsigned char>(pattern.front());
+  unsigned char otherCase = first;
+  if (foldCase && first >= 'a' && first <= 'z') otherCase = static_cast<unsigned char>(first - ('a' - 'A'));
+  if (foldCase && first >= 'A' && first <= 'Z') otherCase = static_cast<unsigned char>(first + ('a' - 'A'));
+  const auto canBegin = [&](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u == first || u == otherCase;
+  };
   std::size_t i = 0;
-  while (i < text.size() && !MatchesAt(text, i, pattern, foldCase)) ++i;
+  while (i < text.size() && !(canBegin(text[i]) && MatchesAt(text, i, pattern, foldCase))) ++i;
   if (i == text.size()) return;
   std::string out(text, 0, i);
   out.reserve(text.size());
@@ -110,22 +123,19 @@ void PrePass(std::string& text) {
   ReplaceAll(text, Codes({103, 72}), Codes({71}), kFoldCase);
 }
 
-// Steps 3 and 4.
+// One slot from a key's row of the form table.
+LetterSlot SlotFor(unsigned char key) {
+  const auto& row = GlyphForms(key);  // an unlisted key gets the space's row
+  return {.Code = row.code, .Isolated = row.isolated, .Medial = row.medial, .Initial = row.initial,
+          .Final = row.final, .Chosen = row.code,
+          .Class = GlyphForms(row.code).letterClass, .NextLetter = 0};
+}
+
+// Steps 3 and 4: positions 0 and n + 1 are spaces.
 void FillBuffer(std::string_view text, ShapeBuffer& buffer) {
-  const LetterClass spaceClass = GlyphForms(32).letterClass;
-  buffer.slots.front().Class = spaceClass;  // positions 0 and n + 1 stay spaces
-  buffer.slots.back().Class = spaceClass;
-  for (std::size_t k = 1; k <= text.size(); ++k) {
-    const auto key = static_cast<unsigned char>(text[k - 1]);
-    const auto& row = GlyphForms(key);  // an unlisted key gets the space's row
-    LetterSlot& slot = buffer.slots[k];
-    slot.Code = row.code;
-    slot.Isolated = row.isolated;
-    slot.Medial = row.medial;
-    slot.Initial = row.initial;
-    slot.Final = row.final;
-    slot.Class = GlyphForms(static_cast<unsigned char>(row.code)).letterClass;
-  }
+  buffer.slots.front() = SlotFor(' ');
+  buffer.slots.back() = SlotFor(' ');
+  for (std::size_t k = 1; k <= text.size(); ++k) buffer.slots[k] = SlotFor(static_cast<unsigned char>(text[k - 1]));
 }
 
 // Step 5, for position a, between its nearest letters that are not

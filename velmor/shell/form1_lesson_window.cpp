@@ -13,6 +13,7 @@
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_exit.h"
 #include "velmor/shell/program_paths.h"
+#include "velmor/words/card_captions.h"
 
 namespace quenlory::velmor {
 
@@ -164,10 +165,10 @@ std::vector<ui::Control*> Form1::WordCardPanel() {
 void Form1::ResetWordCard() {
   Label1.caption = ShapeArabic(" hg;glm");
   ClearCardValues();
-  Label6.caption = ShapeArabic(" rslih");
-  Label7.caption = ShapeArabic(" lekhih");
-  Label8.caption = ShapeArabic(" [luih");
-  Label10.caption = ShapeArabic(" lckeih");
+  Label6.caption = ShapeArabic(card_captions::kWordType);
+  Label7.caption = ShapeArabic(card_captions::kDual);
+  Label8.caption = ShapeArabic(card_captions::kPlural);
+  Label10.caption = ShapeArabic(card_captions::kFeminine);
 }
 
 void Form1::load() {

@@ -10,21 +10,14 @@
 #include "velmor/shell/form1_lesson_window.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_content.h"
+#include "velmor/words/card_captions.h"
 #include "velmor/words/word_files.h"
 
 namespace quenlory::velmor {
 
 namespace {
 
-// Row captions of the card, keyboard-encoded.
-constexpr const char* kDual = " lekhih";
-constexpr const char* kPlural = " [luih";
-constexpr const char* kFeminine = " lckeih";
-constexpr const char* kMasculinePlural = " l`;vih";
-constexpr const char* kPast = " lhqdih";
-constexpr const char* kPresent = " lqhvuih";
-constexpr const char* kImperative = " hlvih";
-constexpr const char* kMasdar = " lw]vih";
+using namespace card_captions;
 
 // The rows of a verb: the captions of rows 2 to 4 and the fields they show.
 // The headword is the verb form the rows leave out.

@@ -10,6 +10,14 @@ constexpr int kDotSize = 6;
 constexpr int kDotGap = 5;
 constexpr int kDotsLeft = 96;
 
+// The courseware that started the indicator. A second start may already
+// have written "Owner" when this one reads it, so the starter's own word
+// comes first; "Owner" names it for an indicator started otherwise.
+std::string IndicatorOwner(platform::Platform& platform) {
+  std::string starter = platform.processes.startingProcess();
+  return starter.empty() ? ReadCompanionFlags(platform.userSettings).owner : starter;
+}
+
 }  // namespace
 
 LoadingIndicator::LoadingIndicator(platform::Platform& platform)
@@ -19,7 +27,7 @@ LoadingIndicator::LoadingIndicator(platform::Platform& platform)
       tmrPoll(window.add<ui::Timer>("tmrPoll")),
       tmrStep(window.add<ui::Timer>("tmrStep")),
       platform_(platform),
-      owner_(ReadCompanionFlags(platform.userSettings).owner) {
+      owner_(IndicatorOwner(platform)) {
   // The indicator is laid out in pixels; designs are written in twips.
   constexpr int pixel = ui::TWIPS_PER_PIXEL;
   ui::Design(window, {.caption = "Vesk", .back = kIndicatorBack, .border = ui::WindowBorder::None,

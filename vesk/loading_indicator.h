@@ -36,7 +36,8 @@ class LoadingIndicator {
 
   // Reads the flags and follows them: shows or hides the window, or ends
   // the program. The poll timer runs this; the start runs it once at once.
-  // The courseware named "Owner" at the start is the indicator's own: once
+  // The courseware that started the indicator (else the one named "Owner"
+  // at the start) is the indicator's own: once
   // that process has gone, or a later courseware has named itself, the
   // indicator ends, so a killed courseware leaves none behind and a new
   // start never runs beside an old one.
@@ -62,7 +63,7 @@ class LoadingIndicator {
   bool ownerGone(const std::string& ownerNow);
 
   platform::Platform& platform_;
-  std::string owner_;  // empty: started by hand, nothing to watch
+  std::string owner_;  // empty: started by hand, no owner named
   int litDot_ = 0;
 };
 

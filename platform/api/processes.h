@@ -29,6 +29,10 @@ class ProcessLauncher {
   // True while the process that ownProcess() named runs; false for a text
   // that names no process.
   virtual bool processRunning(const std::string& process) = 0;
+  // The process that started this one with startProgram, as its own
+  // ownProcess() named it; empty for a program started otherwise (by hand,
+  // by the desktop).
+  virtual std::string startingProcess() = 0;
 };
 
 }  // namespace quenlory::platform

@@ -33,12 +33,15 @@ class FakeProcessLauncher final : public platform::ProcessLauncher {
   bool openFolder(const std::string& path, platform::WindowStyle style) override;
   std::string ownProcess() override { return ownProcess_; }
   bool processRunning(const std::string& process) override { return running_.count(process) != 0; }
+  std::string startingProcess() override { return startingProcess_; }
 
   // The running processes are this program's own ("process-1") and those
   // added here; ending one takes it out.
   void setOwnProcess(std::string process);
   void addRunningProcess(const std::string& process) { running_.insert(process); }
   void endProcess(const std::string& process) { running_.erase(process); }
+  // Empty until set: a program started by hand.
+  void setStartingProcess(std::string process) { startingProcess_ = std::move(process); }
 
   void setProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
   // Every launch succeeds, or every launch fails.
@@ -53,6 +56,7 @@ class FakeProcessLauncher final : public platform::ProcessLauncher {
   std::string programFolder_;
   std::string ownProcess_ = "process-1";
   std::set<std::string> running_{ownProcess_};
+  std::string startingProcess_;
   bool result_ = true;
   std::optional<std::set<std::string, common::LessNoCase>> existing_;
   std::vector<Launch> launches_;

@@ -9,7 +9,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
+
+#include "platform/posix/process_identity.h"
+
+extern char** environ;
 
 namespace quenlory::platform::posix {
 
@@ -64,6 +69,19 @@ void SilenceOutput() {
   _exit(0);
 }
 
+// This process's environment with the starter's entry replaced by this
+// process; `storage` owns the new entry.
+std::vector<char*> StartedEnvironment(std::string& storage) {
+  const std::string prefix = std::string(kStartedByVariable) + "=";
+  storage = prefix + OwnProcessIdentity();
+  std::vector<char*> env;
+  for (char** entry = environ; entry && *entry; ++entry)
+    if (std::strncmp(*entry, prefix.c_str(), prefix.size()) != 0) env.push_back(*entry);
+  env.push_back(storage.data());
+  env.push_back(nullptr);
+  return env;
+}
+
 }  // namespace
 
 bool SpawnDetached(const std::vector<std::string>& argv, const std::string& workingFolder,
@@ -74,6 +92,8 @@ bool SpawnDetached(const std::vector<std::string>& argv, const std::string& work
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
   const char* folder = workingFolder.c_str();
+  std::string startedBy;
+  std::vector<char*> env = StartedEnvironment(startedBy);
   // Read before the fork: nothing after it may allocate or take a lock.
   struct rlimit files {};
   const int maxFd = getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY
@@ -104,7 +124,7 @@ bool SpawnDetached(const std::vector<std::string>& argv, const std::string& work
     if (options.quiet) SilenceOutput();
     CloseOnExecAbove2(maxFd);
     if (chdir(folder) != 0) ReportAndExit(report[1], errno);
-    execv(args[0], args.data());
+    execve(args[0], args.data(), env.data());
     ReportAndExit(report[1], errno);
   }
   close(report[1]);

@@ -36,7 +36,9 @@ bool HasBatchExtension(std::string_view path) {
 
 }  // namespace
 
-LauncherSetup LauncherSetupFromProcess() { return {RunningProgramFolder(), FindProgramOnPath("xdg-open")}; }
+LauncherSetup LauncherSetupFromProcess() {
+  return {RunningProgramFolder(), FindProgramOnPath("xdg-open"), EnvironmentValue(kStartedByVariable).value_or("")};
+}
 
 PosixProcessLauncher::PosixProcessLauncher(FileSystem& files, LauncherSetup setup)
     : files_(files), setup_(std::move(setup)) {}
@@ -72,5 +74,7 @@ bool PosixProcessLauncher::openFolder(const std::string& path, WindowStyle) {
 std::string PosixProcessLauncher::ownProcess() { return OwnProcessIdentity(); }
 
 bool PosixProcessLauncher::processRunning(const std::string& process) { return IdentityRunning(process); }
+
+std::string PosixProcessLauncher::startingProcess() { return setup_.startingProcess; }
 
 }  // namespace quenlory::platform::posix

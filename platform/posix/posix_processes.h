@@ -12,9 +12,11 @@ namespace quenlory::platform::posix {
 struct LauncherSetup {
   std::string hostProgramFolder;  // the running program's folder on the host
   std::string opener;             // opens documents and folders: xdg-open; empty when none
+  std::string startingProcess;    // the program that started this one; empty when none said so
 };
 
-// The folder of /proc/self/exe and xdg-open found on $PATH.
+// The folder of /proc/self/exe, xdg-open found on $PATH and the starter
+// that the environment names.
 LauncherSetup LauncherSetupFromProcess();
 
 class PosixProcessLauncher final : public ProcessLauncher {
@@ -30,6 +32,7 @@ class PosixProcessLauncher final : public ProcessLauncher {
   bool openFolder(const std::string& path, WindowStyle style) override;
   std::string ownProcess() override;
   bool processRunning(const std::string& process) override;
+  std::string startingProcess() override;
 
  private:
   FileSystem& files_;

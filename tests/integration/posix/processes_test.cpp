@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/posix/detached_spawn.h"
 #include "platform/posix/posix_processes.h"
 #include "tests/integration/posix/temp_drive.h"
 #include "tests/integration/posix/waiting_child.h"
@@ -127,6 +129,22 @@ TEST_F(ProcessesTest, StartedProgramsGetOnlyTheStandardDescriptors) {
   EXPECT_EQ(WaitForMarker(drive.folder, "descriptors"), "0\n1\n2\n3\n");
   close(held[0]);
   close(held[1]);
+}
+
+// The started program is adopted by init, so only its environment can tell
+// it who started it; one it inherited from further up is replaced.
+TEST_F(ProcessesTest, AStartedProgramKnowsWhichProcessStartedIt) {
+  ASSERT_EQ(setenv(platform::posix::kStartedByVariable, "someone-else", 1), 0);
+  const std::string marker = drive.folder / "starter";
+  writeScript("Quenlory/Vesk.exe",
+              "#!/bin/sh\nenv | grep '^QUENLORY_STARTED_BY=' > '" + marker + "'\ntouch '" + marker + ".done'\n",
+              0755);
+  ASSERT_TRUE(launcher.startProgram("C:\\Quenlory\\Vesk.exe", WindowStyle::Normal));
+  EXPECT_EQ(WaitForMarker(drive.folder, "starter"), "QUENLORY_STARTED_BY=" + launcher.ownProcess() + "\n");
+  EXPECT_EQ(PosixProcessLauncher(drive.files, platform::posix::LauncherSetupFromProcess()).startingProcess(),
+            "someone-else");
+  unsetenv(platform::posix::kStartedByVariable);
+  EXPECT_EQ(PosixProcessLauncher(drive.files, platform::posix::LauncherSetupFromProcess()).startingProcess(), "");
 }
 
 TEST_F(ProcessesTest, FailsWhenTheProgramCannotRun) {

@@ -95,6 +95,7 @@ class ServiceJournal::Launcher final : public platform::ProcessLauncher {
   }
   std::string ownProcess() override { return j_.fakes_.processes.ownProcess(); }
   bool processRunning(const std::string& process) override { return j_.fakes_.processes.processRunning(process); }
+  std::string startingProcess() override { return j_.fakes_.processes.startingProcess(); }
 
  private:
   ServiceJournal& j_;

@@ -136,13 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Nothing", "True", false, true}}}),
     CaseName());
 
-// The courseware that started Vesk, as "Owner" names it at the start, and
-// what becomes of it before the next poll.
+// The courseware that started Vesk (the starter it is told of, else what
+// "Owner" names at the start), and what becomes of it before the next poll.
 struct OwnerCase : Case {
   const char* owner;       // written before the start; null: none
   bool ownerEnds;          // its process is gone by the next poll
   const char* laterOwner;  // written before the next poll; null: none
   bool ended;
+  const char* starter = nullptr;  // null: started by hand
 };
 
 class VeskOwner : public VeskTest, public ::testing::WithParamInterface<OwnerCase> {};
@@ -154,6 +155,10 @@ TEST_P(VeskOwner, EndsOnceItsCoursewareIsGoneOrReplaced) {
   if (c.owner) {
     write("Owner", c.owner);
     services.processes.addRunningProcess(c.owner);
+  }
+  if (c.starter) {
+    services.processes.setStartingProcess(c.starter);
+    services.processes.addRunningProcess(c.starter);
   }
   start();
   ASSERT_FALSE(ended());
@@ -175,12 +180,29 @@ INSTANTIATE_TEST_SUITE_P(
                       OwnerCase{{"owner killed and restarted"}, "velmor-7", true, "velmor-8", true},
                       OwnerCase{{"same owner written again"}, "velmor-7", false, "velmor-7", false},
                       // Started by hand, with no courseware to watch.
-                      OwnerCase{{"no owner"}, nullptr, false, nullptr, false}),
+                      OwnerCase{{"no owner"}, nullptr, false, nullptr, false},
+                      OwnerCase{{"its starter is the owner"}, "velmor-7", false, nullptr, false, "velmor-7"},
+                      OwnerCase{{"its starter is killed"}, "velmor-7", true, nullptr, true, "velmor-7"},
+                      OwnerCase{{"its starter is replaced"}, "velmor-7", false, "velmor-8", true, "velmor-7"}),
     CaseName());
 
 TEST_F(VeskTest, AnOwnerGoneBeforeTheStartEndsItAtOnce) {
   write("Owner", "velmor-7");
   write("Visible", "True");
+  start();
+  EXPECT_TRUE(ended());
+  EXPECT_FALSE(shown());
+}
+
+// A second start wrote "Owner" before the first start's indicator read it:
+// the starter, not the flag, says whose it is, so only the second one's stays.
+TEST_F(VeskTest, ALaterStartThatNamedItselfFirstEndsTheEarlierStartsIndicator) {
+  write("Nothing", "False");
+  write("Visible", "True");
+  write("Owner", "velmor-8");
+  services.processes.addRunningProcess("velmor-7");
+  services.processes.addRunningProcess("velmor-8");
+  services.processes.setStartingProcess("velmor-7");
   start();
   EXPECT_TRUE(ended());
   EXPECT_FALSE(shown());

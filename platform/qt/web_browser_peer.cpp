@@ -83,8 +83,21 @@ void WebBrowserPeer::navigate(const std::string& address) {
   askWaiting();
 }
 
+// The view follows its placement at the next turn of the event loop. A page
+// change moves the browser before it navigates, and a view resized at once
+// renders the old page at the new size before the engine has heard of the
+// new one; deferred, the load is under way while the view is moved. Nothing
+// is drawn in between, so the screen never shows the difference.
 void WebBrowserPeer::propertyWritten(ui::Prop p) {
-  if (view_ && IsPlacement(p)) host_.placeWidget(browser_, *view_);
+  if (!view_ || !IsPlacement(p) || placementPending_) return;
+  placementPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        placementPending_ = false;
+        if (view_) host_.placeWidget(browser_, *view_);
+      },
+      Qt::QueuedConnection);
 }
 
 void WebBrowserPeer::setFocus() {

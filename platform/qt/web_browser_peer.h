@@ -60,6 +60,7 @@ class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
   QPointer<NavigationGatePage> page_;
   std::deque<Request> waiting_;
   bool asking_ = false;
+  bool placementPending_ = false;  // a placement waits for the event loop
   struct Loading {
     Request request;
     int retriesLeft;

@@ -102,8 +102,23 @@ TEST_F(MediaTest, ABrowserMakesItsPageWhenItFirstNavigatesOrIsShown) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->findChild<QWebEnginePage*>(), nullptr);
     c.wake(browser);
-    EXPECT_NE(view->findChild<QWebEnginePage*>(), nullptr);
+    // A placement reaches the view at the event loop's next turn.
+    EXPECT_TRUE(WaitFor([&] { return view->findChild<QWebEnginePage*>() != nullptr; }));
   }
+}
+
+// A page change moves the browser and then navigates it: the view takes its
+// final place at the event loop's next turn, after the load has started,
+// and the load still completes in the new place.
+TEST_F(BrowserTest, AMoveBeforeANavigationReachesTheViewAfterTheLoadHasStarted) {
+  showPage();
+  wb.move(20, 30, 300, 200);
+  wb.move(40, 50, 320, 240);
+  wb.navigate2(kWord);
+  EXPECT_EQ(view().geometry(), QRect(10, 10, 500, 400));
+  EXPECT_EQ(events, (Events{std::string("before ") + kWord}));
+  ASSERT_TRUE(WaitFor([&] { return saw(std::string("document ") + kWord); }));
+  EXPECT_EQ(view().geometry(), QRect(40, 50, 320, 240));
 }
 
 TEST_F(BrowserTest, TheProgramsOwnNavigationLoadsAndCompletes) {

@@ -1,16 +1,19 @@
 #include "platform/posix/detached_spawn.h"
 
 #include <fcntl.h>
-#include <linux/close_range.h>
 #include <signal.h>
-#include <sys/resource.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
-#include <ctime>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "platform/posix/process_identity.h"
 
@@ -19,55 +22,6 @@ extern char** environ;
 namespace quenlory::platform::posix {
 
 namespace {
-
-// Between fork and exec only async-signal-safe calls are allowed: the parent
-// may have other threads holding locks.
-[[noreturn]] void ReportAndExit(int pipeFd, int error) {
-  [[maybe_unused]] const ssize_t written = write(pipeFd, &error, sizeof error);
-  _exit(127);
-}
-
-// The started program gets the standard descriptors only: whatever else the
-// caller holds open (the web engine's sockets, pipes of whoever started the
-// caller) is closed by the exec. The report pipe stays open until then.
-void CloseOnExecAbove2(int maxFd) {
-  if (close_range(3, ~0u, CLOSE_RANGE_CLOEXEC) == 0) return;
-  for (int fd = 3; fd < maxFd; ++fd) fcntl(fd, F_SETFD, FD_CLOEXEC);
-}
-
-void ResetSignals() {
-  struct sigaction standard {};
-  standard.sa_handler = SIG_DFL;
-  sigemptyset(&standard.sa_mask);
-  for (int sig = 1; sig < NSIG; ++sig)
-    if (sig != SIGKILL && sig != SIGSTOP) sigaction(sig, &standard, nullptr);
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
-}
-
-void SilenceOutput() {
-  const int null = open("/dev/null", O_WRONLY);
-  if (null < 0) return;
-  dup2(null, STDOUT_FILENO);
-  dup2(null, STDERR_FILENO);
-  if (null > STDERR_FILENO) close(null);
-}
-
-// The intermediate child's exit: 0 while the program runs or when it ended
-// well within the watched time, 1 when it ended otherwise.
-[[noreturn]] void WatchAndExit(pid_t program, int failsWithinMs) {
-  constexpr long kStepNs = 10 * 1000 * 1000;
-  for (long waitedNs = 0; waitedNs < failsWithinMs * 1000000L; waitedNs += kStepNs) {
-    int status = 0;
-    const pid_t ended = waitpid(program, &status, WNOHANG);
-    if (ended == program) _exit(WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1);
-    if (ended < 0 && errno != EINTR) _exit(0);
-    const timespec step{0, kStepNs};
-    nanosleep(&step, nullptr);
-  }
-  _exit(0);
-}
 
 // This process's environment with the starter's entry replaced by this
 // process; `storage` owns the new entry.
@@ -82,8 +36,74 @@ std::vector<char*> StartedEnvironment(std::string& storage) {
   return env;
 }
 
+// How the started program ended, as its reaper saw it.
+struct Ending {
+  std::mutex mutex;
+  std::condition_variable ended;
+  std::optional<bool> well;  // exited with 0; unset while it runs
+};
+
+// The program is this process's child: a thread of its own waits for it, so
+// that it leaves no zombie behind whenever it ends. When this process ends
+// first, the init process adopts it.
+std::shared_ptr<Ending> Reap(pid_t program) {
+  auto ending = std::make_shared<Ending>();
+  std::thread([program, ending] {
+    int status = 0;
+    pid_t waited;
+    do waited = waitpid(program, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    // ECHILD: a process that ignores SIGCHLD has its children reaped for it
+    // and never learns how they ended.
+    const bool well = waited != program || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::lock_guard lock(ending->mutex);
+    ending->well = well;
+    ending->ended.notify_all();
+  }).detach();
+  return ending;
+}
+
+// The spawn's own resources, released however it went.
+class SpawnSetup {
+ public:
+  SpawnSetup() {
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+  }
+  ~SpawnSetup() {
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+  }
+  SpawnSetup(const SpawnSetup&) = delete;
+  SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+};
+
+// In a session of its own, with every signal at its default and none blocked,
+// in its folder, with the standard descriptors only: whatever else this
+// process holds open (the web engine's sockets, pipes of whoever started it)
+// stays here.
+bool Prepare(SpawnSetup& setup, const char* folder, bool quiet) {
+  sigset_t all, none;
+  sigfillset(&all);
+  sigemptyset(&none);
+  short flags = POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+  return posix_spawnattr_setflags(&setup.attributes, flags) == 0 &&
+         posix_spawnattr_setsigdefault(&setup.attributes, &all) == 0 &&
+         posix_spawnattr_setsigmask(&setup.attributes, &none) == 0 &&
+         posix_spawn_file_actions_addchdir_np(&setup.actions, folder) == 0 &&
+         (!quiet || (posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) == 0 &&
+                     posix_spawn_file_actions_adddup2(&setup.actions, STDOUT_FILENO, STDERR_FILENO) == 0)) &&
+         posix_spawn_file_actions_addclosefrom_np(&setup.actions, STDERR_FILENO + 1) == 0;
+}
+
 }  // namespace
 
+// posix_spawn starts the program without copying this process's memory
+// maps (a fork of a process that holds a web engine costs tens of
+// milliseconds) and reports a failed exec as its own failure.
 bool SpawnDetached(const std::vector<std::string>& argv, const std::string& workingFolder,
                    const SpawnOptions& options) {
   if (argv.empty() || argv.front().empty()) return false;
@@ -91,57 +111,18 @@ bool SpawnDetached(const std::vector<std::string>& argv, const std::string& work
   args.reserve(argv.size() + 1);
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
-  const char* folder = workingFolder.c_str();
   std::string startedBy;
   std::vector<char*> env = StartedEnvironment(startedBy);
-  // Read before the fork: nothing after it may allocate or take a lock.
-  struct rlimit files {};
-  const int maxFd = getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY
-                        ? static_cast<int>(std::min<rlim_t>(files.rlim_cur, 1 << 20))
-                        : 1 << 16;
 
-  // The child writes errno here when it cannot exec; a successful exec closes
-  // the pipe unwritten.
-  int report[2];
-  if (pipe2(report, O_CLOEXEC) != 0) return false;
-  const pid_t child = fork();
-  if (child < 0) {
-    close(report[0]);
-    close(report[1]);
-    return false;
-  }
-  if (child == 0) {
-    close(report[0]);
-    setsid();
-    const pid_t grandchild = fork();
-    if (grandchild < 0) ReportAndExit(report[1], errno);
-    if (grandchild > 0) {
-      if (options.failsWithinMs <= 0) _exit(0);
-      close(report[1]);
-      WatchAndExit(grandchild, options.failsWithinMs);
-    }
-    ResetSignals();
-    if (options.quiet) SilenceOutput();
-    CloseOnExecAbove2(maxFd);
-    if (chdir(folder) != 0) ReportAndExit(report[1], errno);
-    execve(args[0], args.data(), env.data());
-    ReportAndExit(report[1], errno);
-  }
-  close(report[1]);
-  int status = 0;
-  pid_t waited;
-  do waited = waitpid(child, &status, 0);
-  while (waited < 0 && errno == EINTR);
-  const int waitError = waited < 0 ? errno : 0;
-  int error = 0;
-  ssize_t n;
-  do n = read(report[0], &error, sizeof error);
-  while (n < 0 && errno == EINTR);
-  close(report[0]);
-  // ECHILD: a parent that ignores SIGCHLD has no child to wait for; the pipe
-  // alone then tells.
-  const bool childEnded = waited == child ? (WIFEXITED(status) && WEXITSTATUS(status) == 0) : waitError == ECHILD;
-  return n == 0 && childEnded;
+  SpawnSetup setup;
+  if (!Prepare(setup, workingFolder.c_str(), options.quiet)) return false;
+  pid_t program = 0;
+  if (posix_spawn(&program, args[0], &setup.actions, &setup.attributes, args.data(), env.data()) != 0) return false;
+  const std::shared_ptr<Ending> ending = Reap(program);
+  if (options.failsWithinMs <= 0) return true;
+  std::unique_lock lock(ending->mutex);
+  ending->ended.wait_for(lock, std::chrono::milliseconds(options.failsWithinMs), [&] { return ending->well.has_value(); });
+  return ending->well.value_or(true);
 }
 
 }  // namespace quenlory::platform::posix

@@ -1,4 +1,4 @@
-// Starting a program that this process never waits for.
+// Starting a program that runs on its own: nobody waits for it to end.
 #pragma once
 
 #include <string>
@@ -17,15 +17,17 @@ struct SpawnOptions {
 };
 
 // The started program finds its starter here, as OwnProcessIdentity() named
-// it: the init process adopts the program, so its parent cannot tell.
+// it: a program that outlives its starter is adopted by another process, so
+// its parent does not tell.
 inline constexpr const char* kStartedByVariable = "QUENLORY_STARTED_BY";
 
 // Runs argv[0] (a path, not searched on $PATH) with these arguments in
-// `workingFolder`, in a session of its own, as a grandchild that the init
-// process adopts, so no zombie is left behind. Its environment is this
-// process's, with kStartedByVariable naming this process. True once the program is
-// running; false when the folder cannot be entered or the file cannot be
-// executed, or when it failed within the time `options` watches it.
+// `workingFolder`, in a session of its own, with the standard descriptors
+// only; a thread of this process reaps it, so no zombie is left behind. Its
+// environment is this process's, with kStartedByVariable naming this
+// process. True once the program is running; false when the folder cannot be
+// entered or the file cannot be executed, or when it failed within the time
+// `options` watches it.
 bool SpawnDetached(const std::vector<std::string>& argv, const std::string& workingFolder,
                    const SpawnOptions& options = {});
 

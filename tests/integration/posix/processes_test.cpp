@@ -38,7 +38,7 @@ std::string WaitForMarker(const TempFolder& folder, const std::string& marker) {
 }
 
 // Children of this process that have ended and were never waited for.
-std::vector<int> ZombieChildren() {
+std::vector<int> ZombieChildrenNow() {
   std::vector<int> zombies;
   DIR* proc = opendir("/proc");
   if (proc == nullptr) return zombies;
@@ -56,6 +56,17 @@ std::vector<int> ZombieChildren() {
     if (state == 'Z' && parent == getpid()) zombies.push_back(std::stoi(pid));
   }
   closedir(proc);
+  return zombies;
+}
+
+// Zombies still there after a while: a program that has just ended is
+// reaped as soon as its reaper runs.
+std::vector<int> ZombieChildren() {
+  std::vector<int> zombies = ZombieChildrenNow();
+  for (int i = 0; i < 100 && !zombies.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    zombies = ZombieChildrenNow();
+  }
   return zombies;
 }
 
@@ -131,8 +142,47 @@ TEST_F(ProcessesTest, StartedProgramsGetOnlyTheStandardDescriptors) {
   close(held[1]);
 }
 
-// The started program is adopted by init, so only its environment can tell
-// it who started it; one it inherited from further up is replaced.
+// A started program leads a session of its own and gets every signal at its
+// default, unblocked, whatever its starter ignores or blocks.
+TEST_F(ProcessesTest, AStartedProgramHasASessionOfItsOwnAndPlainSignals) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction before {};
+  ASSERT_EQ(sigaction(SIGUSR1, &ignore, &before), 0);
+  sigset_t blocked, previous;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, SIGUSR2);
+  ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &blocked, &previous), 0);
+  // The program reads its own state, as the shell execs into grep: a shell
+  // that reads it from a child may be caught blocking signals for the fork.
+  const std::string marker = drive.folder / "signals";
+  writeScript("Quenlory/Vesk.exe",
+              "#!/bin/sh\nset -- $(cut -d')' -f2 /proc/$$/stat)\n[ \"$4\" = $$ ] && echo leader > '" + marker +
+                  "'\nexec grep -E '^Sig(Blk|Ign)' /proc/self/status >> '" + marker + "'\n",
+              0755);
+  const bool started = launcher.startProgram("C:\\Quenlory\\Vesk.exe", WindowStyle::Normal);
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  sigaction(SIGUSR1, &before, nullptr);
+  ASSERT_TRUE(started);
+  std::string report;
+  for (int i = 0; i < 200 && report.find("SigIgn") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    report = drive.folder.exists("signals") ? drive.folder.read("signals") : "";
+  }
+  std::istringstream seen(report);
+  std::string leader, blockedName, ignoredName;
+  unsigned long long blockedMask = ~0ull, ignoredMask = ~0ull;
+  seen >> leader >> blockedName >> std::hex >> blockedMask >> ignoredName >> ignoredMask;
+  EXPECT_EQ(leader, "leader");
+  EXPECT_EQ(blockedMask, 0u);
+  // Signals 1 to 31; the C library keeps two real-time ones for itself.
+  EXPECT_EQ(ignoredMask & 0x7fffffffull, 0u);
+  EXPECT_EQ(ZombieChildren(), std::vector<int>{});
+}
+
+// A started program may outlive its starter and be adopted, so its
+// environment tells it who started it; one it inherited from further up is
+// replaced.
 TEST_F(ProcessesTest, AStartedProgramKnowsWhichProcessStartedIt) {
   ASSERT_EQ(setenv(platform::posix::kStartedByVariable, "someone-else", 1), 0);
   const std::string marker = drive.folder / "starter";

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "platform/posix/process_identity.h"
@@ -48,7 +49,7 @@ struct Ending {
 // first, the init process adopts it.
 std::shared_ptr<Ending> Reap(pid_t program) {
   auto ending = std::make_shared<Ending>();
-  std::thread([program, ending] {
+  auto reap = [program, ending] {
     int status = 0;
     pid_t waited;
     do waited = waitpid(program, &status, 0);
@@ -59,7 +60,13 @@ std::shared_ptr<Ending> Reap(pid_t program) {
     const std::lock_guard lock(ending->mutex);
     ending->well = well;
     ending->ended.notify_all();
-  }).detach();
+  };
+  try {
+    std::thread(std::move(reap)).detach();
+  } catch (const std::system_error&) {
+    // No thread to spare: the program runs all the same, and its end leaves
+    // a zombie until this process ends.
+  }
   return ending;
 }
 

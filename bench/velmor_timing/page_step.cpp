@@ -1,13 +1,16 @@
 // The time from the toolbar's "next" to the page's DocumentComplete, against
 // a bare QWebEngineView loading the same deciphered page file, in one run.
 //
-//   QUENLORY_DRIVE_C=DRIVE velmor_page_step [STEPS]
+//   QUENLORY_DRIVE_C=DRIVE velmor_page_step [STEPS] [FIRST]
 //
 // DRIVE holds the demo course laid out as an installed copy
 // (course/lay_out_installed.sh). The courseware pages back and forth between
-// the first lesson's pages 1 and 2 with "left" and "right", as the toolbar
-// sends them; the bare view loads the same two pages' plain text files in
-// turn. Prints each median in milliseconds and their ratio.
+// the first lesson's pages FIRST and FIRST + 1 (1 and 2 unless given) with
+// "left" and "right", as the toolbar sends them; the bare view loads the same
+// two pages' plain text files in turn. Pages 1 and 2 differ in kind (a wide
+// page, then one beside the word card), so each step also lays the window
+// out anew; pages 2 and 3 share theirs. Prints each median in milliseconds
+// and their ratio.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,6 +42,7 @@ using quenlory::bench::WaitFor;
 int main(int argc, char** argv) {
   using namespace quenlory;
   const int steps = argc > 1 ? std::max(2, std::atoi(argv[1])) : 20;
+  const int first = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 4) : 1;
   qt::QtRuntime runtime(argc, argv);
   bench::InstalledCourseware installed(runtime, "velmor_page_step");
   if (!installed.program) return 1;
@@ -48,8 +52,8 @@ int main(int argc, char** argv) {
   velmor::Form1& lesson = program->Form1.get();
   int documents = 0;
   lesson.WB1.onDocumentComplete = [&](const std::string&) { ++documents; };
-  // The first lesson's first page, as its link on the index opens it.
-  if (!bench::OpenLessonPage(*program, "le1", 1, documents)) return 1;
+  // The first lesson's page FIRST, as a link on the index opens it.
+  if (!bench::OpenLessonPage(*program, "le1", first, documents)) return 1;
 
   std::vector<double> courseware;
   for (int i = 0; i < steps; ++i) {
@@ -64,7 +68,8 @@ int main(int argc, char** argv) {
   // the page's size.
   std::vector<QUrl> pages;
   for (int page = 1; page <= 2; ++page) {
-    const std::string source = velmor::EncipheredPageOf(program->state.PagePaths.at(static_cast<std::size_t>(page)));
+    const std::string source =
+        velmor::EncipheredPageOf(program->state.PagePaths.at(static_cast<std::size_t>(first + page - 1)));
     const std::string plain = app + "\\M1\\bench" + std::to_string(page) + ".htm";
     velmor::DecryptPage(*program, program->state.CacheM1Folder + "\\" + velmor::FileNameOf(source), plain);
     pages.push_back(QUrl::fromLocalFile(QString::fromStdString(*files.hostPath(plain))));
@@ -87,7 +92,7 @@ int main(int argc, char** argv) {
   for (int page = 1; page <= 2; ++page) files.deleteFile(app + "\\M1\\bench" + std::to_string(page) + ".htm");
 
   const double a = Median(courseware), b = Median(bare);
-  std::printf("steps=%d\ncourseware_next_to_document_ms=%.2f\nbare_view_load_ms=%.2f\nratio=%.2f\n", steps, a, b,
+  std::printf("first_page=%d\nsteps=%d\ncourseware_next_to_document_ms=%.2f\nbare_view_load_ms=%.2f\nratio=%.2f\n", first, steps, a, b,
               b > 0 ? a / b : 0);
   velmor::SaveCompanionFlag(*program, common::kCompanionNothing, true);  // ends the companion
   return 0;

@@ -130,6 +130,7 @@ void QtWindowPeer::show() {
   const bool takesFocus = window_.takesFocus.get();
   widget_->setAttribute(Qt::WA_ShowWithoutActivating, !takesFocus);
   widget_->show();
+  widget_->shown();
   // With a window manager the frame is known only now.
   applyGeometry();
   widget_->raise();
@@ -150,10 +151,14 @@ void QtWindowPeer::showModal() {
   if (!widget_) return;
   widget_->hide();
   widget_->setWindowModality(Qt::NonModal);
+  widget_->releaseWhenHidden();
 }
 
 void QtWindowPeer::hide() {
-  if (widget_) widget_->hide();
+  if (widget_) {
+    widget_->hide();
+    widget_->releaseWhenHidden();
+  }
   if (modalLoop_) modalLoop_->quit();
 }
 

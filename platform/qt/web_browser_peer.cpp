@@ -41,7 +41,7 @@ WebBrowserPeer::WebBrowserPeer(ui::Browser& browser, ControlHost& host)
 // hidden costs no engine.
 void WebBrowserPeer::makePage() {
   if (page_ || !view_) return;
-  page_ = new NavigationGatePage(this);
+  page_ = new NavigationGatePage(view_);
   new PagePrinter(*page_, *view_);
   connect(page_, &NavigationGatePage::navigationRequested, this,
           [this](const QUrl& url) { ask({url, ReportedAddress(url, host_.fileSystem())}); });
@@ -54,7 +54,8 @@ void WebBrowserPeer::makePage() {
 // where the page can be seen (the print browser lies below its window).
 bool WebBrowserPeer::inSight() const {
   const QWidget* parent = view_ ? view_->parentWidget() : nullptr;
-  return parent && view_->geometry().intersects(parent->rect());
+  // An empty view counts by its place.
+  return parent && QRect(view_->pos(), view_->size().expandedTo({1, 1})).intersects(parent->rect());
 }
 
 // Once in a view the page stays there.
@@ -84,9 +85,7 @@ void WebBrowserPeer::showContextMenu(const QPoint& at) {
 
 WebBrowserPeer::~WebBrowserPeer() {
   *alive_ = false;
-  if (page_) disconnect(page_, nullptr, this, nullptr);
   delete view_.data();
-  delete page_.data();
 }
 
 // The program's own navigation is asked about at once when no other request

@@ -58,9 +58,9 @@ class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
 
   ui::Browser& browser_;
   ControlHost& host_;
-  // Owned; the widget that holds the view may delete it first.
+  // Owned; the widget that holds the view may delete it (and the page) first.
   QPointer<QWebEngineView> view_;
-  QPointer<NavigationGatePage> page_;  // a child of this peer, in the view or not
+  QPointer<NavigationGatePage> page_;  // the view's child, shown in it or not
   std::deque<Request> waiting_;
   bool asking_ = false;
   struct Loading {

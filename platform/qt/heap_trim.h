@@ -1,6 +1,7 @@
-// Gives the heap's free pages back to the system a little after a window let
-// go of its native window: the graphics it held (backing store, GL surfaces,
-// textures) are freed in many pieces, which the allocator keeps otherwise.
+// Gives the heap's free pages back to the system a little after a window was
+// shown or let go of its native window: the graphics involved (backing
+// stores, GL surfaces, textures, a page's first frames) come and go in many
+// pieces, whose pages the allocator keeps otherwise.
 #pragma once
 
 namespace quenlory::qt {

@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "platform/qt/caption_text.h"
+#include "platform/qt/heap_trim.h"
 #include "platform/qt/media_peers.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_control_factory.h"
@@ -135,6 +136,7 @@ void QtWindowPeer::show() {
   applyGeometry();
   widget_->raise();
   if (takesFocus) widget_->activateWindow();
+  TrimHeapSoon();
 }
 
 void QtWindowPeer::showModal() {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include "platform/qt/qt_environment.h"
@@ -22,15 +23,15 @@ QString NextPdfName(const QString& folder) {
   }
 }
 
-PagePrinter::PagePrinter(QWebEngineView& view) : QObject(&view), view_(&view) {
+PagePrinter::PagePrinter(QWebEnginePage& page, QWebEngineView& view) : QObject(&page), page_(&page), view_(&view) {
   // Queued: the print dialog runs its own event loop, which is not to run
   // inside the engine's script callback.
-  connect(&view, &QWebEngineView::printRequested, this, &PagePrinter::print, Qt::QueuedConnection);
+  connect(&page, &QWebEnginePage::printRequested, this, &PagePrinter::print, Qt::QueuedConnection);
   connect(&view, &QWebEngineView::printFinished, this, [this](bool) {
     printer_.reset();
     printing_ = false;
   });
-  connect(&view, &QWebEngineView::pdfPrintingFinished, this, [this](const QString& path, bool ok) {
+  connect(&page, &QWebEnginePage::pdfPrintingFinished, this, [this](const QString& path, bool ok) {
     if (path != partialPdf_) return;
     const QString finalName = partialPdf_.chopped(static_cast<qsizetype>(sizeof kPdfSuffix - 1));
     if (ok) QFile::rename(partialPdf_, finalName);
@@ -43,7 +44,7 @@ PagePrinter::PagePrinter(QWebEngineView& view) : QObject(&view), view_(&view) {
 PagePrinter::~PagePrinter() = default;
 
 void PagePrinter::print() {
-  if (printing_ || !view_) return;  // one print job at a time, as a person would see it
+  if (printing_ || !page_ || !view_) return;  // one print job at a time, as a person would see it
   if (const std::optional<QString> folder = PrintToPdfFolder())
     printToFolder(*folder);
   else
@@ -53,7 +54,7 @@ void PagePrinter::print() {
 void PagePrinter::printToFolder(const QString& folder) {
   printing_ = true;
   partialPdf_ = NextPdfName(folder) + kPdfSuffix;
-  view_->printToPdf(partialPdf_);
+  page_->printToPdf(partialPdf_);
 }
 
 // The dialog is window-modal and not run on the stack: the window may close
@@ -64,7 +65,13 @@ void PagePrinter::printWithDialog() {
   auto* dialog = new QPrintDialog(printer_.get(), view_);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::accepted, this, [this] {
-    if (view_) view_->print(printer_.get());
+    if (!view_ || !page_) {
+      printer_.reset();
+      printing_ = false;
+      return;
+    }
+    if (QWebEngineView::forPage(page_) != view_) view_->setPage(page_);
+    view_->print(printer_.get());
   });
   connect(dialog, &QDialog::rejected, this, [this] {
     printer_.reset();

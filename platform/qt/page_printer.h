@@ -1,7 +1,9 @@
 // Prints a browser's page when its script calls print(): through the system
 // print dialog for a person, or, when QUENLORY_PRINT_TO_PDF names a host
 // folder, straight into a new numbered PDF file there ("page-1.pdf", ...).
-// A PDF appears under its final name only once it is complete.
+// A PDF appears under its final name only once it is complete. The page
+// needs no view to print to a file; for the printer the page is put into its
+// view first.
 #pragma once
 
 #include <memory>
@@ -11,6 +13,7 @@
 #include <QString>
 
 class QPrinter;
+class QWebEnginePage;
 class QWebEngineView;
 
 namespace quenlory::qt {
@@ -19,7 +22,8 @@ class PagePrinter final : public QObject {
   Q_OBJECT
 
  public:
-  explicit PagePrinter(QWebEngineView& view);
+  // Lives as long as `page`; `view` is where the page is shown for the printer.
+  PagePrinter(QWebEnginePage& page, QWebEngineView& view);
   ~PagePrinter() override;
 
  private:
@@ -27,6 +31,7 @@ class PagePrinter final : public QObject {
   void printWithDialog();
   void printToFolder(const QString& folder);
 
+  QPointer<QWebEnginePage> page_;
   QPointer<QWebEngineView> view_;
   std::unique_ptr<QPrinter> printer_;  // kept until the engine has finished with it
   QString partialPdf_;                 // the PDF being written, under its temporary name

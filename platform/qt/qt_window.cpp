@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "platform/qt/caption_text.h"
+#include "platform/qt/heap_trim.h"
 #include "platform/qt/media_peers.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_control_factory.h"
@@ -130,10 +131,12 @@ void QtWindowPeer::show() {
   const bool takesFocus = window_.takesFocus.get();
   widget_->setAttribute(Qt::WA_ShowWithoutActivating, !takesFocus);
   widget_->show();
+  widget_->shown();
   // With a window manager the frame is known only now.
   applyGeometry();
   widget_->raise();
   if (takesFocus) widget_->activateWindow();
+  TrimHeapSoon();
 }
 
 void QtWindowPeer::showModal() {
@@ -150,10 +153,14 @@ void QtWindowPeer::showModal() {
   if (!widget_) return;
   widget_->hide();
   widget_->setWindowModality(Qt::NonModal);
+  widget_->releaseWhenHidden();
 }
 
 void QtWindowPeer::hide() {
-  if (widget_) widget_->hide();
+  if (widget_) {
+    widget_->hide();
+    widget_->releaseWhenHidden();
+  }
   if (modalLoop_) modalLoop_->quit();
 }
 

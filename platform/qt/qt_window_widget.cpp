@@ -1,8 +1,11 @@
 #include "platform/qt/qt_window_widget.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
+#include <QTimer>
 
+#include "platform/qt/heap_trim.h"
 #include "platform/qt/qt_control_peer.h"
 
 namespace quenlory::qt {
@@ -36,6 +39,38 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
   // The window itself decides what a close means; Qt must not destroy it.
   event->ignore();
   if (const auto close = onUserClose) close();
+}
+
+void WindowWidget::releaseWhenHidden() {
+  QTimer::singleShot(0, this, &WindowWidget::releaseNow);
+}
+
+void WindowWidget::releaseNow() {
+  if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
+  // A dialog of the window's own (the print dialog) still stands on it.
+  for (const QWidget* child : findChildren<QWidget*>())
+    if (child->isWindow() && child->isVisible()) return;
+  // A GL child (a web view's surface) draws through the window's graphics
+  // context; it lets go of it first, as when it moves to another window.
+  tellGlChildren(QEvent::WindowAboutToChangeInternal);
+  destroy();
+  released_ = true;
+  TrimHeapSoon();
+}
+
+void WindowWidget::shown() {
+  if (!released_) return;
+  released_ = false;
+  tellGlChildren(QEvent::WindowChangeInternal);
+}
+
+// Qt's own reparenting tells the children that draw with GL; plain widgets
+// take no notice of these events.
+void WindowWidget::tellGlChildren(QEvent::Type type) {
+  for (QWidget* child : findChildren<QWidget*>()) {
+    QEvent event(type);
+    QCoreApplication::sendEvent(child, &event);
+  }
 }
 
 }  // namespace quenlory::qt

@@ -21,6 +21,14 @@ class WindowWidget final : public QWidget {
   // The user closed the window from its frame.
   std::function<void()> onUserClose;
 
+  // A hidden window gives back its native window and with it the backing
+  // store and the GL surfaces of its web views; shown again, it makes them
+  // anew. Queued, so that a window hidden and shown again in one handler
+  // keeps them.
+  void releaseWhenHidden();
+  // Called after show(): the GL children take up the new native window.
+  void shown();
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -32,6 +40,10 @@ class WindowWidget final : public QWidget {
   ui::Window* form_ = nullptr;
   ClickTracker click_;
   bool wasActive_ = false;
+  bool released_ = false;  // the native window was given back since the last showing
+
+  void releaseNow();
+  void tellGlChildren(QEvent::Type type);
 };
 
 }  // namespace quenlory::qt

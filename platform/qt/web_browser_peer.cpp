@@ -29,8 +29,7 @@ bool IsAbort(const QWebEngineLoadingInfo& info) {
 WebBrowserPeer::WebBrowserPeer(ui::Browser& browser, ControlHost& host)
     : browser_(browser), host_(host), view_(new QWebEngineView(host.parentWidgetFor(browser))) {
   view_->setObjectName(QString::fromStdString(browser.displayName()));
-  new PagePrinter(*view_);
-  // The view shows a page of its own making when it is shown without one.
+  // The view makes a page of its own when it is shown or hidden without one.
   view_->installEventFilter(this);
   view_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(view_, &QWidget::customContextMenuRequested, this, &WebBrowserPeer::showContextMenu);
@@ -43,15 +42,35 @@ WebBrowserPeer::WebBrowserPeer(ui::Browser& browser, ControlHost& host)
 void WebBrowserPeer::makePage() {
   if (page_ || !view_) return;
   page_ = new NavigationGatePage(view_);
-  view_->setPage(page_);
+  new PagePrinter(*page_, *view_);
   connect(page_, &NavigationGatePage::navigationRequested, this,
           [this](const QUrl& url) { ask({url, ReportedAddress(url, host_.fileSystem())}); });
   connect(page_, &QWebEnginePage::loadingChanged, this, &WebBrowserPeer::loadingChanged);
+  if (inSight()) view_->setPage(page_);
+}
+
+// Some part of the view lies inside the widget that holds it. A page in a
+// view has a drawing surface of its own in this process, worth having only
+// where the page can be seen (the print browser lies below its window).
+bool WebBrowserPeer::inSight() const {
+  const QWidget* parent = view_ ? view_->parentWidget() : nullptr;
+  // An empty view counts by its place.
+  return parent && QRect(view_->pos(), view_->size().expandedTo({1, 1})).intersects(parent->rect());
+}
+
+// Once in a view the page stays there.
+void WebBrowserPeer::showPageWhenSeen() {
+  if (!view_ || !inSight()) return;
+  makePage();
+  if (QWebEngineView::forPage(page_) != view_) view_->setPage(page_);
 }
 
 bool WebBrowserPeer::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_ && event->type() == QEvent::Show) makePage();
-  return QObject::eventFilter(watched, event);
+  if (watched != view_ || (event->type() != QEvent::Show && event->type() != QEvent::Hide))
+    return QObject::eventFilter(watched, event);
+  if (event->type() == QEvent::Show) showPageWhenSeen();
+  // Without a page the view would make one of its own just to tell it.
+  return !page_ || QWebEngineView::forPage(page_) != view_;
 }
 
 // A lesson page is no web page: going back or forward, reloading or saving
@@ -95,7 +114,9 @@ void WebBrowserPeer::propertyWritten(ui::Prop p) {
       this,
       [this] {
         placementPending_ = false;
-        if (view_) host_.placeWidget(browser_, *view_);
+        if (!view_) return;
+        host_.placeWidget(browser_, *view_);
+        if (view_->isVisible()) showPageWhenSeen();
       },
       Qt::QueuedConnection);
 }

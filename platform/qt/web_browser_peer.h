@@ -4,7 +4,8 @@
 // page's from a queued call, the program's at once when nothing else waits; a request let through is loaded, and its end raises
 // DownloadComplete and, when a document arrived, DocumentComplete. The view
 // gets its page (and the engine starts) only when it first navigates or is
-// shown.
+// shown; a view placed wholly outside its window shows no page, and its page,
+// made when it navigates, runs without one (no surface to draw into).
 #pragma once
 
 #include <deque>
@@ -45,6 +46,8 @@ class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
   };
 
   void makePage();
+  bool inSight() const;
+  void showPageWhenSeen();
   bool eventFilter(QObject* watched, QEvent* event) override;
   void ask(Request request);
   void askWaiting();
@@ -57,7 +60,7 @@ class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
   ControlHost& host_;
   // Owned; the widget that holds the view may delete it (and the page) first.
   QPointer<QWebEngineView> view_;
-  QPointer<NavigationGatePage> page_;
+  QPointer<NavigationGatePage> page_;  // the view's child, shown in it or not
   std::deque<Request> waiting_;
   bool asking_ = false;
   bool placementPending_ = false;  // a placement waits for the event loop

@@ -248,6 +248,27 @@ TEST_F(BrowserTest, APageThatCallsPrintIsPrintedToPdf) {
   unsetenv("QUENLORY_PRINT_TO_PDF");
 }
 
+// The print browser lies below its window: its page runs without the view,
+// which holds no surface for it, until the browser is moved into sight.
+TEST_F(BrowserTest, ABrowserOutsideItsWindowRunsItsPageUnseenUntilMovedIn) {
+  ui::Browser& wb5 = addBrowser("WB5", 16, 2000, 500, 400);
+  Events documents;
+  wb5.onBeforeNavigate2 = [](const std::string&, bool&) {};
+  wb5.onDocumentComplete = [&](const std::string& url) { documents.push_back(url); };
+  auto* view = widgetOf<QWebEngineView>(wb5);
+  ASSERT_TRUE(view->isVisible());
+  EXPECT_EQ(view->findChild<QWebEnginePage*>(), nullptr) << "shown out of sight, the view makes no page";
+  wb5.navigate2(kPage);
+  ASSERT_TRUE(WaitFor([&] { return documents.size() == 1; }));
+  auto* page = view->findChild<QWebEnginePage*>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(QWebEngineView::forPage(page), nullptr);
+  wb5.top = 10;
+  EXPECT_EQ(QWebEngineView::forPage(page), view);
+  EXPECT_EQ(page->title(), "Page one");
+  EXPECT_EQ(documents, Events{kPage}) << "shown, not loaded again";
+}
+
 TEST_F(BrowserTest, WithoutAPdfFolderAPrintOpensThePrintDialogAndTheWindowMayCloseUnderIt) {
   unsetenv("QUENLORY_PRINT_TO_PDF");
   wb.navigate2("C:\\media\\pages\\print.htm");

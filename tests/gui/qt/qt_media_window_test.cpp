@@ -89,6 +89,29 @@ TEST_F(MediaWindowTest, NavigatingToALocalPageRaisesDocumentComplete) {
   EXPECT_EQ(completed, data + "page.htm");
 }
 
+// A hidden window gives back its native window, and its browser the surface
+// it draws into; shown again, the browser shows the same page, not loaded
+// again (the lesson index's page file is gone by then).
+TEST_F(MediaWindowTest, AWindowHiddenAndShownAgainStillShowsItsPage) {
+  int documents = 0;
+  browser.onDocumentComplete = [&](const std::string&) { ++documents; };
+  browser.navigate2(data + "page.htm");
+  ASSERT_TRUE(WaitUntil([&] { return documents == 1; }, 20000));
+  auto* view = WidgetAs<QWebEngineView>(browser);
+  const auto showsPage = [&] {
+    const QImage shot = view->grab().toImage();
+    return shot.pixelColor(shot.width() - 10, shot.height() - 10) == QColor(0xff, 0xff, 0xe0);
+  };
+  ASSERT_TRUE(WaitUntil(showsPage, 10000));
+  for (int round = 1; round <= 2; ++round) {
+    form.hide();
+    EXPECT_TRUE(WaitUntil([&] { return WidgetOf(form)->windowHandle() == nullptr; })) << "round " << round;
+    ShowAndExpose(form);
+    EXPECT_TRUE(WaitUntil(showsPage, 10000)) << "round " << round;
+  }
+  EXPECT_EQ(documents, 1);
+}
+
 // The exercise board's road: a link's BeforeNavigate2 cancels it and shows
 // a modal window, which returns once it is hidden; the page goes on working.
 TEST_F(MediaWindowTest, AModalWindowFromBeforeNavigate2ReturnsFiveTimesInARow) {

@@ -1,0 +1,28 @@
+#include "platform/qt/heap_trim.h"
+
+#include <malloc.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace quenlory::qt {
+
+namespace {
+// The engine frees a hidden page's frames on its own threads, shortly after.
+constexpr int kTrimDelayMs = 500;
+}  // namespace
+
+void TrimHeapSoon() {
+  static QTimer* timer = nullptr;
+  if (!timer) {
+    timer = new QTimer(QCoreApplication::instance());
+    timer->setSingleShot(true);
+    timer->setInterval(kTrimDelayMs);
+    QObject::connect(timer, &QTimer::timeout, [] { ::malloc_trim(0); });
+    // The application goes first at the end and takes the timer with it.
+    QObject::connect(timer, &QObject::destroyed, [] { timer = nullptr; });
+  }
+  timer->start();
+}
+
+}  // namespace quenlory::qt

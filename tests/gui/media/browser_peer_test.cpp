@@ -264,7 +264,7 @@ TEST_F(BrowserTest, ABrowserOutsideItsWindowRunsItsPageUnseenUntilMovedIn) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(QWebEngineView::forPage(page), nullptr);
   wb5.top = 10;
-  EXPECT_EQ(QWebEngineView::forPage(page), view);
+  EXPECT_TRUE(WaitFor([&] { return QWebEngineView::forPage(page) == view; })) << "moved into sight, shown";
   EXPECT_EQ(page->title(), "Page one");
   EXPECT_EQ(documents, Events{kPage}) << "shown, not loaded again";
 }

@@ -1,12 +1,13 @@
 // Velmor, the courseware, on the Qt layer. The title screen's startup and
 // then window events and timers do everything; the exit ends the loop. A
 // logout or Ctrl+C (SIGTERM, SIGINT) runs the same exit as the toolbar's.
+#include "platform/qt/media_peers.h"
 #include "platform/qt/qt_runtime.h"
 #include "velmor/shell/program_exit.h"
 #include "velmor/shell/velmor_program.h"
 
 int main(int argc, char** argv) {
-  quenlory::qt::QtRuntime runtime(argc, argv);
+  quenlory::qt::QtRuntime runtime(argc, argv, quenlory::qt::QtMediaBackend());
   const auto program = quenlory::velmor::StartVelmor(runtime.platform());
   runtime.onEndSignal([&program] { quenlory::velmor::BeginExit(*program); });
   return runtime.exec();

@@ -25,6 +25,7 @@
 #include <QWindow>
 
 #include "bench/velmor_timing/installed_courseware.h"
+#include "platform/qt/media_peers.h"
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/qt_window.h"
 #include "velmor/index/lesson_manifest.h"
@@ -41,7 +42,7 @@ using quenlory::bench::WaitFor;
 int main(int argc, char** argv) {
   using namespace quenlory;
   const int steps = argc > 1 ? std::max(2, std::atoi(argv[1])) : 20;
-  qt::QtRuntime runtime(argc, argv);
+  qt::QtRuntime runtime(argc, argv, qt::QtMediaBackend());
   bench::InstalledCourseware installed(runtime, "velmor_exercise_open");
   if (!installed.program) return 1;
   velmor::Program* program = installed.program.get();

@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 
 #include "bench/velmor_timing/installed_courseware.h"
+#include "platform/qt/media_peers.h"
 #include "platform/qt/qt_runtime.h"
 #include "velmor/index/lesson_manifest.h"
 #include "velmor/shell/companion_flags.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   const int quitAfterMs = argc > 1 ? std::atoi(argv[1]) : 10000;
   QElapsedTimer sinceStart;
   sinceStart.start();
-  qt::QtRuntime runtime(argc, argv);
+  qt::QtRuntime runtime(argc, argv, qt::QtMediaBackend());
   bench::InstalledCourseware installed(runtime, "velmor_open_windows");
   if (!installed.program) return 1;
   velmor::Program* program = installed.program.get();

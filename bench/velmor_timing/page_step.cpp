@@ -25,6 +25,7 @@
 #include <QWebEngineView>
 
 #include "bench/velmor_timing/installed_courseware.h"
+#include "platform/qt/media_peers.h"
 #include "platform/qt/qt_runtime.h"
 #include "velmor/content/media_names.h"
 #include "velmor/content/page_cipher.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   using namespace quenlory;
   const int steps = argc > 1 ? std::max(2, std::atoi(argv[1])) : 20;
   const int first = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 4) : 1;
-  qt::QtRuntime runtime(argc, argv);
+  qt::QtRuntime runtime(argc, argv, qt::QtMediaBackend());
   bench::InstalledCourseware installed(runtime, "velmor_page_step");
   if (!installed.program) return 1;
   velmor::Program* program = installed.program.get();

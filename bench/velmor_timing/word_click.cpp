@@ -28,6 +28,7 @@
 #include <QWebEngineView>
 
 #include "bench/velmor_timing/installed_courseware.h"
+#include "platform/qt/media_peers.h"
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_widget.h"
@@ -62,7 +63,7 @@ std::optional<QPoint> LinkPoint(QWebEngineView& view, const char* href) {
 int main(int argc, char** argv) {
   using namespace quenlory;
   const int clicks = argc > 1 ? std::max(4, std::atoi(argv[1])) : 20;
-  qt::QtRuntime runtime(argc, argv);
+  qt::QtRuntime runtime(argc, argv, qt::QtMediaBackend());
   bench::InstalledCourseware installed(runtime, "velmor_word_click");
   if (!installed.program) return 1;
   velmor::Program* program = installed.program.get();

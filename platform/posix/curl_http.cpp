@@ -86,10 +86,7 @@ long Milliseconds(std::chrono::milliseconds duration) {
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient() {
-  static std::once_flag initialised;
-  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+CurlHttpClient::CurlHttpClient() = default;
 
 HttpResult CurlHttpClient::get(const std::string& url, const HttpLimits& limits,
                                const std::function<void()>& whileWaiting) {
@@ -98,6 +95,10 @@ HttpResult CurlHttpClient::get(const std::string& url, const HttpLimits& limits,
     result.error = "only http and https addresses can be fetched";
     return result;
   }
+  // The library and its TLS are set up at the first download, not at the
+  // start: a course read from the disk never pays for them.
+  static std::once_flag initialised;
+  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   const std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
   const std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
   if (!easy || !multi) {

@@ -15,7 +15,6 @@
 #include "platform/qt/qt_end_signals.h"
 #include "platform/qt/qt_environment.h"
 #include "platform/qt/qt_fonts.h"
-#include "platform/qt/web_engine_setup.h"
 
 namespace quenlory::qt {
 namespace {
@@ -33,9 +32,9 @@ void EndWithoutDisplay(const char* programPath) {
 }
 
 // Everything Qt must know before its application exists, then the application.
-std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, const MediaBackend& media) {
   EndWithoutDisplay(argc > 0 ? argv[0] : nullptr);
-  PrepareWebEngine();
+  if (media.beforeApplication) media.beforeApplication();
   const std::shared_ptr<void> screenLook = ScaleToVirtualScreen(argc > 0 ? argv[0] : nullptr);
   auto app = std::make_unique<QApplication>(argc, argv);
   // Programs end through endProgram, or when the user closes the last window.
@@ -60,10 +59,10 @@ void SaveWhole(const QImage& image, const QString& file) {
 
 }  // namespace
 
-QtRuntime::QtRuntime(int& argc, char** argv)
-    : app_(StartApplication(argc, argv)),
+QtRuntime::QtRuntime(int& argc, char** argv, MediaBackend media)
+    : app_(StartApplication(argc, argv, media)),
       display_(QtDisplay::FromPrimaryScreen(DisplayScalingEnabled())),
-      toolkit_(services_.files, display_),
+      toolkit_(services_.files, display_, media),
       platform_{services_.files,   services_.processes,     services_.userSettings, services_.http,
                 display_,          services_.systemFolders, toolkit_} {
   const std::string programFolder = services_.files.windowsPath(QCoreApplication::applicationDirPath().toStdString());

@@ -1,5 +1,5 @@
-// What a program's main() makes first: the Qt application with its web
-// engine switches and display scaling, the program's fonts, and the
+// What a program's main() makes first: the Qt application with its display
+// scaling (and the web engine's switches when it has media), the program's fonts, and the
 // platform bundle (the posix services with the Qt toolkit and display).
 #pragma once
 
@@ -10,6 +10,7 @@
 
 #include "platform/api/platform.h"
 #include "platform/posix/posix_platform.h"
+#include "platform/qt/media_backend.h"
 #include "platform/qt/qt_display.h"
 #include "platform/qt/qt_toolkit.h"
 
@@ -23,7 +24,9 @@ namespace quenlory::qt {
 
 class QtRuntime {
  public:
-  QtRuntime(int& argc, char** argv);
+  // Without a media backend the program has no browsers, movies or sound
+  // (media_backend.h).
+  QtRuntime(int& argc, char** argv, MediaBackend media = {});
   QtRuntime(const QtRuntime&) = delete;
   QtRuntime& operator=(const QtRuntime&) = delete;
   ~QtRuntime();

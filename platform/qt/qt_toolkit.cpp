@@ -12,7 +12,8 @@
 
 namespace quenlory::qt {
 
-QtToolkit::QtToolkit(platform::FileSystem& files, QtDisplay& display) : files_(files), display_(display) {}
+QtToolkit::QtToolkit(platform::FileSystem& files, QtDisplay& display, MediaBackend media)
+    : files_(files), display_(display), media_(media) {}
 
 QtToolkit::~QtToolkit() {
   if (waitCursor_) QApplication::restoreOverrideCursor();

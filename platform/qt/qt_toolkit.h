@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/api/ui/toolkit.h"
+#include "platform/qt/media_backend.h"
 
 namespace quenlory::qt {
 
@@ -15,7 +16,7 @@ class QtWindowPeer;
 
 class QtToolkit final : public ui::Toolkit {
  public:
-  QtToolkit(platform::FileSystem& files, QtDisplay& display);
+  QtToolkit(platform::FileSystem& files, QtDisplay& display, MediaBackend media = {});
   QtToolkit(const QtToolkit&) = delete;
   QtToolkit& operator=(const QtToolkit&) = delete;
   ~QtToolkit() override;
@@ -35,6 +36,7 @@ class QtToolkit final : public ui::Toolkit {
   platform::FileSystem& fileSystem() override { return files_; }
 
   QtDisplay& display() const { return display_; }
+  const MediaBackend& media() const { return media_; }
   bool endRequested() const { return endRequested_; }
   // The live windows, oldest first.
   const std::vector<QtWindowPeer*>& windows() const { return windows_; }
@@ -49,6 +51,7 @@ class QtToolkit final : public ui::Toolkit {
  private:
   platform::FileSystem& files_;
   QtDisplay& display_;
+  MediaBackend media_;
   std::vector<QtWindowPeer*> windows_;
   bool waitCursor_ = false;
   bool endRequested_ = false;

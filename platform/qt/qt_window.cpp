@@ -6,7 +6,6 @@
 
 #include "platform/qt/caption_text.h"
 #include "platform/qt/heap_trim.h"
-#include "platform/qt/media_peers.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_control_factory.h"
 #include "platform/qt/qt_display.h"
@@ -187,11 +186,20 @@ void QtWindowPeer::clear() {
 
 std::unique_ptr<ui::ControlPeer> QtWindowPeer::attachControl(ui::Control& c) { return MakeControlPeer(c, *this); }
 
-std::unique_ptr<ui::BrowserPeer> QtWindowPeer::attachBrowser(ui::Browser& b) { return MakeBrowserPeer(b, *this); }
+std::unique_ptr<ui::BrowserPeer> QtWindowPeer::attachBrowser(ui::Browser& b) {
+  const auto make = toolkit_.media().browser;
+  return make ? make(b, *this) : nullptr;
+}
 
-std::unique_ptr<ui::MoviePeer> QtWindowPeer::attachMovie(ui::Movie& m) { return MakeMoviePeer(m, *this); }
+std::unique_ptr<ui::MoviePeer> QtWindowPeer::attachMovie(ui::Movie& m) {
+  const auto make = toolkit_.media().movie;
+  return make ? make(m, *this) : nullptr;
+}
 
-std::unique_ptr<ui::SoundPeer> QtWindowPeer::attachSound(ui::SoundPlayer& s) { return MakeSoundPeer(s, *this); }
+std::unique_ptr<ui::SoundPeer> QtWindowPeer::attachSound(ui::SoundPlayer& s) {
+  const auto make = toolkit_.media().sound;
+  return make ? make(s, *this) : nullptr;
+}
 
 QWidget* QtWindowPeer::parentWidgetFor(const ui::Control& control) {
   if (const ui::Control* container = control.container())

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
+#include "platform/qt/media_peers.h"
 #include "platform/qt/qt_environment.h"
 
 namespace quenlory::qt {
@@ -31,6 +32,10 @@ void PrepareWebEngine() {
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
   if (!details) QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+MediaBackend QtMediaBackend() {
+  return {.beforeApplication = PrepareWebEngine, .browser = MakeBrowserPeer, .movie = MakeMoviePeer, .sound = MakeSoundPeer};
 }
 
 }  // namespace quenlory::qt

@@ -20,6 +20,7 @@
 #include "platform/api/ui/window.h"
 #include "platform/qt/qt_first_expose.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/media_peers.h"
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/qt_window.h"
 #include "tools/gallery/courseware_set.h"
@@ -79,7 +80,7 @@ bool CourseCaptionDraws(ui::Window& window, const ui::Label& caption) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qt::QtRuntime runtime(argc, argv);
+  qt::QtRuntime runtime(argc, argv, qt::QtMediaBackend());
   const Options options = ParseOptions(argc, argv);
   ui::Toolkit& tk = runtime.toolkit();
   platform::FileSystem& files = runtime.services().files;

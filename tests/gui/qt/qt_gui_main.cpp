@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/qt/media_peers.h"
 #include "platform/qt/qt_runtime.h"
 #include "tests/support/private_x_server.h"
 #include "tests/support/temp_folder.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
   setenv("QUENLORY_NO_DISPLAY_SCALING", "1", 0);
   const quenlory::testing::TempFolder driveC;
   setenv("QUENLORY_DRIVE_C", driveC.path().c_str(), 1);
-  quenlory::qt::QtRuntime runtime(argc, argv);
+  quenlory::qt::QtRuntime runtime(argc, argv, quenlory::qt::QtMediaBackend());
   quenlory::testing::g_guiRuntime = &runtime;
   return RUN_ALL_TESTS();
 }

@@ -11,6 +11,7 @@
 
 #include "platform/api/file_system.h"
 #include "platform/api/ui/window.h"
+#include "platform/qt/qt_toolkit.h"
 #include "platform/qt/svg_movie_player.h"
 #include "tests/gui/qt/qt_gui_fixture.h"
 
@@ -144,6 +145,24 @@ TEST_F(MediaWindowTest, AModalWindowFromBeforeNavigate2ReturnsFiveTimesInARow) {
   EXPECT_TRUE(completed.empty());  // every one of them was cancelled
   browser.navigate2(data + "page.htm");
   EXPECT_TRUE(WaitUntil([&] { return completed == data + "page.htm"; }, 20000));
+}
+
+// A toolkit without a media backend (the installer's, the indicator's) makes
+// no web view, movie or sound player: such controls exist and do nothing.
+TEST(ToolkitWithoutMedia, GivesBrowsersMoviesAndSoundNoPeer) {
+  qt::QtToolkit plain(GuiRuntime().services().files, GuiRuntime().display());
+  ui::Window form{plain, "FormPlain"};
+  ui::Browser& browser = form.add<ui::Browser>("WB1");
+  ui::Movie& movie = form.add<ui::Movie>("Flash1");
+  ui::SoundPlayer& sound = form.add<ui::SoundPlayer>("mp1");
+  ShowAndExpose(form);
+  EXPECT_EQ(browser.peer(), nullptr);
+  EXPECT_EQ(movie.peer(), nullptr);
+  EXPECT_EQ(sound.peer(), nullptr);
+  browser.navigate2("C:\\page.htm");
+  movie.play();
+  sound.open("C:\\sound.wav");
+  EXPECT_EQ(WidgetOf(form)->findChild<QWebEngineView*>(), nullptr);
 }
 
 }  // namespace

@@ -27,16 +27,16 @@ std::uint32_t HashOf(std::string_view lowerName) {
 PackIndexCache::Index::Slot& PackIndexCache::Index::slotFor(std::string_view lowerName, std::uint32_t hash) {
   // The table has more slots than the walk can find entries, so a free one
   // ends every probe.
-  const std::size_t mask = slots.size() - 1;
+  const std::size_t mask = table.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-    Slot& slot = slots[at];
+    Slot& slot = table[at];
     if (slot.named == 0) return slot;
     if (slot.hash == hash && nameOf(entries[slot.named - 1]) == lowerName) return slot;
   }
 }
 
 std::optional<std::uint64_t> PackIndexCache::Index::find(std::string_view lowerName) {
-  if (slots.empty()) return std::nullopt;
+  if (table.empty()) return std::nullopt;
   const Slot& slot = slotFor(lowerName, HashOf(lowerName));
   if (slot.named == 0) return std::nullopt;
   return entries[slot.named - 1].entry;
@@ -44,7 +44,7 @@ std::optional<std::uint64_t> PackIndexCache::Index::find(std::string_view lowerN
 
 PackIndexCache::Index PackIndexCache::Build(platform::ReadableFile& file, const PackHeader& header,
                                             std::uint8_t shift, const platform::FileStamp& stamp) {
-  Index index{.stamp = stamp, .shift = shift, .names = {}, .entries = {}, .slots = {}};
+  Index index{.stamp = stamp, .shift = shift, .names = {}, .entries = {}, .table = {}};
   // The header's count is bounded, and a walk never finds more entries.
   const auto count = static_cast<std::size_t>(std::max<std::int32_t>(header.memberCount, 0));
   if (count == 0) return index;
@@ -65,7 +65,7 @@ PackIndexCache::Index PackIndexCache::Build(platform::ReadableFile& file, const 
                              .nameLength = static_cast<std::uint32_t>(entry->storedName.size()),
                              .hash = HashEnd(h)});
   }
-  index.slots.assign(std::bit_ceil(count + count / 2 + 1), Index::Slot{});
+  index.table.assign(std::bit_ceil(count + count / 2 + 1), Index::Slot{});
   for (std::size_t i = 0; i < index.entries.size(); ++i) {
     const Index::Named& named = index.entries[i];
     Index::Slot& slot = index.slotFor(index.nameOf(named), named.hash);

@@ -44,7 +44,7 @@ class PackIndexCache {
     std::uint8_t shift = 0;
     std::string names;  // every entry's name, restored and in small letters, end to end
     std::vector<Named> entries;
-    std::vector<Slot> slots;  // open addressing over the first entry of each name
+    std::vector<Slot> table;  // open addressing over the first entry of each name
 
     std::string_view nameOf(const Named& named) const {
       return std::string_view(names).substr(named.nameAt, named.nameLength);

@@ -1,11 +1,13 @@
 // Pack archives from outside: the header check, the walk, the index and the
-// contents read on any bytes. The plain walk and the index must agree, and
-// nothing may lie outside the file.
+// contents read on any bytes. The plain walk and the index must agree, the
+// walk over a mapped file and the one through reads must meet the same
+// entries, and nothing may lie outside the file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "common/text.h"
@@ -19,16 +21,21 @@ using namespace quenlory;
 
 class MemoryFile final : public platform::ReadableFile {
  public:
-  explicit MemoryFile(std::string bytes) : bytes_(std::move(bytes)) {}
+  MemoryFile(std::string bytes, bool mapped) : bytes_(std::move(bytes)), mapped_(mapped) {}
   std::uint64_t size() const override { return bytes_.size(); }
   std::optional<platform::FileStamp> stamp() const override { return platform::FileStamp{.size = bytes_.size()}; }
   std::optional<std::string> readAt(std::uint64_t offset, std::size_t count) override {
     if (offset >= bytes_.size()) return std::string();
     return bytes_.substr(static_cast<std::size_t>(offset), count);
   }
+  std::optional<std::string_view> mapped() override {
+    if (!mapped_) return std::nullopt;
+    return std::string_view(bytes_);
+  }
 
  private:
   std::string bytes_;
+  bool mapped_;
 };
 
 void Check(bool ok) {
@@ -40,7 +47,9 @@ void Check(bool ok) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const auto shift = data[0];
-  MemoryFile file(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+  const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  MemoryFile file(bytes, true);
+  MemoryFile unmapped(bytes, false);
   const auto checked = velmor::ReadPackHeader(file);
   if (const auto* refusal = std::get_if<std::int32_t>(&checked)) {
     Check(*refusal >= velmor::kPackTooManyMembers && *refusal <= velmor::kPackNotAPack);
@@ -49,9 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& header = std::get<velmor::PackHeader>(checked);
   velmor::PackIndexCache index;
   velmor::PackWalker walk(file, header, shift);
+  velmor::PackWalker readWalk(unmapped, header, shift);
   int entries = 0;
   while (const auto entry = walk.next()) {
     Check(++entries <= velmor::kPackMaxMembers);
+    const auto read = readWalk.next();
+    Check(read && read->offset == entry->offset && read->name == entry->name && read->next == entry->next);
     Check(entry->contentsOffset + entry->contentsLength <= file.size());
     const std::string lower = common::ToLowerAscii(entry->name);
     const auto plain = velmor::FindPackMember(file, header, shift, lower);
@@ -59,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(plain && indexed && plain->offset == indexed->offset && plain->offset <= entry->offset);
     Check(velmor::ReadPackContents(file, header, *plain, shift).size() == plain->contentsLength);
   }
+  Check(!readWalk.next());
   const auto absentPlain = velmor::FindPackMember(file, header, shift, "\x01no such member");
   const auto absentIndexed = index.find("archive", file, header, shift, "\x01no such member");
   Check(absentPlain.has_value() == absentIndexed.has_value());

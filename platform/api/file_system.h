@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quenlory::platform {
@@ -41,6 +42,14 @@ class ReadableFile {
   // Reads up to `count` bytes at `offset`; fewer at the end of the file.
   // std::nullopt on a read error.
   virtual std::optional<std::string> readAt(std::uint64_t offset, std::size_t count) = 0;
+  // The bytes the file held when it was opened, mapped read-only, for a reader
+  // that looks at many small pieces spread over a large file (a copy through
+  // readAt costs more than the pieces); valid while this object lives.
+  // std::nullopt when the backend does not map (then readAt is the way).
+  // Files that the programs replace are renamed into place, which leaves a
+  // mapping whole; only another program cutting the file short in place
+  // while it is mapped would fault the reader.
+  virtual std::optional<std::string_view> mapped() { return std::nullopt; }
 };
 
 class FileSystem {

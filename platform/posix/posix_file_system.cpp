@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -48,6 +49,11 @@ class PosixReadableFile final : public ReadableFile {
  public:
   PosixReadableFile(UniqueFd fd, const struct stat& st)
       : fd_(std::move(fd)), size_(static_cast<std::uint64_t>(st.st_size)), stamp_(StampOf(st)) {}
+  ~PosixReadableFile() override {
+    if (map_ != nullptr) munmap(map_, static_cast<std::size_t>(size_));
+  }
+  PosixReadableFile(const PosixReadableFile&) = delete;
+  PosixReadableFile& operator=(const PosixReadableFile&) = delete;
 
   std::uint64_t size() const override { return size_; }
   std::optional<FileStamp> stamp() const override { return stamp_; }
@@ -69,10 +75,26 @@ class PosixReadableFile final : public ReadableFile {
     return bytes;
   }
 
+  std::optional<std::string_view> mapped() override {
+    if (size_ == 0) return std::string_view();
+    if (map_ == nullptr && !mapFailed_) {
+      void* at = size_ <= SIZE_MAX ? mmap(nullptr, static_cast<std::size_t>(size_), PROT_READ, MAP_PRIVATE, fd_.get(), 0)
+                                   : MAP_FAILED;
+      if (at == MAP_FAILED)
+        mapFailed_ = true;
+      else
+        map_ = at;
+    }
+    if (map_ == nullptr) return std::nullopt;
+    return std::string_view(static_cast<const char*>(map_), static_cast<std::size_t>(size_));
+  }
+
  private:
   UniqueFd fd_;
   std::uint64_t size_;
   FileStamp stamp_;
+  void* map_ = nullptr;
+  bool mapFailed_ = false;
 };
 
 bool CopyContent(int from, int to) {

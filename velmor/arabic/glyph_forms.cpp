@@ -94,6 +94,15 @@ constexpr GlyphFormRow kRows[] = {
 };
 // clang-format on
 
+// Shaping writes a transparent character's form without looking at its
+// neighbours.
+constexpr bool TransparentRowsHaveOneForm() {
+  for (const auto& r : kRows)
+    if (r.letterClass == T && (r.initial != r.isolated || r.medial != r.isolated || r.final != r.isolated)) return false;
+  return true;
+}
+static_assert(TransparentRowsHaveOneForm(), "a transparent character's four forms must be one code");
+
 struct FormIndex {
   std::array<GlyphFormRow, 256> row{};
   std::array<bool, 256> listed{};
@@ -132,14 +141,32 @@ constexpr std::array<unsigned char, 256> MakeCodePageToKey() {
   return map;
 }
 
+}  // namespace
+
 constexpr std::array<unsigned char, 256> kCodePageToKey = MakeCodePageToKey();
+
+constexpr std::array<GlyphFormRow, 256> kGlyphFormRows = kFormIndex.row;
+
+namespace {
+
+constexpr std::array<unsigned char, 256> MakeTransparentForms() {
+  std::array<unsigned char, 256> forms{};
+  for (const auto& r : kRows)
+    if (r.letterClass == T) forms[r.code] = static_cast<unsigned char>(r.isolated);
+  return forms;
+}
+
+constexpr bool TransparentFormsAreCodes() {
+  for (const auto& r : kRows)
+    if (r.letterClass == T && (r.isolated <= 0 || r.isolated > 255)) return false;
+  return true;
+}
+static_assert(TransparentFormsAreCodes(), "a transparent character's form must be a code from 1 to 255");
 
 }  // namespace
 
-const GlyphFormRow& GlyphForms(unsigned char key) { return kFormIndex.row[key]; }
+constexpr std::array<unsigned char, 256> kTransparentForms = MakeTransparentForms();
 
 bool IsListedKey(unsigned char key) { return kFormIndex.listed[key]; }
-
-unsigned char CodePageToKey(unsigned char codePageCode) { return kCodePageToKey[codePageCode]; }
 
 }  // namespace quenlory::velmor::arabic

@@ -3,13 +3,14 @@
 // keyboard codes (`CodePageToKey`).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace quenlory::velmor::arabic {
 
 // How a character takes part in joining.
 enum class LetterClass : std::uint8_t {
-  kTransparent,   // skipped when a letter looks for its neighbours
+  kTransparent,   // skipped when a letter looks for its neighbours; one form in all four
   kRightJoining,  // the letter after it never joins to it (the space too)
   kDualJoining,
 };
@@ -23,14 +24,24 @@ struct GlyphFormRow {
   std::int16_t final;
 };
 
+// Every keyboard code's row, by code; defined with the table.
+extern const std::array<GlyphFormRow, 256> kGlyphFormRows;
+
 // The row of a keyboard code. A code the table does not list gets the row of
-// the space: code 32, right-joining, 32 in all four forms.
-const GlyphFormRow& GlyphForms(unsigned char key);
+// the space: code 32, right-joining, 32 in all four forms. Inline: shaping
+// looks a row up for every character.
+inline const GlyphFormRow& GlyphForms(unsigned char key) { return kGlyphFormRows[key]; }
+
+// The one form of a transparent key, 0 for every other key (no form is 0):
+// a run of vowel marks is written with one small look-up a mark.
+extern const std::array<unsigned char, 256> kTransparentForms;
+inline unsigned char TransparentForm(unsigned char key) { return kTransparentForms[key]; }
 
 // Whether the form table lists this key (the space included).
 bool IsListedKey(unsigned char key);
 
 // The keyboard code that a Windows-1256 code stands for; 32 where none does.
-unsigned char CodePageToKey(unsigned char codePageCode);
+extern const std::array<unsigned char, 256> kCodePageToKey;
+inline unsigned char CodePageToKey(unsigned char codePageCode) { return kCodePageToKey[codePageCode]; }
 
 }  // namespace quenlory::velmor::arabic

@@ -1,10 +1,12 @@
 #include "velmor/arabic/shaping.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
-#include <memory>
-#include <span>
-#include <vector>
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "velmor/arabic/glyph_forms.h"
 
@@ -13,37 +15,6 @@ namespace {
 
 using arabic::GlyphForms;
 using arabic::LetterClass;
-
-// One character of the text being shaped, with its four candidate forms.
-// FillBuffer writes every field of every slot it uses.
-struct LetterSlot {
-  std::int16_t Code;
-  std::int16_t Isolated;
-  std::int16_t Medial;
-  std::int16_t Initial;
-  std::int16_t Final;
-  std::int16_t Chosen;
-  LetterClass Class;       // the joining class of Code, looked up once
-  std::int32_t NextLetter;  // the nearest position after it that is not transparent
-};
-
-// The text in positions 1 to ShapeLength, a space on either side. It is
-// sized to the text, so a text of any length is shaped by the same rules;
-// a word's slots stay on the stack.
-struct ShapeBuffer {
-  explicit ShapeBuffer(std::size_t length) : ShapeLength(static_cast<std::int32_t>(length)) {
-    // Left unset like `local`: FillBuffer writes every slot.
-    if (length + 2 > local.size()) heap.reset(new LetterSlot[length + 2]);
-    slots = std::span<LetterSlot>(heap ? heap.get() : local.data(), length + 2);
-  }
-  ShapeBuffer(const ShapeBuffer&) = delete;
-  ShapeBuffer& operator=(const ShapeBuffer&) = delete;
-
-  std::int32_t ShapeLength;
-  std::array<LetterSlot, 48> local;  // left unset: FillBuffer writes what is used
-  std::unique_ptr<LetterSlot[]> heap;
-  std::span<LetterSlot> slots;
-};
 
 // Equality of the pattern rules: an ASCII letter matches itself in the
 // other case when `foldCase` is set; every other code matches exactly.
@@ -65,35 +36,69 @@ bool MatchesAt(std::string_view text, std::size_t i, std::string_view pattern, b
   return true;
 }
 
+// Where a match may begin at or after `from`: the next of the pattern's
+// first code and, under the case rule, of its other case when it is an ASCII
+// letter. A word is looked through byte by byte; in a long text each of the
+// two is found with memchr, many bytes at a time, and remembered until
+// passed, so the text is read once whatever the mix of the two.
+class MatchStarts {
+ public:
+  MatchStarts(std::string_view text, std::string_view pattern, bool foldCase) : text_(text) {
+    const auto first = static_cast<unsigned char>(pattern.front());
+    codes_[0] = codes_[1] = first;
+    if (foldCase && first >= 'a' && first <= 'z') codes_[1] = static_cast<unsigned char>(first - ('a' - 'A'));
+    if (foldCase && first >= 'A' && first <= 'Z') codes_[1] = static_cast<unsigned char>(first + ('a' - 'A'));
+  }
+  std::size_t next(std::size_t from) {
+    constexpr std::size_t kShort = 32;
+    if (text_.size() - std::min(from, text_.size()) < kShort) {
+      while (from < text_.size() && !begins(static_cast<unsigned char>(text_[from]))) ++from;
+      return std::min(from, text_.size());
+    }
+    std::size_t at = text_.size();
+    for (int k = 0; k < 2; ++k) {
+      if (!known_[k] || (found_[k] < from && found_[k] < text_.size())) {
+        known_[k] = true;
+        const void* hit = std::memchr(text_.data() + from, codes_[k], text_.size() - from);
+        found_[k] = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data()) : text_.size();
+      }
+      at = std::min(at, found_[k]);
+    }
+    return at;
+  }
+
+ private:
+  bool begins(unsigned char c) const { return c == codes_[0] || c == codes_[1]; }
+
+  std::string_view text_;
+  unsigned char codes_[2];
+  std::size_t found_[2] = {0, 0};
+  bool known_[2] = {false, false};
+};
+
 // Every non-overlapping occurrence, left to right, without rescanning what
 // was put in. `replace` gets the matched codes and appends what stands for
 // them. A text without a match is left as it is, without a copy: most
 // words hold none of the patterns.
 template <class Replace>
 void ReplaceMatches(std::string& text, std::string_view pattern, bool foldCase, Replace replace) {
-  // The codes a match can begin with: the pattern's first, and under the
-  // case rule its other case when it is an ASCII letter.
-  const auto first = static_cast<unsigned char>(pattern.front());
-  unsigned char otherCase = first;
-  if (foldCase && first >= 'a' && first <= 'z') otherCase = static_cast<unsigned char>(first - ('a' - 'A'));
-  if (foldCase && first >= 'A' && first <= 'Z') otherCase = static_cast<unsigned char>(first + ('a' - 'A'));
-  const auto canBegin = [&](char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u == first || u == otherCase;
+  MatchStarts starts(text, pattern, foldCase);
+  const auto nextMatch = [&](std::size_t from) {
+    std::size_t i = starts.next(from);
+    while (i < text.size() && !MatchesAt(text, i, pattern, foldCase)) i = starts.next(i + 1);
+    return i;
   };
-  std::size_t i = 0;
-  while (i < text.size() && !(canBegin(text[i]) && MatchesAt(text, i, pattern, foldCase))) ++i;
+  std::size_t i = nextMatch(0);
   if (i == text.size()) return;
-  std::string out(text, 0, i);
+  std::string out;
   out.reserve(text.size());
-  while (i < text.size()) {
-    if (MatchesAt(text, i, pattern, foldCase)) {
-      replace(std::string_view(text).substr(i, pattern.size()), out);
-      i += pattern.size();
-    } else {
-      out += text[i++];
-    }
+  std::size_t copied = 0;
+  for (; i < text.size(); i = nextMatch(copied)) {
+    out.append(text, copied, i - copied);
+    replace(std::string_view(text).substr(i, pattern.size()), out);
+    copied = i + pattern.size();
   }
+  out.append(text, copied);
   text = std::move(out);
 }
 
@@ -123,50 +128,84 @@ void PrePass(std::string& text) {
   ReplaceAll(text, Codes({103, 72}), Codes({71}), kFoldCase);
 }
 
-// One slot from a key's row of the form table.
-LetterSlot SlotFor(unsigned char key) {
-  const auto& row = GlyphForms(key);  // an unlisted key gets the space's row
-  return {.Code = row.code, .Isolated = row.isolated, .Medial = row.medial, .Initial = row.initial,
-          .Final = row.final, .Chosen = row.code,
-          .Class = GlyphForms(row.code).letterClass, .NextLetter = 0};
+// Step 5, for a position between its nearest letters that are not
+// transparent (the space where there is none): which of its four forms.
+using FormOf = std::int16_t arabic::GlyphFormRow::*;
+
+FormOf FormBetween(const arabic::GlyphFormRow& before, const arabic::GlyphFormRow& after) {
+  const bool spaceBefore = before.code == 32;
+  const bool spaceAfter = after.code == 32;
+  const bool afterRightJoining = before.letterClass == LetterClass::kRightJoining;
+  if (spaceBefore) return spaceAfter ? &arabic::GlyphFormRow::isolated : &arabic::GlyphFormRow::initial;
+  if (spaceAfter) return afterRightJoining ? &arabic::GlyphFormRow::isolated : &arabic::GlyphFormRow::final;
+  return afterRightJoining ? &arabic::GlyphFormRow::initial : &arabic::GlyphFormRow::medial;
 }
 
-// Steps 3 and 4: positions 0 and n + 1 are spaces.
-void FillBuffer(std::string_view text, ShapeBuffer& buffer) {
-  buffer.slots.front() = SlotFor(' ');
-  buffer.slots.back() = SlotFor(' ');
-  for (std::size_t k = 1; k <= text.size(); ++k) buffer.slots[k] = SlotFor(static_cast<unsigned char>(text[k - 1]));
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUENLORY_SHAPE_MARKS_WIDE 1
+// A run of 64 marks at once where the processor permutes bytes by table
+// (AVX-512 VBMI): the forms of keys[0..63], written reversed to end[-64..-1],
+// when all 64 are transparent; false, with nothing written, otherwise.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) bool PutMarks64(const char* keys, char* end) {
+  const auto* table = arabic::kTransparentForms.data();
+  const __m512i k = _mm512_loadu_si512(keys);
+  const __m512i low = _mm512_permutex2var_epi8(_mm512_loadu_si512(table), k, _mm512_loadu_si512(table + 64));
+  const __m512i high = _mm512_permutex2var_epi8(_mm512_loadu_si512(table + 128), k, _mm512_loadu_si512(table + 192));
+  const __m512i forms = _mm512_mask_blend_epi8(_mm512_movepi8_mask(k), low, high);
+  if (_mm512_test_epi8_mask(forms, forms) != ~__mmask64{0}) return false;
+  const __m512i backwards = _mm512_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                            22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,
+                                            41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59,
+                                            60, 61, 62, 63);
+  _mm512_storeu_si512(end - 64, _mm512_maskz_permutexvar_epi8(~__mmask64{0}, backwards, forms));
+  return true;
 }
 
-// Step 5, for position a, between its nearest letters that are not
-// transparent: p before it (0 when there is none), q after it
-// (ShapeLength + 1 when there is none).
-std::int16_t ChooseForm(const ShapeBuffer& b, std::int32_t a, std::int32_t p, std::int32_t q) {
-  const LetterSlot& slot = b.slots[a];
-  const bool spaceBefore = b.slots[p].Code == 32;
-  const bool spaceAfter = b.slots[q].Code == 32;
-  const bool afterRightJoining = b.slots[p].Class == LetterClass::kRightJoining;
-  if (spaceBefore) return spaceAfter ? slot.Isolated : slot.Initial;
-  if (spaceAfter) return afterRightJoining ? slot.Isolated : slot.Final;
-  return afterRightJoining ? slot.Initial : slot.Medial;
+bool CanPutMarks64() {
+  static const bool can = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
+  return can;
 }
+#endif
 
-// Step 5: the chosen forms, the last character's first. The neighbours of
-// every position are found in one pass each way, so that a long run of
-// vowel marks costs no more than as many letters.
-std::string ChooseForms(ShapeBuffer& b) {
-  const std::int32_t n = b.ShapeLength;
-  const auto transparent = [&](std::int32_t k) { return b.slots[k].Class == LetterClass::kTransparent; };
-  for (std::int32_t a = n, next = n + 1; a >= 1; --a) {
-    b.slots[a].NextLetter = next;
-    if (!transparent(a)) next = a;
+// Steps 3 to 5: the chosen forms, the last character's first. Positions 1
+// to n hold the keys (an unlisted key is a space), 0 and n + 1 spaces. A
+// letter's form waits for the next letter that is not transparent; a
+// transparent character has one form whatever its neighbours, so it is
+// written as it is met: a look-up each, or 64 at once where they can be.
+std::string ChooseForms(std::string_view keys) {
+  const std::size_t n = keys.size();
+  std::string reversed(n, ' ');
+  char* const end = reversed.data() + n;  // position k goes to end[-k]
+  const auto put = [end](std::size_t k, std::int16_t code) { end[-static_cast<std::ptrdiff_t>(k)] = static_cast<char>(code); };
+  const arabic::GlyphFormRow& space = GlyphForms(' ');
+  std::size_t letter = 0;  // the last letter met, its form still open
+  const arabic::GlyphFormRow* open = &space;
+  const arabic::GlyphFormRow* beforeLetter = &space;
+#ifdef QUENLORY_SHAPE_MARKS_WIDE
+  // Where 64 marks are next looked for: past the 64 after a position that
+  // did not begin them, so that a text of letters tries once every 64.
+  std::size_t wideFrom = n >= 64 && CanPutMarks64() ? 1 : n + 1;
+#endif
+  for (std::size_t a = 1; a <= n; ++a) {
+#ifdef QUENLORY_SHAPE_MARKS_WIDE
+    if (a >= wideFrom) {
+      while (n - a + 1 >= 64 && PutMarks64(keys.data() + a - 1, end - (a - 1))) a += 64;
+      wideFrom = a + 64;
+      if (a > n) break;
+    }
+#endif
+    const auto key = static_cast<unsigned char>(keys[a - 1]);
+    if (const unsigned char mark = arabic::TransparentForm(key)) {
+      put(a, mark);
+      continue;
+    }
+    const arabic::GlyphFormRow& row = GlyphForms(key);
+    if (letter > 0) put(letter, open->*FormBetween(*beforeLetter, row));
+    beforeLetter = open;
+    open = &row;
+    letter = a;
   }
-  std::string reversed(static_cast<std::size_t>(n), ' ');
-  for (std::int32_t a = 1, before = 0; a <= n; ++a) {
-    b.slots[a].Chosen = ChooseForm(b, a, before, b.slots[a].NextLetter);
-    reversed[static_cast<std::size_t>(n - a)] = static_cast<char>(b.slots[a].Chosen);
-    if (!transparent(a)) before = a;
-  }
+  if (letter > 0) put(letter, open->*FormBetween(*beforeLetter, space));
   return reversed;
 }
 
@@ -182,23 +221,26 @@ void PostPass(std::string& s) {
 
 // Step 7: table codes 48 to 57 to 190 to 199, digit codes 210 to 219 to the
 // ASCII digits; no code moves twice.
+unsigned char DigitCode(unsigned char c) {
+  if (static_cast<unsigned char>(c - 48) <= 9) return static_cast<unsigned char>(c + 142);
+  if (static_cast<unsigned char>(c - 210) <= 9) return static_cast<unsigned char>(c - 162);
+  return c;
+}
+
 void DigitPass(std::string& s) {
-  for (char& ch : s) {
-    int c = static_cast<unsigned char>(ch);
-    if (c >= 48 && c <= 57)
-      c += 142;
-    else if (c >= 210 && c <= 219)
-      c -= 162;
-    ch = static_cast<char>(c);
-  }
+  // In pieces of a fixed length, which the compiler turns into vector code.
+  constexpr std::size_t kPiece = 32;
+  auto* codes = reinterpret_cast<unsigned char*>(s.data());
+  std::size_t i = 0;
+  for (; i + kPiece <= s.size(); i += kPiece)
+    for (std::size_t j = 0; j < kPiece; ++j) codes[i + j] = DigitCode(codes[i + j]);
+  for (; i < s.size(); ++i) codes[i] = DigitCode(codes[i]);
 }
 
 std::string ShapeKeys(std::string keys) {
   PrePass(keys);
   if (keys.empty()) return {};
-  ShapeBuffer buffer(keys.size());
-  FillBuffer(keys, buffer);
-  std::string codes = ChooseForms(buffer);
+  std::string codes = ChooseForms(keys);
   PostPass(codes);
   DigitPass(codes);
   return codes;

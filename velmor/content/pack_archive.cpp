@@ -17,6 +17,9 @@ constexpr std::size_t kEntryHeaderLength = 8;
 // The walk reads the archive in large blocks: a read per entry or two
 // costs more than the bytes of the members it passes over.
 constexpr std::size_t kWalkWindow = 256 * 1024;
+// How far ahead of a walk over a mapped file its bytes are fetched.
+constexpr std::uint64_t kPrefetchAhead = 16 * 1024;
+constexpr std::uint64_t kCacheLine = 64;
 
 std::int32_t Int32At(std::string_view bytes, std::size_t at) {
   std::uint32_t v = 0;
@@ -38,8 +41,8 @@ std::string ReadOrThrow(platform::ReadableFile& file, std::uint64_t offset, std:
 
 // The entry at `offset`, its fixed part read through `read`, when whole.
 template <class ReadBytes>
-std::optional<PackEntry> EntryAt(std::uint64_t fileSize, const PackHeader& header, std::uint8_t shift,
-                                 std::uint64_t offset, ReadBytes&& read) {
+std::optional<PackEntryView> EntryAt(std::uint64_t fileSize, const PackHeader& header, std::uint64_t offset,
+                                     ReadBytes&& read) {
   if (header.gap < 0 || offset > fileSize || fileSize - offset < kEntryHeaderLength) return std::nullopt;
   const std::optional<std::string_view> lengths = read(offset, kEntryHeaderLength);
   if (!lengths || lengths->size() < kEntryHeaderLength) return std::nullopt;
@@ -53,13 +56,28 @@ std::optional<PackEntry> EntryAt(std::uint64_t fileSize, const PackHeader& heade
   if (contentsEnd > fileSize) return std::nullopt;  // the trailing gap of the last entry may be cut
   const std::optional<std::string_view> name = read(nameOffset, static_cast<std::size_t>(nameLength));
   if (!name || name->size() < static_cast<std::size_t>(nameLength)) return std::nullopt;
-  PackEntry entry{.offset = offset,
-                  .name = std::string(*name),
-                  .contentsOffset = contentsOffset,
-                  .contentsLength = static_cast<std::uint32_t>(contentsLength),
-                  .next = contentsEnd + gap};
+  return PackEntryView{.offset = offset,
+                       .storedName = *name,
+                       .contentsOffset = contentsOffset,
+                       .contentsLength = static_cast<std::uint32_t>(contentsLength),
+                       .next = contentsEnd + gap};
+}
+
+PackEntry Restored(const PackEntryView& view, std::uint8_t shift) {
+  PackEntry entry{.offset = view.offset,
+                  .name = std::string(view.storedName),
+                  .contentsOffset = view.contentsOffset,
+                  .contentsLength = view.contentsLength,
+                  .next = view.next};
   RestorePackBytes(entry.name, shift);
   return entry;
+}
+
+bool StoredNameIs(std::string_view storedName, std::uint8_t shift, std::string_view lowerName) {
+  if (storedName.size() != lowerName.size()) return false;
+  for (std::size_t i = 0; i < storedName.size(); ++i)
+    if (RestoredLowerPackByte(storedName[i], shift) != lowerName[i]) return false;
+  return true;
 }
 
 }  // namespace
@@ -84,17 +102,27 @@ std::variant<PackHeader, std::int32_t> ReadPackHeader(platform::ReadableFile& fi
 std::optional<PackEntry> ReadPackEntry(platform::ReadableFile& file, const PackHeader& header, std::uint8_t shift,
                                        std::uint64_t offset) {
   std::string held;
-  return EntryAt(file.size(), header, shift, offset,
-                 [&](std::uint64_t at, std::size_t count) -> std::optional<std::string_view> {
-                   held = ReadOrThrow(file, at, count);
-                   return std::string_view(held);
-                 });
+  const std::optional<PackEntryView> view =
+      EntryAt(file.size(), header, offset, [&](std::uint64_t at, std::size_t count) -> std::optional<std::string_view> {
+        held = ReadOrThrow(file, at, count);
+        return std::string_view(held);
+      });
+  if (!view) return std::nullopt;
+  return Restored(*view, shift);
 }
 
 PackWalker::PackWalker(platform::ReadableFile& file, const PackHeader& header, std::uint8_t shift)
-    : file_(file), header_(header), shift_(shift), left_(std::max<std::int32_t>(header.memberCount, 0)) {}
+    : file_(file),
+      header_(header),
+      shift_(shift),
+      left_(std::max<std::int32_t>(header.memberCount, 0)),
+      mapped_(file.mapped()) {}
 
 std::optional<std::string_view> PackWalker::bytesAt(std::uint64_t offset, std::size_t count) {
+  if (mapped_) {
+    if (offset > mapped_->size()) return std::string_view();
+    return mapped_->substr(static_cast<std::size_t>(offset), count);
+  }
   const bool inWindow = offset >= windowStart_ && offset - windowStart_ <= window_.size() &&
                         window_.size() - (offset - windowStart_) >= count;
   if (!inWindow) {
@@ -105,24 +133,40 @@ std::optional<std::string_view> PackWalker::bytesAt(std::uint64_t offset, std::s
   return std::string_view(window_).substr(static_cast<std::size_t>(offset - windowStart_), count);
 }
 
+void PackWalker::prefetchAhead() {
+  // Each header says where the next one is, so a walk waits for the memory
+  // behind every header in turn. Asking for every line of the bytes just
+  // ahead lets those waits overlap: the next headers are among them.
+  prefetched_ = std::max(prefetched_, at_);
+  const std::uint64_t until = std::min<std::uint64_t>(at_ + kPrefetchAhead, mapped_->size());
+  for (; prefetched_ < until; prefetched_ += kCacheLine) __builtin_prefetch(mapped_->data() + prefetched_);
+}
+
 std::optional<PackEntry> PackWalker::next() {
+  const std::optional<PackEntryView> view = nextView();
+  if (!view) return std::nullopt;
+  return Restored(*view, shift_);
+}
+
+std::optional<PackEntryView> PackWalker::nextView() {
   if (left_ <= 0) return std::nullopt;
-  std::optional<PackEntry> entry = EntryAt(file_.size(), header_, shift_, at_,
-                                           [this](std::uint64_t at, std::size_t n) { return bytesAt(at, n); });
+  const std::optional<PackEntryView> entry =
+      EntryAt(file_.size(), header_, at_, [this](std::uint64_t at, std::size_t n) { return bytesAt(at, n); });
   if (!entry) {
     left_ = 0;
     return std::nullopt;
   }
   --left_;
   at_ = entry->next;
+  if (mapped_) prefetchAhead();
   return entry;
 }
 
 std::optional<PackEntry> FindPackMember(platform::ReadableFile& file, const PackHeader& header, std::uint8_t shift,
                                         std::string_view lowerName) {
   PackWalker walk(file, header, shift);
-  while (std::optional<PackEntry> entry = walk.next())
-    if (common::ToLowerAscii(entry->name) == lowerName) return entry;
+  while (const std::optional<PackEntryView> entry = walk.nextView())
+    if (StoredNameIs(entry->storedName, shift, lowerName)) return Restored(*entry, shift);
   return std::nullopt;
 }
 

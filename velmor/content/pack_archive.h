@@ -56,8 +56,24 @@ struct PackEntry {
   std::uint64_t next = 0;            // where the next entry starts
 };
 
+// An entry as the walk meets it: the name as stored (not restored), in
+// bytes that stay valid until the walk moves on.
+struct PackEntryView {
+  std::uint64_t offset = 0;
+  std::string_view storedName;
+  std::uint64_t contentsOffset = 0;
+  std::uint32_t contentsLength = 0;
+  std::uint64_t next = 0;
+};
+
 // Restores transformed bytes in place: b becomes b + shift, modulo 256.
 void RestorePackBytes(std::string& bytes, std::uint8_t shift);
+
+// A stored byte restored and in small letters: what names are compared by.
+inline char RestoredLowerPackByte(char stored, std::uint8_t shift) {
+  const auto c = static_cast<char>(static_cast<std::uint8_t>(static_cast<unsigned char>(stored) + shift));
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // The header, or the result code that refuses the file (kPackNotAPack,
 // kPackBadGap, kPackTooManyMembers). Bytes past the end of a short file read
@@ -70,21 +86,28 @@ std::optional<PackEntry> ReadPackEntry(platform::ReadableFile& file, const PackH
                                        std::uint64_t offset);
 
 // The entries in file order: at most memberCount of them, ending early at
-// the first entry that is not whole. Reads headers and names only, through a
-// small window, so a walk over small members reads each block once.
+// the first entry that is not whole. Looks at headers and names only: in the
+// file's mapping when it has one, so that the members passed over are never
+// copied; otherwise through a large window, so that a walk over small members
+// reads each block once.
 class PackWalker {
  public:
   PackWalker(platform::ReadableFile& file, const PackHeader& header, std::uint8_t shift);
   std::optional<PackEntry> next();
+  // The next entry without a copy of its name.
+  std::optional<PackEntryView> nextView();
 
  private:
   std::optional<std::string_view> bytesAt(std::uint64_t offset, std::size_t count);
+  void prefetchAhead();
 
   platform::ReadableFile& file_;
   PackHeader header_;
   std::uint8_t shift_;
   std::int32_t left_;
   std::uint64_t at_ = kPackFirstEntry;
+  std::optional<std::string_view> mapped_;
+  std::uint64_t prefetched_ = 0;
   std::string window_;
   std::uint64_t windowStart_ = 0;
 };

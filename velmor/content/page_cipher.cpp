@@ -10,9 +10,43 @@ namespace quenlory::velmor {
 
 namespace {
 
-// The key repeated to a length that is also a multiple of 16, so that the
-// inner loop runs over whole blocks the compiler can vectorise.
-constexpr std::size_t kStreamLength = kCipherKeyLength * 16;
+// The key repeated to a length that is also a multiple of 64, so that the
+// loop over a block runs over whole vectors of every width.
+constexpr std::size_t kStreamLength = kCipherKeyLength * 64;
+
+// What CryptBytes adds to each block: the key (negated to decipher), then
+// copies of what is there, doubling each time. Pages are deciphered one
+// after another with the same key, so each thread keeps the last stream.
+struct KeyStream {
+  CipherKey key{};
+  bool encipher = false;
+  bool built = false;
+  alignas(64) std::array<std::uint8_t, kStreamLength> bytes;
+};
+
+const std::array<std::uint8_t, kStreamLength>& StreamOf(const CipherKey& key, bool encipher) {
+  thread_local KeyStream last;
+  if (last.built && last.encipher == encipher && last.key == key) return last.bytes;
+  // Subtracting k is adding 256 - k, modulo 256.
+  for (std::size_t i = 0; i < kCipherKeyLength; ++i)
+    last.bytes[i] = encipher ? key[i] : static_cast<std::uint8_t>(256 - key[i]);
+  for (std::size_t filled = kCipherKeyLength; filled < kStreamLength; filled *= 2)
+    std::memcpy(last.bytes.data() + filled, last.bytes.data(), std::min(filled, kStreamLength - filled));
+  last.key = key;
+  last.encipher = encipher;
+  last.built = true;
+  return last.bytes;
+}
+
+// The stream never lies inside the bytes: saying so lets the loops
+// vectorise, in pieces of 64 bytes (one or two vectors) up to the last few.
+inline void AddStream(std::uint8_t* __restrict bytes, const std::uint8_t* __restrict stream, std::size_t count) {
+  constexpr std::size_t kPiece = 64;
+  std::size_t i = 0;
+  for (; i + kPiece <= count; i += kPiece)
+    for (std::size_t j = 0; j < kPiece; ++j) bytes[i + j] = static_cast<std::uint8_t>(bytes[i + j] + stream[i + j]);
+  for (; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(bytes[i] + stream[i]);
+}
 
 }  // namespace
 
@@ -28,25 +62,16 @@ CipherKey MakeCipherKey(std::string_view passPhrase, std::string_view defaultPas
   return key;
 }
 
-// The block loop vectorises; where the processor has AVX2 its 32-byte form
-// runs, chosen when the program loads.
+// The block loop vectorises; where the processor has AVX-512 or AVX2 their
+// wider form runs, chosen when the program loads.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #endif
 void CryptBytes(std::uint8_t* bytes, std::size_t size, const CipherKey& key, bool encipher) {
-  // Subtracting k is adding 256 - k, modulo 256. The stream is the key
-  // (negated to decipher), then copies of what is there, doubling each time.
-  alignas(64) std::array<std::uint8_t, kStreamLength> stream;
-  for (std::size_t i = 0; i < kCipherKeyLength; ++i)
-    stream[i] = encipher ? key[i] : static_cast<std::uint8_t>(256 - key[i]);
-  for (std::size_t filled = kCipherKeyLength; filled < kStreamLength; filled *= 2)
-    std::memcpy(stream.data() + filled, stream.data(), std::min(filled, kStreamLength - filled));
+  const std::uint8_t* stream = StreamOf(key, encipher).data();
   std::size_t at = 0;
-  for (; at + kStreamLength <= size; at += kStreamLength) {
-    std::uint8_t* block = bytes + at;
-    for (std::size_t i = 0; i < kStreamLength; ++i) block[i] = static_cast<std::uint8_t>(block[i] + stream[i]);
-  }
-  for (std::size_t i = 0; at + i < size; ++i) bytes[at + i] = static_cast<std::uint8_t>(bytes[at + i] + stream[i]);
+  for (; at + kStreamLength <= size; at += kStreamLength) AddStream(bytes + at, stream, kStreamLength);
+  AddStream(bytes + at, stream, size - at);
 }
 
 namespace {

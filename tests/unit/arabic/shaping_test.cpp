@@ -108,6 +108,24 @@ TEST(ShapeArabic, LongTextKeepsTheRulesWithoutCutting) {
   EXPECT_EQ(static_cast<unsigned char>(codes.back()), 70);  // the first beh, initial
 }
 
+// Long runs of marks are written many at a time: every run length, and a
+// letter or another mark anywhere among them, shapes as a single fatha does.
+TEST(ShapeArabic, RunsOfMarksOfAnyLengthShapeAsOneMark) {
+  const auto expand = [](const std::string& s, char one, std::size_t count) {
+    std::string out;
+    for (char c : s) out += c == one ? std::string(count, one) : std::string(1, c);
+    return out;
+  };
+  const char kFatha = static_cast<char>(182);
+  for (const std::string pattern : {"hQf", "QhQfQh", "fQAQf", "QQ", "fQ.Qf", "fQCQf"}) {
+    const std::string once = ShapeArabic(pattern);
+    for (std::size_t run : {1u, 2u, 63u, 64u, 65u, 127u, 128u, 200u}) {
+      SCOPED_TRACE(pattern + " with runs of " + std::to_string(run));
+      EXPECT_EQ(CodesOf(ShapeArabic(expand(pattern, 'Q', run))), CodesOf(expand(once, kFatha, run)));
+    }
+  }
+}
+
 TEST(ShapeArabic, EverySingleByteGivesOneCodeButKeyC) {
   for (int c = 0; c < 256; ++c) {
     const std::string byte(1, static_cast<char>(c));

@@ -47,7 +47,8 @@ TEST(CryptBytes, AddsTheKeyByPositionModulo256) {
 TEST(CryptBytes, MatchesTheByteFormulaAtEveryLength) {
   const CipherKey key = MakeCipherKey("Pg7Pass", "", "~");
   std::mt19937 random(7);
-  for (std::size_t length : {1u, 2u, 50u, 51u, 52u, 101u, 102u, 103u, 815u, 816u, 817u, 1632u, 5000u}) {
+  for (std::size_t length : {1u, 2u, 50u, 51u, 52u, 63u, 64u, 65u, 101u, 102u, 103u, 815u, 816u, 817u, 1632u, 3263u, 3264u,
+                             3265u, 3264u + 64u + 7u, 5000u, 6528u, 65536u}) {
     std::vector<std::uint8_t> plain(length);
     for (auto& b : plain) b = static_cast<std::uint8_t>(random());
     std::vector<std::uint8_t> enciphered = plain;
@@ -57,6 +58,26 @@ TEST(CryptBytes, MatchesTheByteFormulaAtEveryLength) {
     velmor::CryptBytes(enciphered.data(), length, key, false);
     EXPECT_EQ(enciphered, plain) << "length " << length;
   }
+}
+
+TEST(CryptBytes, EachCallUsesItsOwnKeyAndDirection) {
+  const CipherKey one = MakeCipherKey("first", "", "~");
+  const CipherKey two = MakeCipherKey("second", "", "!");
+  const std::vector<std::uint8_t> plain(200, 9);
+  std::vector<std::uint8_t> a = plain;
+  std::vector<std::uint8_t> b = plain;
+  velmor::CryptBytes(a.data(), a.size(), one, true);
+  velmor::CryptBytes(b.data(), b.size(), two, true);
+  velmor::CryptBytes(a.data(), a.size(), one, true);
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    ASSERT_EQ(a[i], static_cast<std::uint8_t>(9 + 2 * one[i % 51])) << i;
+    ASSERT_EQ(b[i], static_cast<std::uint8_t>(9 + two[i % 51])) << i;
+  }
+  velmor::CryptBytes(b.data(), b.size(), two, false);
+  velmor::CryptBytes(a.data(), a.size(), one, false);
+  velmor::CryptBytes(a.data(), a.size(), one, false);
+  EXPECT_EQ(a, plain);
+  EXPECT_EQ(b, plain);
 }
 
 class CryptFileTest : public ContentTest {};

@@ -1,4 +1,5 @@
-// HTTP and HTTPS downloads into memory with libcurl.
+// HTTP and HTTPS downloads into memory with libcurl, which is opened at the
+// first download.
 #pragma once
 
 #include "platform/api/http.h"

@@ -1,6 +1,8 @@
 // zuq exercise: the board of a plain page and of the demo course's pages,
 // after the learner's actions.
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,22 @@ TEST_F(ZuqExerciseTest, ALongDemoStatementWrapsAndAMissingPageIsReported) {
   EXPECT_NE(run.out.find(" 13 10 "), std::string::npos);
   EXPECT_EQ(Lines(zuq({"exercise", "--app", DEMO_CD, "none.htm"}).out),
             (std::vector<std::string>{"Kind=0", "ItemCount=0", "Rows=0", "MessageBox=Can not find Page"}));
+}
+
+// Runs on one course folder at once (a test run in parallel, a course author
+// beside a running courseware) each decipher into a folder of their own, so
+// none deletes another's page.
+TEST_F(ZuqExerciseTest, RunsOnOneCourseAtOnceEachFindTheirBoard) {
+  constexpr int kRuns = 8;
+  std::string script;
+  for (int i = 0; i < kRuns; ++i)
+    script += Quote(ZUQ_PATH) + " exercise --app " + Quote(DEMO_CD) + " l2_q4.htm > " +
+              Quote(work / ("run" + std::to_string(i))) + " 2>&1 &\n";
+  script += "wait\n";
+  ASSERT_EQ(std::system(("sh -c " + Quote(script)).c_str()), 0);
+  for (int i = 0; i < kRuns; ++i)
+    EXPECT_EQ(Lines(work.read("run" + std::to_string(i))).at(0), "Kind=2") << "run " << i;
+  EXPECT_FALSE(std::filesystem::exists(std::string(DEMO_CD) + "/M1/oop.htm"));
 }
 
 TEST_F(ZuqExerciseTest, RefusesWrongWordsAndRowsTheBoardLacks) {

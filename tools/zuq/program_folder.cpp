@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/folder_text.h"
 #include "tools/zuq/tool_platform.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_paths.h"
@@ -18,6 +19,16 @@ bool OpenProgram(ToolPlatform& tool, velmor::Program& program, const std::string
   tool.setProgramFolder(tool.windowsPathOf(appFolder));
   velmor::InitPaths(program);
   velmor::InitTempPagePaths(program);
+  // Pages are deciphered into a folder of the run's own, not the course's:
+  // that folder may be a read-only CD or an installed copy whose courseware
+  // is running, and two runs on it would delete each other's pages.
+  const std::string scratch = tool.scratchFolder();
+  if (scratch.empty()) {
+    err << "zuq: cannot make a temporary folder\n";
+    return false;
+  }
+  program.state.TempPage = common::JoinFolder(scratch, "oop.htm");
+  program.state.TempPage2 = common::JoinFolder(scratch, "oop2.htm");
   if (titleScreen == TitleScreen::CreatedWithoutLoad) program.Form4.createWithoutLoad();
   return true;
 }

@@ -23,7 +23,9 @@ enum class TitleScreen {
 
 // Makes `program` a courseware lying in the host folder appFolder: the tool's
 // program folder is that folder's Windows path, and InitPaths and
-// InitTempPagePaths have run; settings are not read (LoadSettings,
+// InitTempPagePaths have run, with TempPage and TempPage2 moved into the
+// tool's own scratch folder (the course's folder is never written for
+// them); settings are not read (LoadSettings,
 // LoadContentSettings are the caller's next steps). False, with
 // "zuq: APPDIR is not a folder" on err, when appFolder is not a folder.
 // `program` must run on tool.platform().

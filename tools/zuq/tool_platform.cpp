@@ -1,5 +1,7 @@
 #include "tools/zuq/tool_platform.h"
 
+#include <stdlib.h>
+
 #include <filesystem>
 
 #include "platform/fake/fake_platform.h"
@@ -16,6 +18,11 @@ struct ToolPlatform::Parts {
   platform::posix::CurlHttpClient http;
   platform::Platform platform{files,          fakes.processes,     fakes.userSettings, http,
                               fakes.display, fakes.systemFolders, fakes.toolkit};
+  std::filesystem::path scratch;
+  ~Parts() {
+    std::error_code ec;
+    if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
+  }
 };
 
 ToolPlatform::ToolPlatform() : parts_(std::make_unique<Parts>()) {}
@@ -38,6 +45,16 @@ std::string ToolPlatform::windowsPathOf(const std::string& hostPath) {
   std::string s = p.string();
   if (s.size() > 1 && s.back() == '/') s.pop_back();
   return parts_->files.windowsPath(s);
+}
+
+std::string ToolPlatform::scratchFolder() {
+  if (parts_->scratch.empty()) {
+    std::error_code ec;
+    std::string made = (std::filesystem::temp_directory_path(ec) / "zuq-XXXXXX").string();
+    if (ec || mkdtemp(made.data()) == nullptr) return {};
+    parts_->scratch = made;
+  }
+  return windowsPathOf(parts_->scratch.string());
 }
 
 bool ToolPlatform::wasWritten(const std::string& window, const std::string& control,

@@ -137,8 +137,6 @@ long Milliseconds(std::chrono::milliseconds duration) {
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient() = default;
-
 HttpResult CurlHttpClient::get(const std::string& url, const HttpLimits& limits,
                                const std::function<void()>& whileWaiting) {
   HttpResult result;

@@ -8,8 +8,6 @@ namespace quenlory::platform::posix {
 
 class CurlHttpClient final : public HttpClient {
  public:
-  CurlHttpClient();
-
   // Follows up to five redirects, to http and https addresses only. A body
   // larger than limits.maxBytes (announced or arriving) ends the transfer.
   // Non-positive time-outs mean none. `whileWaiting` runs about every 20 ms;

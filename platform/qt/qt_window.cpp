@@ -125,6 +125,7 @@ void QtWindowPeer::propertyWritten(ui::Prop p) {
 
 void QtWindowPeer::show() {
   if (!widget_) return;
+  const bool appears = !widget_->isVisible();
   applyFlags();
   applyGeometry();
   const bool takesFocus = window_.takesFocus.get();
@@ -135,7 +136,9 @@ void QtWindowPeer::show() {
   applyGeometry();
   widget_->raise();
   if (takesFocus) widget_->activateWindow();
-  TrimHeapSoon();
+  // Every page shows its window again: only a window that was hidden frees
+  // anything worth giving back.
+  if (appears) TrimHeapSoon();
 }
 
 void QtWindowPeer::showModal() {
@@ -156,7 +159,7 @@ void QtWindowPeer::showModal() {
 }
 
 void QtWindowPeer::hide() {
-  if (widget_) {
+  if (widget_ && widget_->isVisible()) {
     widget_->hide();
     widget_->releaseWhenHidden();
   }

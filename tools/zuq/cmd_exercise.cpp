@@ -2,7 +2,6 @@
 // [--swap S T]... [--answer]: the exercise board of a page as the courseware
 // opens it, after the learner's actions, printed row by row.
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -178,16 +177,6 @@ bool Apply(ToolPlatform& tool, velmor::FrmSpecial& board, const std::vector<Acti
   return true;
 }
 
-// A plain page enciphered into the "m1" folder of a program folder of its
-// own, for the board to find and decipher as it finds a lesson page.
-struct PlainProgram {
-  std::filesystem::path folder;
-  ~PlainProgram() {
-    std::error_code ec;
-    if (!folder.empty()) std::filesystem::remove_all(folder, ec);
-  }
-};
-
 int Exercise(CommandContext& c) {
   const std::optional<ExerciseOptions> o = Parse(c.args);
   if (!o) {
@@ -206,18 +195,18 @@ int Exercise(CommandContext& c) {
   }
 
   ToolPlatform tool;
-  PlainProgram plain;
   std::string folder = o->app;
   std::string pageName = o->page;
   if (o->app.empty()) {
-    char made[] = "/tmp/zuq-exercise-XXXXXX";
-    if (!mkdtemp(made)) {
+    // A plain page is enciphered into the "m1" folder of the run's own
+    // scratch folder, for the board to find and decipher as it finds a
+    // lesson page.
+    folder = tool.scratchFolder();
+    if (folder.empty()) {
       c.err << "zuq: cannot make a temporary folder\n";
       return kFailed;
     }
-    plain.folder = made;
-    std::filesystem::create_directory(plain.folder / "m1", ec);
-    folder = plain.folder.string();
+    std::filesystem::create_directory(std::filesystem::path(folder) / "m1", ec);
     pageName = std::filesystem::path(o->page).filename().string();
   }
   velmor::Program program(tool.platform());

@@ -22,11 +22,12 @@ bool OpenProgram(ToolPlatform& tool, velmor::Program& program, const std::string
   // Pages are deciphered into a folder of the run's own, not the course's:
   // that folder may be a read-only CD or an installed copy whose courseware
   // is running, and two runs on it would delete each other's pages.
-  const std::string scratch = tool.scratchFolder();
-  if (scratch.empty()) {
+  const std::string scratchHost = tool.scratchFolder();
+  if (scratchHost.empty()) {
     err << "zuq: cannot make a temporary folder\n";
     return false;
   }
+  const std::string scratch = tool.windowsPathOf(scratchHost);
   program.state.TempPage = common::JoinFolder(scratch, "oop.htm");
   program.state.TempPage2 = common::JoinFolder(scratch, "oop2.htm");
   if (titleScreen == TitleScreen::CreatedWithoutLoad) program.Form4.createWithoutLoad();

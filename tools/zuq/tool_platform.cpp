@@ -54,7 +54,7 @@ std::string ToolPlatform::scratchFolder() {
     if (ec || mkdtemp(made.data()) == nullptr) return {};
     parts_->scratch = made;
   }
-  return windowsPathOf(parts_->scratch.string());
+  return parts_->scratch.string();
 }
 
 bool ToolPlatform::wasWritten(const std::string& window, const std::string& control,

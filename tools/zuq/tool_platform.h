@@ -27,7 +27,7 @@ class ToolPlatform {
   fake::FakeToolkit& toolkit();
   // The Windows path of a host file or folder named on the command line.
   std::string windowsPathOf(const std::string& hostPath);
-  // The Windows path of a folder of this run's own, made on first use and
+  // The host path of a folder of this run's own, made on first use and
   // removed with the platform; empty when none can be made.
   std::string scratchFolder();
   // True when the window layer saw a write of that property.

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/qt/heap_trim.h"
 #include "platform/qt/qt_control_peer.h"
@@ -50,9 +51,13 @@ void WindowWidget::releaseNow() {
   // A dialog of the window's own (the print dialog) still stands on it.
   for (const QWidget* child : findChildren<QWidget*>())
     if (child->isWindow() && child->isVisible()) return;
-  // A GL child (a web view's surface) draws through the window's graphics
-  // context; it lets go of it first, as when it moves to another window.
-  tellGlChildren(QEvent::WindowAboutToChangeInternal);
+  // A GL child (a web view's surface, when Qt Quick draws with GL) draws
+  // through the window's graphics context, which makes the window's surface
+  // a GL one; it lets go of it first, as when it moves to another window.
+  // Children that draw in software take no part: told, a web view drawn in
+  // software would drop its page's frame and not get it back.
+  glChildren_ = windowHandle() && windowHandle()->surfaceType() != QSurface::RasterSurface;
+  if (glChildren_) tellGlChildren(QEvent::WindowAboutToChangeInternal);
   destroy();
   released_ = true;
   TrimHeapSoon();
@@ -61,7 +66,7 @@ void WindowWidget::releaseNow() {
 void WindowWidget::shown() {
   if (!released_) return;
   released_ = false;
-  tellGlChildren(QEvent::WindowChangeInternal);
+  if (glChildren_) tellGlChildren(QEvent::WindowChangeInternal);
 }
 
 // Qt's own reparenting tells the children that draw with GL; plain widgets

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include "platform/qt/media_peers.h"
 #include "platform/qt/qt_environment.h"
@@ -15,6 +17,18 @@ namespace {
 
 void AddFlag(QByteArray& flags, const QByteArray& name, const QByteArray& flag) {
   if (!flags.contains(name)) flags += " " + flag;
+}
+
+// A web view draws through Qt Quick. With a GL scene graph its window is
+// composed anew, whole, by GL for every frame of the page and every change of
+// a control, and without a graphics card that GL runs on the processor: a
+// page step took half again as long and each view held its GL surfaces and
+// textures. Lesson pages are documents, drawn in software by the engine
+// anyway; Qt Quick's software renderer hands their frames on and the window
+// repaints only what changed. Whoever sets Qt's own choice keeps it.
+void DrawPagesInSoftware() {
+  if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")) return;
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 }  // namespace
@@ -32,6 +46,7 @@ void PrepareWebEngine() {
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
   if (!details) QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  DrawPagesInSoftware();
 }
 
 MediaBackend QtMediaBackend() {

@@ -1,11 +1,7 @@
 #include "bench/velmor_timing/installed_courseware.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include "platform/qt/qt_fonts.h"
 #include "velmor/index/lesson_manifest.h"
@@ -17,23 +13,6 @@ namespace quenlory::bench {
 namespace {
 constexpr const char* kApp = "C:\\Quenlory";
 }
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
 
 InstalledCourseware::InstalledCourseware(qt::QtRuntime& runtime, const char* driver) {
   platform::FileSystem& files = runtime.services().files;

@@ -1,28 +1,19 @@
 // What the courseware's timing drivers share: the demo course laid out as an
 // installed copy in "C:\Quenlory" of QUENLORY_DRIVE_C, started on the real
-// window layer as its main() starts it, and waiting and medians in
-// milliseconds.
+// window layer as its main() starts it (waiting and medians in milliseconds
+// come from bare_page_loads.h).
 #pragma once
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
+#include "bench/qt_startup/bare_page_loads.h"
 #include "platform/api/platform.h"
 #include "platform/posix/posix_processes.h"
 #include "platform/qt/qt_runtime.h"
 #include "velmor/shell/program.h"
 
 namespace quenlory::bench {
-
-using Clock = std::chrono::steady_clock;
-
-// Lets the event loop run until `done` holds; false after timeoutMs.
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000);
-double Median(std::vector<double> v);
-double Ms(Clock::time_point from);  // milliseconds since `from`
 
 // The installed courseware, started. `program` is empty (and a line on
 // stderr names `driver`) when DRIVE holds no installed course.

@@ -1,5 +1,8 @@
 // The time from the toolbar's "next" to the page's DocumentComplete, against
-// a bare QWebEngineView loading the same deciphered page file, in one run.
+// a bare QWebEngineView loading the same deciphered page files, in one run:
+// `ratio` against a bare view with Qt's defaults (bare_page_step, a process
+// of its own), `ratio_same_settings` against one in this process, which
+// draws with the courseware's settings (its renderer among them).
 //
 //   QUENLORY_DRIVE_C=DRIVE velmor_page_step [STEPS] [FIRST]
 //
@@ -10,7 +13,7 @@
 // two pages' plain text files in turn. Pages 1 and 2 differ in kind (a wide
 // page, then one beside the word card), so each step also lays the window
 // out anew; pages 2 and 3 share theirs. Prints each median in milliseconds
-// and their ratio.
+// and the ratios.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QProcess>
+#include <QStringList>
 #include <QUrl>
 #include <QWebEngineView>
 
@@ -66,35 +69,41 @@ int main(int argc, char** argv) {
   }
 
   // The same two pages, deciphered once into plain files, in a bare view of
-  // the page's size.
+  // the page's size: here, with the courseware's own settings, and in a
+  // process of its own with Qt's defaults.
   std::vector<QUrl> pages;
+  QStringList pageFiles;
   for (int page = 1; page <= 2; ++page) {
     const std::string source =
         velmor::EncipheredPageOf(program->state.PagePaths.at(static_cast<std::size_t>(first + page - 1)));
     const std::string plain = app + "\\M1\\bench" + std::to_string(page) + ".htm";
     velmor::DecryptPage(*program, program->state.CacheM1Folder + "\\" + velmor::FileNameOf(source), plain);
-    pages.push_back(QUrl::fromLocalFile(QString::fromStdString(*files.hostPath(plain))));
+    pageFiles << QString::fromStdString(*files.hostPath(plain));
+    pages.push_back(QUrl::fromLocalFile(pageFiles.back()));
   }
-  QWebEngineView view;
-  view.resize(561, 478);
-  view.show();
-  int loads = 0;
-  QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool) { ++loads; });
-  view.load(pages[0]);
-  if (!WaitFor([&] { return loads == 1; })) return 1;
-  std::vector<double> bare;
-  for (int i = 0; i < steps; ++i) {
-    const int before = loads;
-    const auto start = Clock::now();
-    view.load(pages[static_cast<std::size_t>((i + 1) % 2)]);
-    if (!WaitFor([&] { return loads > before; })) return 1;
-    bare.push_back(Ms(start));
+  double sameSettings = 0;
+  {
+    QWebEngineView view;
+    view.resize(561, 478);
+    view.show();
+    const std::vector<double> bare = bench::TimeBareLoads(view, pages, steps);
+    if (bare.empty()) return 1;
+    sameSettings = Median(bare);
   }
+  // The process inherits the display scale the courseware set for itself.
+  QProcess defaults;
+  defaults.start(QStringLiteral(QUENLORY_BARE_PAGE_STEP), QStringList{QString::number(steps)} + pageFiles);
+  const bool ran = defaults.waitForFinished(120000) && defaults.exitCode() == 0;
+  const double qtDefaults = ran ? defaults.readAllStandardOutput().trimmed().toDouble() : 0;
   for (int page = 1; page <= 2; ++page) files.deleteFile(app + "\\M1\\bench" + std::to_string(page) + ".htm");
+  if (!ran) return 1;
 
-  const double a = Median(courseware), b = Median(bare);
-  std::printf("first_page=%d\nsteps=%d\ncourseware_next_to_document_ms=%.2f\nbare_view_load_ms=%.2f\nratio=%.2f\n", first, steps, a, b,
-              b > 0 ? a / b : 0);
+  const double a = Median(courseware);
+  std::printf(
+      "first_page=%d\nsteps=%d\ncourseware_next_to_document_ms=%.2f\nbare_view_load_ms=%.2f\nratio=%.2f\n"
+      "bare_view_same_settings_ms=%.2f\nratio_same_settings=%.2f\n",
+      first, steps, a, qtDefaults, qtDefaults > 0 ? a / qtDefaults : 0, sameSettings,
+      sameSettings > 0 ? a / sameSettings : 0);
   velmor::SaveCompanionFlag(*program, common::kCompanionNothing, true);  // ends the companion
   return 0;
 }

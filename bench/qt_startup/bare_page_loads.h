@@ -1,0 +1,29 @@
+// A bare QWebEngineView loading page files in turn, timed from load() to
+// loadFinished: the reference the courseware's page step is measured
+// against, in the courseware's process (the same renderer settings) and in
+// bare_page_step (Qt's defaults).
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include <QUrl>
+
+class QWebEngineView;
+
+namespace quenlory::bench {
+
+using Clock = std::chrono::steady_clock;
+
+// Lets the event loop run until `done` holds; false after timeoutMs.
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000);
+double Median(std::vector<double> v);
+double Ms(Clock::time_point from);  // milliseconds since `from`
+
+// The view (shown, at the page's size) loads pages[0] untimed, then `steps`
+// times the next of `pages` in turn; each load's milliseconds, or nothing
+// when a load does not finish.
+std::vector<double> TimeBareLoads(QWebEngineView& view, const std::vector<QUrl>& pages, int steps);
+
+}  // namespace quenlory::bench

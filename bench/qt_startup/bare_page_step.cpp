@@ -1,0 +1,39 @@
+// The page step's reference with Qt's defaults: a bare QWebEngineView of the
+// lesson page's size loading two page files in turn, in a process of its own
+// (the courseware's settings, such as its renderer, stay in the courseware's
+// process). Prints the median milliseconds from load() to loadFinished.
+//
+//   bare_page_step STEPS PAGE1.htm PAGE2.htm
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <QApplication>
+#include <QUrl>
+#include <QWebEngineView>
+
+#include "bench/qt_startup/bare_page_loads.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: bare_page_step STEPS PAGE1.htm PAGE2.htm\n");
+    return 2;
+  }
+  // Chromium refuses to run as root with its sandbox.
+  if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication app(argc, argv);
+  const int steps = std::max(2, std::atoi(argv[1]));
+  const std::vector<QUrl> pages{QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2])),
+                                QUrl::fromLocalFile(QString::fromLocal8Bit(argv[3]))};
+  QWebEngineView view;
+  view.resize(561, 478);  // the lesson window's page beside the word card
+  view.show();
+  const std::vector<double> times = quenlory::bench::TimeBareLoads(view, pages, steps);
+  if (times.empty()) return 1;
+  std::printf("%.2f\n", quenlory::bench::Median(times));
+  return 0;
+}

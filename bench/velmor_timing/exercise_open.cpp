@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
   velmor::Form1& lesson = program->Form1.get();
   int documents = 0;
   lesson.WB1.onDocumentComplete = [&](const std::string&) { ++documents; };
+  if (!bench::OpenIndex(*program)) return 1;
   if (!bench::OpenLessonPage(*program, "le1", 4, documents)) return 1;
   auto* view = dynamic_cast<QWebEngineView*>(
       dynamic_cast<qt::QtWindowPeer&>(lesson.window.peer()).widget()->findChild<QWidget*>("WB1"));

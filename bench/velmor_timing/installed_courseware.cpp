@@ -29,6 +29,22 @@ InstalledCourseware::InstalledCourseware(qt::QtRuntime& runtime, const char* dri
   program = velmor::StartVelmor(*platform);
 }
 
+void CountDocuments(ui::Browser& browser, int& documents) {
+  auto own = browser.onDocumentComplete;
+  browser.onDocumentComplete = [own, &documents](const std::string& address) {
+    if (own) own(address);
+    ++documents;
+  };
+}
+
+bool OpenIndex(velmor::Program& program) {
+  int indexPages = 0;
+  program.Form4->Flash1_FSCommand("open");
+  CountDocuments(program.Form3->WB1, indexPages);
+  program.Form4->Timer1_Timer();
+  return WaitFor([&] { return indexPages > 0; });
+}
+
 bool OpenLessonPage(velmor::Program& program, const char* lessonLink, int page, const int& documents) {
   const int before = documents;
   velmor::LoadLessonManifest(program, lessonLink);

@@ -24,6 +24,15 @@ struct InstalledCourseware {
   std::unique_ptr<velmor::Program> program;
 };
 
+// Counts a browser's documents, its own handler still running first.
+void CountDocuments(ui::Browser& browser, int& documents);
+
+// The title's "open", as its movie sends it: the index shows, the title
+// hides (its looping movies no longer draw) and the index's page loads;
+// false when it does not. A driver that opened a lesson from the title
+// screen left would time the title's animation with it.
+bool OpenIndex(velmor::Program& program);
+
 // Loads a lesson's manifest as its index link does, opens its page `page`
 // and waits until WB1 has raised one more DocumentComplete than `documents`
 // counted (the caller's counter of WB1's documents).

@@ -26,23 +26,7 @@
 #include "velmor/shell/lesson_pages.h"
 #include "velmor/shell/velmor_program.h"
 
-namespace {
-
-using quenlory::bench::Clock;
-using quenlory::bench::Median;
-using quenlory::bench::Ms;
 using quenlory::bench::WaitFor;
-
-// Counts a browser's documents, its own handler still running first.
-void CountDocuments(quenlory::ui::Browser& browser, int& documents) {
-  auto own = browser.onDocumentComplete;
-  browser.onDocumentComplete = [own, &documents](const std::string& address) {
-    if (own) own(address);
-    ++documents;
-  };
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace quenlory;
@@ -53,15 +37,10 @@ int main(int argc, char** argv) {
   bench::InstalledCourseware installed(runtime, "velmor_open_windows");
   if (!installed.program) return 1;
   velmor::Program* program = installed.program.get();
-  int indexPages = 0;
   int lessonPages = 0;
-  // The title's "open", as its movie sends it; the index loads on its first showing.
-  program->Form4->Flash1_FSCommand("open");
-  CountDocuments(program->Form3->WB1, indexPages);
-  program->Form4->Timer1_Timer();
-  if (!WaitFor([&] { return indexPages > 0; })) return 1;
+  if (!bench::OpenIndex(*program)) return 1;
   // The first lesson's link on the index.
-  CountDocuments(program->Form1->WB1, lessonPages);
+  bench::CountDocuments(program->Form1->WB1, lessonPages);
   if (!bench::OpenLessonPage(*program, "le1", 1, lessonPages)) return 1;
   program->Form1->F1_FSCommand("menu");
   std::printf("open: title, index, lesson, menu after %lld ms\n", static_cast<long long>(sinceStart.elapsed()));

@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
   velmor::Form1& lesson = program->Form1.get();
   int documents = 0;
   lesson.WB1.onDocumentComplete = [&](const std::string&) { ++documents; };
-  // The first lesson's page FIRST, as a link on the index opens it.
+  // The index from the title, then the first lesson's page FIRST, as its
+  // link on the index opens it.
+  if (!bench::OpenIndex(*program)) return 1;
   if (!bench::OpenLessonPage(*program, "le1", first, documents)) return 1;
 
   std::vector<double> courseware;

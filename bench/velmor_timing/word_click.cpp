@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
   velmor::Form1& lesson = program->Form1.get();
   int documents = 0;
   lesson.WB1.onDocumentComplete = [&](const std::string&) { ++documents; };
+  if (!bench::OpenIndex(*program)) return 1;
   if (!bench::OpenLessonPage(*program, "le2", 2, documents)) return 1;
   auto* window = dynamic_cast<qt::QtWindowPeer*>(&lesson.window.peer());
   auto* view = window ? window->widget()->findChild<QWebEngineView*>("WB1") : nullptr;

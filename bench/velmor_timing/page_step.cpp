@@ -2,7 +2,9 @@
 // a bare QWebEngineView loading the same deciphered page files, in one run:
 // `ratio` against a bare view with Qt's defaults (bare_page_step, a process
 // of its own), `ratio_same_settings` against one in this process, which
-// draws with the courseware's settings (its renderer among them).
+// draws with the courseware's settings (its renderer among them), and
+// `ratio_resized` against the first, resized before each load to the size
+// the lesson window gives its browser for that page.
 //
 //   QUENLORY_DRIVE_C=DRIVE velmor_page_step [STEPS] [FIRST]
 //
@@ -61,6 +63,11 @@ int main(int argc, char** argv) {
   if (!bench::OpenIndex(*program)) return 1;
   if (!bench::OpenLessonPage(*program, "le1", first, documents)) return 1;
 
+  // The browser's size on each of the two pages, for the resized reference.
+  const auto browserSize = [&] {
+    return QString("%1x%2").arg(lesson.window.toPixels(lesson.WB1.width)).arg(lesson.window.toPixels(lesson.WB1.height));
+  };
+  QStringList sizes{browserSize()};
   std::vector<double> courseware;
   for (int i = 0; i < steps; ++i) {
     const int before = documents;
@@ -68,6 +75,7 @@ int main(int argc, char** argv) {
     lesson.F1_FSCommand(i % 2 == 0 ? "left" : "right");
     if (!WaitFor([&] { return documents > before; })) return 1;
     courseware.push_back(Ms(start));
+    if (i == 0) sizes << browserSize();
   }
 
   // The same two pages, deciphered once into plain files, in a bare view of
@@ -92,20 +100,27 @@ int main(int argc, char** argv) {
     if (bare.empty()) return 1;
     sameSettings = Median(bare);
   }
-  // The process inherits the display scale the courseware set for itself.
-  QProcess defaults;
-  defaults.start(QStringLiteral(QUENLORY_BARE_PAGE_STEP), QStringList{QString::number(steps)} + pageFiles);
-  const bool ran = defaults.waitForFinished(120000) && defaults.exitCode() == 0;
-  const double qtDefaults = ran ? defaults.readAllStandardOutput().trimmed().toDouble() : 0;
+  // With Qt's defaults, in a process of its own, which inherits the display
+  // scale the courseware set for itself: at one size, and resized for each
+  // page as the lesson window resizes its browser.
+  const auto withQtDefaults = [&](const QStringList& extra) {
+    QProcess bare;
+    bare.start(QStringLiteral(QUENLORY_BARE_PAGE_STEP), QStringList{QString::number(steps)} + pageFiles + extra);
+    const bool ran = bare.waitForFinished(120000) && bare.exitStatus() == QProcess::NormalExit && bare.exitCode() == 0;
+    return ran ? bare.readAllStandardOutput().trimmed().toDouble() : 0.0;
+  };
+  const double qtDefaults = withQtDefaults({});
+  const double resized = withQtDefaults(sizes);
   for (int page = 1; page <= 2; ++page) files.deleteFile(app + "\\M1\\bench" + std::to_string(page) + ".htm");
-  if (!ran) return 1;
+  if (qtDefaults <= 0 || resized <= 0) return 1;
 
   const double a = Median(courseware);
   std::printf(
       "first_page=%d\nsteps=%d\ncourseware_next_to_document_ms=%.2f\nbare_view_load_ms=%.2f\nratio=%.2f\n"
-      "bare_view_same_settings_ms=%.2f\nratio_same_settings=%.2f\n",
-      first, steps, a, qtDefaults, qtDefaults > 0 ? a / qtDefaults : 0, sameSettings,
-      sameSettings > 0 ? a / sameSettings : 0);
+      "bare_view_same_settings_ms=%.2f\nratio_same_settings=%.2f\n"
+      "bare_view_resized_ms=%.2f\nratio_resized=%.2f\nbrowser_sizes=%s\n",
+      first, steps, a, qtDefaults, a / qtDefaults, sameSettings, sameSettings > 0 ? a / sameSettings : 0, resized,
+      a / resized, qPrintable(sizes.join(',')));
   velmor::SaveCompanionFlag(*program, common::kCompanionNothing, true);  // ends the companion
   return 0;
 }

@@ -27,10 +27,7 @@ PagePrinter::PagePrinter(QWebEnginePage& page, QWebEngineView& view) : QObject(&
   // Queued: the print dialog runs its own event loop, which is not to run
   // inside the engine's script callback.
   connect(&page, &QWebEnginePage::printRequested, this, &PagePrinter::print, Qt::QueuedConnection);
-  connect(&view, &QWebEngineView::printFinished, this, [this](bool) {
-    printer_.reset();
-    printing_ = false;
-  });
+  connect(&view, &QWebEngineView::printFinished, this, [this](bool) { endPrinting(); });
   connect(&page, &QWebEnginePage::pdfPrintingFinished, this, [this](const QString& path, bool ok) {
     if (path != partialPdf_) return;
     const QString finalName = partialPdf_.chopped(static_cast<qsizetype>(sizeof kPdfSuffix - 1));
@@ -42,6 +39,11 @@ PagePrinter::PagePrinter(QWebEnginePage& page, QWebEngineView& view) : QObject(&
 }
 
 PagePrinter::~PagePrinter() = default;
+
+void PagePrinter::endPrinting() {
+  printer_.reset();
+  printing_ = false;
+}
 
 void PagePrinter::print() {
   if (printing_ || !page_ || !view_) return;  // one print job at a time, as a person would see it
@@ -65,18 +67,11 @@ void PagePrinter::printWithDialog() {
   auto* dialog = new QPrintDialog(printer_.get(), view_);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::accepted, this, [this] {
-    if (!view_ || !page_) {
-      printer_.reset();
-      printing_ = false;
-      return;
-    }
+    if (!view_ || !page_) return endPrinting();
     if (QWebEngineView::forPage(page_) != view_) view_->setPage(page_);
     view_->print(printer_.get());
   });
-  connect(dialog, &QDialog::rejected, this, [this] {
-    printer_.reset();
-    printing_ = false;
-  });
+  connect(dialog, &QDialog::rejected, this, &PagePrinter::endPrinting);
   dialog->open();
 }
 

@@ -30,6 +30,7 @@ class PagePrinter final : public QObject {
   void print();
   void printWithDialog();
   void printToFolder(const QString& folder);
+  void endPrinting();  // lets the printer go; the next print() may start
 
   QPointer<QWebEnginePage> page_;
   QPointer<QWebEngineView> view_;

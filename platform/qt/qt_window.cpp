@@ -189,19 +189,26 @@ void QtWindowPeer::clear() {
 
 std::unique_ptr<ui::ControlPeer> QtWindowPeer::attachControl(ui::Control& c) { return MakeControlPeer(c, *this); }
 
+namespace {
+
+// A media control's peer from the program's media backend; none without one.
+template <class Peer, class Control>
+std::unique_ptr<Peer> MediaPeer(std::unique_ptr<Peer> (*make)(Control&, ControlHost&), Control& c, ControlHost& host) {
+  return make ? make(c, host) : nullptr;
+}
+
+}  // namespace
+
 std::unique_ptr<ui::BrowserPeer> QtWindowPeer::attachBrowser(ui::Browser& b) {
-  const auto make = toolkit_.media().browser;
-  return make ? make(b, *this) : nullptr;
+  return MediaPeer(toolkit_.media().browser, b, *this);
 }
 
 std::unique_ptr<ui::MoviePeer> QtWindowPeer::attachMovie(ui::Movie& m) {
-  const auto make = toolkit_.media().movie;
-  return make ? make(m, *this) : nullptr;
+  return MediaPeer(toolkit_.media().movie, m, *this);
 }
 
 std::unique_ptr<ui::SoundPeer> QtWindowPeer::attachSound(ui::SoundPlayer& s) {
-  const auto make = toolkit_.media().sound;
-  return make ? make(s, *this) : nullptr;
+  return MediaPeer(toolkit_.media().sound, s, *this);
 }
 
 QWidget* QtWindowPeer::parentWidgetFor(const ui::Control& control) {

@@ -1,5 +1,6 @@
 #include "velmor/shell/lesson_pages.h"
 
+#include <optional>
 #include <string>
 
 #include "common/failures.h"
@@ -91,32 +92,37 @@ void OpenCurrentPage(Program& p) {
   }
 }
 
+// Each button is written once, with what it ends up showing: a button hidden
+// and shown again would make the window repaint it at every page step.
 void RefreshPageStrip(Program& p) {
   const ProgramState& s = p.state;
   ui::ControlArray<ui::Label>& strip = p.Form1->lblLesson;
   for (int i = 1; i <= kPageStripButtons; ++i) {
-    strip[i].visible = false;
-    strip[i].backColor = kStripUnused;
-  }
-  for (int i = 1; i <= s.PageCount && i <= kPageStripButtons; ++i) {
     ui::Label& button = strip[i];
-    const std::string path = common::ToLowerAscii(s.PagePaths.at(static_cast<std::size_t>(i)));
-    if (path.find("_n") != std::string::npos) {
-      button.backColor = kStripExplanation;
-      button.foreColor = kWhite;
-    } else if (path.find("_q") != std::string::npos) {
-      button.backColor = kWhite;
-      button.foreColor = kBlack;
-    } else {
-      button.backColor = kStripOther;
-      button.foreColor = kWhite;
+    const bool used = i <= s.PageCount;
+    ui::Colour back = kStripUnused;
+    std::optional<ui::Colour> text;  // an unused button keeps its text colour
+    if (used) {
+      const std::string path = common::ToLowerAscii(s.PagePaths.at(static_cast<std::size_t>(i)));
+      if (path.find("_n") != std::string::npos) {
+        back = kStripExplanation;
+        text = kWhite;
+      } else if (path.find("_q") != std::string::npos) {
+        back = kWhite;
+        text = kBlack;
+      } else {
+        back = kStripOther;
+        text = kWhite;
+      }
     }
-    button.visible = true;
-    button.enabled = true;
-  }
-  if (s.CurrentPage >= 1 && s.CurrentPage <= kPageStripButtons) {
-    strip[s.CurrentPage].backColor = kStripCurrent;
-    strip[s.CurrentPage].foreColor = kWhite;
+    if (i == s.CurrentPage) {
+      back = kStripCurrent;
+      text = kWhite;
+    }
+    Set(button.backColor, back);
+    if (text) Set(button.foreColor, *text);
+    Set(button.visible, used);
+    if (used) Set(button.enabled, true);
   }
 }
 

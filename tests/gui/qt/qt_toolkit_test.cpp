@@ -1,3 +1,4 @@
+#include <functional>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -153,6 +154,31 @@ TEST_F(PictureTest, StretchedFillsTheControl) {
   const QImage img = drawn();
   EXPECT_TRUE(Near(img.pixelColor(64, 48), QColor(40, 40, 200)));
   EXPECT_TRUE(Near(img.pixelColor(124, 92), QColor(200, 40, 40)));
+}
+
+// The picture is scaled once for the screen and kept: each change of size,
+// look or file draws anew.
+TEST_F(PictureTest, ADrawnPictureFollowsEachChangeOfSizeLookAndFile) {
+  picture.stretch = true;
+  picture.picture = jpeg();
+  ASSERT_TRUE(Near(drawn().pixelColor(124, 92), QColor(200, 40, 40)));
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    QPoint at;
+    QColor colour;
+  } steps[] = {
+      {"made smaller", [&] { picture.move(0, 0, 64, 48); }, {100, 80}, Qt::white},
+      {"made smaller: the picture with it", [] {}, {32, 24}, QColor(40, 40, 200)},
+      {"made larger again", [&] { picture.move(0, 0, 128, 96); }, {124, 92}, QColor(200, 40, 40)},
+      {"no longer stretched", [&] { picture.stretch = false; }, {100, 80}, Qt::white},
+      {"no file", [&] { picture.picture = ""; }, {32, 24}, Qt::white},
+      {"the file again", [&] { picture.picture = jpeg(); }, {32, 24}, QColor(40, 40, 200)},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_TRUE(Near(drawn().pixelColor(step.at), step.colour)) << step.what;
+  }
 }
 
 TEST_F(PictureTest, MissingOrBrokenPictureDrawsNothing) {

@@ -1,6 +1,7 @@
 // The lesson window: showing the current page, stepping past either end of
 // the lesson, the page strip and its blink, the page kinds, the toolbar.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,23 @@ TEST_F(LessonWindowTest, ThePageStripColoursPagesByTheMarkersOfTheirWholePath) {
   s.CurrentPage = 0;
   velmor::RefreshPageStrip(program);
   EXPECT_EQ(strip[5].backColor.get(), 0x00800080u) << "no page chosen: none is red";
+}
+
+// A button hidden and shown again, or given a colour it then loses, repaints
+// for nothing: a step touches the buttons of the two pages only.
+TEST_F(LessonWindowTest, APageStepRewritesOnlyTheButtonsOfTheTwoPages) {
+  openFirstPage();
+  ASSERT_GE(program.state.PageCount, 2);
+  fakes.toolkit.clearLog();
+
+  velmor::RefreshPageStrip(program);
+  for (const auto& w : fakes.toolkit.writes()) EXPECT_NE(w.control.rfind("lblLesson", 0), 0u) << w;
+
+  program.state.CurrentPage = 2;
+  velmor::RefreshPageStrip(program);
+  std::set<std::string> written;
+  for (const auto& w : fakes.toolkit.writes()) written.insert(w.control);
+  EXPECT_EQ(written, (std::set<std::string>{"lblLesson(1)", "lblLesson(2)"}));
 }
 
 TEST_F(LessonWindowTest, TheCurrentButtonBlinksEvery1200msAlsoWhileTheIndexIsShown) {

@@ -4,7 +4,9 @@
 // of its own), `ratio_same_settings` against one in this process, which
 // draws with the courseware's settings (its renderer among them), and
 // `ratio_resized` against the first, resized before each load to the size
-// the lesson window gives its browser for that page.
+// the lesson window gives its browser for that page. Also prints how long
+// the command itself holds the window thread, which in Qt WebEngine is the
+// engine's own main thread: the load cannot go on meanwhile.
 //
 //   QUENLORY_DRIVE_C=DRIVE velmor_page_step [STEPS] [FIRST]
 //
@@ -69,10 +71,12 @@ int main(int argc, char** argv) {
   };
   QStringList sizes{browserSize()};
   std::vector<double> courseware;
+  std::vector<double> windowThread;  // until the toolbar's command returns
   for (int i = 0; i < steps; ++i) {
     const int before = documents;
     const auto start = Clock::now();
     lesson.F1_FSCommand(i % 2 == 0 ? "left" : "right");
+    windowThread.push_back(Ms(start));
     if (!WaitFor([&] { return documents > before; })) return 1;
     courseware.push_back(Ms(start));
     if (i == 0) sizes << browserSize();
@@ -118,9 +122,9 @@ int main(int argc, char** argv) {
   std::printf(
       "first_page=%d\nsteps=%d\ncourseware_next_to_document_ms=%.2f\nbare_view_load_ms=%.2f\nratio=%.2f\n"
       "bare_view_same_settings_ms=%.2f\nratio_same_settings=%.2f\n"
-      "bare_view_resized_ms=%.2f\nratio_resized=%.2f\nbrowser_sizes=%s\n",
+      "bare_view_resized_ms=%.2f\nratio_resized=%.2f\nbrowser_sizes=%s\ncourseware_window_thread_ms=%.2f\n",
       first, steps, a, qtDefaults, a / qtDefaults, sameSettings, sameSettings > 0 ? a / sameSettings : 0, resized,
-      a / resized, qPrintable(sizes.join(',')));
+      a / resized, qPrintable(sizes.join(',')), Median(windowThread));
   velmor::SaveCompanionFlag(*program, common::kCompanionNothing, true);  // ends the companion
   return 0;
 }

@@ -36,7 +36,6 @@ class PictureWidget final : public BoundWidget<QWidget, ui::Picture>, public Dra
 
   void setImage(QImage image) {
     image_ = std::move(image);
-    onScreen_ = {};
     update();
   }
   void setLook(bool stretch, bool bordered, std::optional<QColor> back) {
@@ -50,7 +49,12 @@ class PictureWidget final : public BoundWidget<QWidget, ui::Picture>, public Dra
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (back_) painter.fillRect(rect(), *back_);
-    if (!image_.isNull()) painter.drawPixmap(QPoint(0, 0), imageOnScreen());
+    if (!image_.isNull()) {
+      if (stretch_)
+        painter.drawImage(rect(), image_);
+      else
+        painter.drawImage(QPoint(0, 0), image_);
+    }
     if (bordered_) PaintSingleBorder(painter, rect());
   }
   void mousePressEvent(QMouseEvent* event) override { click_.press(*event); }
@@ -59,21 +63,7 @@ class PictureWidget final : public BoundWidget<QWidget, ui::Picture>, public Dra
   }
 
  private:
-  // The image scaled once to the screen pixels it covers, as the painter
-  // would scale it: pictures are as large as their windows, and scaling one
-  // at every repaint held up the window's repaints.
-  const QPixmap& imageOnScreen() {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(stretch_ ? size() : image_.size()) * ratio).toSize();
-    if (onScreen_.size() != pixels || onScreen_.devicePixelRatio() != ratio) {
-      onScreen_ = QPixmap::fromImage(image_.scaled(pixels));
-      onScreen_.setDevicePixelRatio(ratio);
-    }
-    return onScreen_;
-  }
-
   QImage image_;
-  QPixmap onScreen_;
   bool stretch_ = false;
   bool bordered_ = false;
   ClickTracker click_;

@@ -156,8 +156,7 @@ TEST_F(PictureTest, StretchedFillsTheControl) {
   EXPECT_TRUE(Near(img.pixelColor(124, 92), QColor(200, 40, 40)));
 }
 
-// The picture is scaled once for the screen and kept: each change of size,
-// look or file draws anew.
+// Each change of size, look or file draws the picture anew.
 TEST_F(PictureTest, ADrawnPictureFollowsEachChangeOfSizeLookAndFile) {
   picture.stretch = true;
   picture.picture = jpeg();

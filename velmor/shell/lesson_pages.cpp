@@ -92,6 +92,32 @@ void OpenCurrentPage(Program& p) {
   }
 }
 
+namespace {
+
+struct StripLook {
+  ui::Colour back;
+  std::optional<ui::Colour> text;  // an unused button keeps its text colour
+};
+
+// Unused past the lesson's end; an explanation page, a question page or any
+// other by the markers in its path; the current page red.
+StripLook StripButtonLook(const ProgramState& s, int i) {
+  StripLook look{kStripUnused, std::nullopt};
+  if (i <= s.PageCount) {
+    const std::string path = common::ToLowerAscii(s.PagePaths.at(static_cast<std::size_t>(i)));
+    if (path.find("_n") != std::string::npos)
+      look = {kStripExplanation, kWhite};
+    else if (path.find("_q") != std::string::npos)
+      look = {kWhite, kBlack};
+    else
+      look = {kStripOther, kWhite};
+  }
+  if (i == s.CurrentPage) look = {kStripCurrent, kWhite};
+  return look;
+}
+
+}  // namespace
+
 // Each button is written once, with what it ends up showing: a button hidden
 // and shown again would make the window repaint it at every page step.
 void RefreshPageStrip(Program& p) {
@@ -100,27 +126,9 @@ void RefreshPageStrip(Program& p) {
   for (int i = 1; i <= kPageStripButtons; ++i) {
     ui::Label& button = strip[i];
     const bool used = i <= s.PageCount;
-    ui::Colour back = kStripUnused;
-    std::optional<ui::Colour> text;  // an unused button keeps its text colour
-    if (used) {
-      const std::string path = common::ToLowerAscii(s.PagePaths.at(static_cast<std::size_t>(i)));
-      if (path.find("_n") != std::string::npos) {
-        back = kStripExplanation;
-        text = kWhite;
-      } else if (path.find("_q") != std::string::npos) {
-        back = kWhite;
-        text = kBlack;
-      } else {
-        back = kStripOther;
-        text = kWhite;
-      }
-    }
-    if (i == s.CurrentPage) {
-      back = kStripCurrent;
-      text = kWhite;
-    }
-    Set(button.backColor, back);
-    if (text) Set(button.foreColor, *text);
+    const StripLook look = StripButtonLook(s, i);
+    Set(button.backColor, look.back);
+    if (look.text) Set(button.foreColor, *look.text);
     Set(button.visible, used);
     if (used) Set(button.enabled, true);
   }

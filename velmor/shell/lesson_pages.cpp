@@ -44,6 +44,28 @@ void Place(ui::Control& c, const Box& b) {
   if (!At(c, b)) c.move(b.left, b.top, b.width, b.height);
 }
 
+struct StripLook {
+  ui::Colour back;
+  std::optional<ui::Colour> text;  // an unused button keeps its text colour
+};
+
+// Unused past the lesson's end; an explanation page, a question page or any
+// other by the markers in its path; the current page red.
+StripLook StripButtonLook(const ProgramState& s, int i) {
+  StripLook look{kStripUnused, std::nullopt};
+  if (i <= s.PageCount) {
+    const std::string path = common::ToLowerAscii(s.PagePaths.at(static_cast<std::size_t>(i)));
+    if (path.find("_n") != std::string::npos)
+      look = {kStripExplanation, kWhite};
+    else if (path.find("_q") != std::string::npos)
+      look = {kWhite, kBlack};
+    else
+      look = {kStripOther, kWhite};
+  }
+  if (i == s.CurrentPage) look = {kStripCurrent, kWhite};
+  return look;
+}
+
 void ShowPage(Program& p) {
   ProgramState& s = p.state;
   Form1& form = p.Form1.get();
@@ -91,32 +113,6 @@ void OpenCurrentPage(Program& p) {
     ShowPage(p);
   }
 }
-
-namespace {
-
-struct StripLook {
-  ui::Colour back;
-  std::optional<ui::Colour> text;  // an unused button keeps its text colour
-};
-
-// Unused past the lesson's end; an explanation page, a question page or any
-// other by the markers in its path; the current page red.
-StripLook StripButtonLook(const ProgramState& s, int i) {
-  StripLook look{kStripUnused, std::nullopt};
-  if (i <= s.PageCount) {
-    const std::string path = common::ToLowerAscii(s.PagePaths.at(static_cast<std::size_t>(i)));
-    if (path.find("_n") != std::string::npos)
-      look = {kStripExplanation, kWhite};
-    else if (path.find("_q") != std::string::npos)
-      look = {kWhite, kBlack};
-    else
-      look = {kStripOther, kWhite};
-  }
-  if (i == s.CurrentPage) look = {kStripCurrent, kWhite};
-  return look;
-}
-
-}  // namespace
 
 // Each button is written once, with what it ends up showing: a button hidden
 // and shown again would make the window repaint it at every page step.

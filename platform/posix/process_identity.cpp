@@ -36,7 +36,19 @@ std::optional<std::string> IdentityOfProcess(pid_t pid) {
   return std::to_string(pid) + "." + *start;
 }
 
-std::string OwnProcessIdentity() { return IdentityOfProcess(getpid()).value_or(std::to_string(getpid())); }
+// Read once a process: every file written names its writer, and a page step
+// writes three. A child made by fork has a number, and so an identity, of its
+// own.
+std::string OwnProcessIdentity() {
+  thread_local pid_t known = 0;
+  thread_local std::string identity;
+  const pid_t pid = getpid();
+  if (pid != known) {
+    identity = IdentityOfProcess(pid).value_or(std::to_string(pid));
+    known = pid;
+  }
+  return identity;
+}
 
 bool IdentityRunning(const std::string& identity) {
   const std::size_t dot = identity.find('.');

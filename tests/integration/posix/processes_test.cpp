@@ -269,5 +269,20 @@ TEST_F(ProcessesTest, AProcessIsRunningUntilItEndsAndItsNumberNamesNoOtherOne) {
     EXPECT_FALSE(launcher.processRunning(other)) << other;
 }
 
+// The identity is kept once known; a forked child must still get its own.
+TEST_F(ProcessesTest, AForkedChildNamesItselfNotItsParent) {
+  const std::string parent = launcher.ownProcess();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const std::string own = launcher.ownProcess();
+    _exit(own != parent && platform::posix::IdentityOfProcess(getpid()) == own ? 0 : 1);
+  }
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(launcher.ownProcess(), parent);
+}
+
 }  // namespace
 }  // namespace quenlory::testing

@@ -23,7 +23,10 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
+double Ms(Clock::time_point from) { return Ms(from, Clock::now()); }
+double Ms(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
 
 std::vector<double> TimeBareLoads(QWebEngineView& view, const std::vector<QUrl>& pages, int steps,
                                   const std::vector<QSize>& sizes) {
@@ -31,23 +34,29 @@ std::vector<double> TimeBareLoads(QWebEngineView& view, const std::vector<QUrl>&
   const auto resizeFor = [&](std::size_t page) {
     if (!sizes.empty()) view.resize(sizes[page]);
   };
+  // Stamped in the handler: the event loop may go on with other work before
+  // WaitFor looks again.
   int loads = 0;
-  const auto counting = QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool) { ++loads; });
+  Clock::time_point finished;
+  const auto counting = QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool) {
+    ++loads;
+    finished = Clock::now();
+  });
   std::vector<double> times;
   resizeFor(0);
   view.load(pages[0]);
-  bool finished = WaitFor([&] { return loads == 1; });
-  for (int i = 0; finished && i < steps; ++i) {
+  bool allFinished = WaitFor([&] { return loads == 1; });
+  for (int i = 0; allFinished && i < steps; ++i) {
     const int before = loads;
     const std::size_t page = static_cast<std::size_t>(i + 1) % pages.size();
     const auto start = Clock::now();
     resizeFor(page);
     view.load(pages[page]);
-    finished = WaitFor([&] { return loads > before; });
-    times.push_back(Ms(start));
+    allFinished = WaitFor([&] { return loads > before; });
+    times.push_back(Ms(start, finished));
   }
   QObject::disconnect(counting);
-  if (!finished) return {};
+  if (!allFinished) return {};
   return times;
 }
 

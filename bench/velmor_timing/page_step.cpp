@@ -58,8 +58,13 @@ int main(int argc, char** argv) {
   platform::FileSystem& files = runtime.services().files;
   const std::string app = "C:\\Quenlory";
   velmor::Form1& lesson = program->Form1.get();
+  // Stamped in the handler, as the bare view's loads are.
   int documents = 0;
-  lesson.WB1.onDocumentComplete = [&](const std::string&) { ++documents; };
+  Clock::time_point documentAt;
+  lesson.WB1.onDocumentComplete = [&](const std::string&) {
+    ++documents;
+    documentAt = Clock::now();
+  };
   // The index from the title, then the first lesson's page FIRST, as its
   // link on the index opens it.
   if (!bench::OpenIndex(*program)) return 1;
@@ -78,7 +83,7 @@ int main(int argc, char** argv) {
     lesson.F1_FSCommand(i % 2 == 0 ? "left" : "right");
     windowThread.push_back(Ms(start));
     if (!WaitFor([&] { return documents > before; })) return 1;
-    courseware.push_back(Ms(start));
+    courseware.push_back(Ms(start, documentAt));
     if (i == 0) sizes << browserSize();
   }
 

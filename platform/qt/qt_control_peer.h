@@ -10,6 +10,7 @@
 
 #include "platform/api/ui/controls.h"
 #include "platform/qt/control_host.h"
+#include "platform/qt/drawing_hold.h"
 #include "platform/qt/placement.h"
 
 namespace quenlory::qt {
@@ -48,7 +49,7 @@ class WidgetPeer : public Base {
     apply(p);
   }
   void refreshNow() override {
-    if (widget_) widget_->repaint();
+    RepaintNow(widget_);
   }
   void setFocus() override {
     if (widget_) widget_->setFocus(Qt::OtherFocusReason);

@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "platform/qt/caption_text.h"
+#include "platform/qt/drawing_hold.h"
 #include "platform/qt/heap_trim.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_control_factory.h"
@@ -179,7 +180,7 @@ void QtWindowPeer::setFocus() {
 }
 
 void QtWindowPeer::refreshNow() {
-  if (widget_) widget_->repaint();
+  RepaintNow(widget_);
 }
 
 void QtWindowPeer::clear() {

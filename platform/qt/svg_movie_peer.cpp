@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/api/file_system.h"
+#include "platform/qt/drawing_hold.h"
 #include "platform/qt/media_peers.h"
 #include "platform/qt/placement.h"
 #include "platform/qt/qt_colour.h"
@@ -48,7 +49,7 @@ class SvgMoviePeer final : public ui::MoviePeer {
     }
   }
   void refreshNow() override {
-    if (player_) player_->repaint();
+    RepaintNow(player_);
   }
   void bringToFront() override {
     if (player_) player_->raise();

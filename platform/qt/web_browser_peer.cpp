@@ -105,11 +105,17 @@ void WebBrowserPeer::navigate(const std::string& address) {
 // The view follows its placement at the next turn of the event loop. A page
 // change moves the browser before it navigates, and a view resized at once
 // renders the old page at the new size before the engine has heard of the
-// new one; deferred, the load is under way while the view is moved. Nothing
-// is drawn in between, so the screen never shows the difference.
+// new one; deferred, the load is under way while the view is moved.
+//
+// A browser moved in a window on the screen goes on to a new page (a lesson
+// page of another kind): the window keeps its old look until that page is
+// complete and then shows the new layout with the new page in one repaint,
+// never the old page in the new layout. Meanwhile the engine, whose main
+// thread is the window thread, has it to itself.
 void WebBrowserPeer::propertyWritten(ui::Prop p) {
   if (!view_ || !IsPlacement(p) || placementPending_) return;
   placementPending_ = true;
+  if (view_->window()->isVisible()) pageHold_.begin(view_->window(), kPageHoldLimitMs);
   QMetaObject::invokeMethod(
       this,
       [this] {
@@ -117,6 +123,7 @@ void WebBrowserPeer::propertyWritten(ui::Prop p) {
         if (!view_) return;
         host_.placeWidget(browser_, *view_);
         if (view_->isVisible()) showPageWhenSeen();
+        if (!loading_) pageHold_.end();  // moved, but no page follows
       },
       Qt::QueuedConnection);
 }
@@ -130,7 +137,7 @@ void WebBrowserPeer::bringToFront() {
 }
 
 void WebBrowserPeer::refreshNow() {
-  if (view_) view_->repaint();
+  RepaintNow(view_);
 }
 
 void WebBrowserPeer::ask(Request request) {
@@ -199,6 +206,7 @@ void WebBrowserPeer::loadingChanged(const QWebEngineLoadingInfo& info) {
 void WebBrowserPeer::finish(bool documentArrived) {
   const std::string address = loading_->request.address;
   loading_.reset();
+  pageHold_.end();
   const std::shared_ptr<bool> alive = alive_;
   ui::Raise(browser_.onDownloadComplete);
   if (!*alive || !documentArrived) return;

@@ -5,7 +5,9 @@
 // DownloadComplete and, when a document arrived, DocumentComplete. The view
 // gets its page (and the engine starts) only when it first navigates or is
 // shown; a view placed wholly outside its window shows no page, and its page,
-// made when it navigates, runs without one (no surface to draw into).
+// made when it navigates, runs without one (no surface to draw into). A
+// window whose browser is moved for a new page keeps its old look until that
+// page is complete (DrawingHold).
 #pragma once
 
 #include <deque>
@@ -20,6 +22,7 @@
 
 #include "platform/api/ui/controls.h"
 #include "platform/qt/control_host.h"
+#include "platform/qt/drawing_hold.h"
 #include "platform/qt/navigation_gate_page.h"
 
 class QWebEngineLoadingInfo;
@@ -38,6 +41,11 @@ class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
   void bringToFront() override;
 
   QWebEngineView* view() const { return view_; }
+
+  // How long a window moved for a new page waits for it before it shows its
+  // new layout all the same: what the program draws at once meanwhile (a
+  // status saying the page opens) is seen at once.
+  static constexpr int kPageHoldLimitMs = 1000;
 
  private:
   struct Request {
@@ -69,6 +77,7 @@ class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
     int retriesLeft;
   };
   std::optional<Loading> loading_;  // let through, not finished yet
+  DrawingHold pageHold_;            // the window's repaint, while it waits for its new page
   // Handlers may destroy the browser's window (and this peer) while they run.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

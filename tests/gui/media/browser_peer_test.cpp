@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPrintDialog>
 #include <QFile>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <QWebEngineView>
 
 #include "platform/qt/media_peers.h"
+#include "platform/qt/web_browser_peer.h"
 #include "tests/gui/media/media_fixture.h"
 
 namespace quenlory::testing {
@@ -119,6 +121,61 @@ TEST_F(BrowserTest, AMoveBeforeANavigationReachesTheViewAfterTheLoadHasStarted) 
   EXPECT_EQ(events, (Events{std::string("before ") + kWord}));
   ASSERT_TRUE(WaitFor([&] { return saw(std::string("document ") + kWord); }));
   EXPECT_EQ(view().geometry(), QRect(40, 50, 320, 240));
+}
+
+// A page change lays the window out anew and loads the new page: the window
+// keeps its old look until that page is complete, then draws the new layout
+// with it. A move that no page follows is drawn as ever.
+TEST_F(BrowserTest, AWindowMovedForANewPageIsRedrawnOnceThatPageIsComplete) {
+  showPage();
+  QWidget marker(root.get());  // one of the window's other controls
+  marker.setGeometry(600, 10, 20, 20);
+  marker.show();
+  PaintCounter counter(marker);
+  ASSERT_TRUE(WaitFor([&] { return counter.paints > 0; }));
+  struct Case {
+    const char* what;
+    const char* page;  // navigated to after the move, or none
+    bool cancelled;
+    const char* lastEvent;
+  };
+  const Case cases[] = {
+      {"a new page", kWord, false, "document"},
+      {"the new page refused", kPage, true, "before"},
+      {"a missing page", "C:\\media\\pages\\missing.htm", false, "download"},
+      {"no page", nullptr, false, nullptr},
+  };
+  int paintsAtEnd = -1;  // when the navigation's last event came
+  wb.onDownloadComplete = [&] {
+    events.push_back("download");
+    paintsAtEnd = counter.paints;
+  };
+  wb.onDocumentComplete = [&](const std::string& url) {
+    events.push_back("document " + url);
+    paintsAtEnd = counter.paints;
+  };
+  int place = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    events.clear();
+    cancelNext = c.cancelled;
+    paintsAtEnd = -1;
+    const int before = counter.paints;
+    QElapsedTimer clock;
+    clock.start();
+    marker.update();
+    ++place;
+    wb.move(10 + place, 10, 500 - place, 400);
+    if (c.page) wb.navigate2(c.page);
+    if (c.lastEvent) {
+      ASSERT_TRUE(WaitFor([&] { return !events.empty() && events.back().starts_with(c.lastEvent); }));
+    }
+    // A page slower than the hold's limit is drawn into the new layout.
+    if (paintsAtEnd >= 0 && clock.elapsed() < qt::WebBrowserPeer::kPageHoldLimitMs) {
+      EXPECT_EQ(paintsAtEnd, before) << "not drawn before its page was complete";
+    }
+    EXPECT_TRUE(WaitFor([&] { return counter.paints > before; })) << "drawn then";
+  }
 }
 
 TEST_F(BrowserTest, TheProgramsOwnNavigationLoadsAndCompletes) {

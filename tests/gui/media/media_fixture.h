@@ -9,6 +9,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <QEvent>
+#include <QObject>
 #include <QWidget>
 
 #include "platform/api/ui/window.h"
@@ -61,5 +63,19 @@ class MediaTest : public ::testing::Test {
 
 // Waits, letting events run, until `done` holds or 20 s have passed.
 bool WaitFor(const std::function<bool()>& done);
+
+// Counts the paint events a widget gets: each is a repaint of it on the
+// screen.
+class PaintCounter final : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int paints = 0;
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 }  // namespace quenlory::testing

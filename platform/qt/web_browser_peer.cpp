@@ -109,9 +109,10 @@ void WebBrowserPeer::navigate(const std::string& address) {
 //
 // A browser moved in a window on the screen goes on to a new page (a lesson
 // page of another kind): the window keeps its old look until that page is
-// complete and then shows the new layout with the new page in one repaint,
-// never the old page in the new layout. Meanwhile the engine, whose main
-// thread is the window thread, has it to itself.
+// complete and then draws its new layout in one repaint, where it would
+// otherwise show the old page in the new layout for as long as the load
+// takes. Meanwhile the engine, whose main thread is the window thread, has
+// it to itself.
 void WebBrowserPeer::propertyWritten(ui::Prop p) {
   if (!view_ || !IsPlacement(p) || placementPending_) return;
   placementPending_ = true;

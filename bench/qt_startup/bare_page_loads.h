@@ -25,9 +25,10 @@ double Ms(Clock::time_point from, Clock::time_point to);
 
 // The view (shown, at the page's size) loads pages[0] untimed, then `steps`
 // times the next of `pages` in turn; each load's milliseconds, to the moment
-// loadFinished is emitted, or nothing when a load does not finish. With `sizes` (one for each page), the view
-// takes the page's size just before it loads it, as the lesson window's
-// browser does when a page of the other layout comes.
+// loadFinished is emitted, or nothing when a load does not finish. With
+// `sizes` (one for each page), the view takes the page's size just before it
+// loads it, as the lesson window's browser does when a page of the other
+// layout comes.
 std::vector<double> TimeBareLoads(QWebEngineView& view, const std::vector<QUrl>& pages, int steps,
                                   const std::vector<QSize>& sizes = {});
 

@@ -21,6 +21,12 @@ class DrawingHoldTest : public ::testing::Test {
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_TRUE(WaitFor([&] { return counter.paints > 0; }));
+    // The screen may ask for the new window again (an expose, drawn with or
+    // without a hold): on until it has gone quiet for a while.
+    for (int seen = -1, i = 0; seen != counter.paints && i < 50; ++i) {
+      seen = counter.paints;
+      QTest::qWait(100);
+    }
   }
 
   // A changed control, and a few turns of the event loop for its repaint.

@@ -151,6 +151,19 @@ void RemoveStaleTempFiles(const std::string& folder) {
   closedir(dir);
 }
 
+// Swaps `from` in for an existing file at `to` and removes what comes back
+// under `from`. Unlike a rename over the file, this does not make ext4 start
+// writing the new file out at once (auto_da_alloc), which a scratch file
+// replaced at every page step pays for. False, with nothing changed, where
+// `to` is missing or a folder, or the file system swaps no names.
+bool SwapInAndRemoveOld(const std::string& from, const std::string& to) {
+  struct stat st{};
+  if (lstat(to.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0) return false;
+  unlink(from.c_str());
+  return true;
+}
+
 void SyncFolder(const std::string& folder) {
   UniqueFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.valid()) fsync(fd.get());
@@ -182,7 +195,8 @@ bool TempFile::commit(const std::string& target, Durability durability) {
   const bool durable = durability == Durability::Durable;
   if (durable && fsync(fd_.get()) != 0) return false;
   if (close(fd_.release()) != 0) return false;
-  if (std::rename(path_.c_str(), target.c_str()) != 0) return false;
+  const bool swapped = !durable && SwapInAndRemoveOld(path_, target);
+  if (!swapped && std::rename(path_.c_str(), target.c_str()) != 0) return false;
   path_.clear();
   if (durable) SyncFolder(folder_);
   return true;

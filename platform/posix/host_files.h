@@ -64,8 +64,9 @@ class TempFile {
   int fd() const { return fd_.get(); }
   // Flushes the content to disk and renames the file to `target` (in the same
   // folder), replacing what is there. A scratch file (read back soon and
-  // thrown away) is renamed without the flush: readers still never see it
-  // half-written, only a crash may leave it empty.
+  // thrown away) goes in without the flush, swapped with the file it
+  // replaces: readers still never see it half-written, only a crash may
+  // leave it empty.
   bool commit(const std::string& target, Durability durability = Durability::Durable);
 
  private:

@@ -1,7 +1,9 @@
 // Copying, replacing, reading, renaming and folder rules on a real drive
 // folder.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/posix/host_files.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/process_identity.h"
 #include "tests/integration/posix/temp_drive.h"
@@ -95,6 +98,39 @@ TEST_F(FileOperationsTest, ReplaceAndWriteCreateOrOverwrite) {
   EXPECT_FALSE(drive.files.writeFile("C:\\Data", "x"));
   EXPECT_FALSE(drive.files.replaceFile("C:\\Missing\\x.txt", "x"));
   EXPECT_FALSE(drive.files.writeFile("C:\\Missing\\x.txt", "x"));
+}
+
+// A scratch file (the page being shown, the companion's flags) is replaced
+// at every page without being flushed to disk; it still goes in whole, as a
+// new file: a reader that opened the old one keeps reading the old bytes.
+TEST_F(FileOperationsTest, AScratchReplacementGoesInWholeAsANewFile) {
+  drive.folder.write("Data/linked.txt", "linked");
+  ASSERT_EQ(symlink("linked.txt", (drive.folder / "Data/link.txt").c_str()), 0);
+  const platform::posix::UniqueFd reader(open((drive.folder / "Data/target.txt").c_str(), O_RDONLY | O_CLOEXEC));
+  ASSERT_TRUE(reader.valid());
+
+  struct Case {
+    std::string path, hostPath;
+  };
+  for (const Case& c : std::vector<Case>{{"C:\\Data\\target.txt", "Data/target.txt"},
+                                         {"C:\\Data\\fresh.htm", "Data/fresh.htm"},
+                                         {"C:\\Data\\link.txt", "Data/link.txt"}}) {
+    SCOPED_TRACE(c.path);
+    ASSERT_TRUE(drive.files.replaceScratchFile(c.path, "page"));
+    EXPECT_EQ(drive.folder.read(c.hostPath), "page");
+  }
+  // The link itself was replaced, as a rename replaces it; what it named stays.
+  EXPECT_FALSE(std::filesystem::is_symlink(drive.folder / "Data/link.txt"));
+  EXPECT_EQ(drive.folder.read("Data/linked.txt"), "linked");
+  char old[32] = {};
+  EXPECT_EQ(pread(reader.get(), old, sizeof old, 0), 10);
+  EXPECT_STREQ(old, "old target");
+
+  drive.folder.makeFolder("Data/folder");
+  EXPECT_FALSE(drive.files.replaceScratchFile("C:\\Data\\folder", "page"));
+  EXPECT_TRUE(std::filesystem::is_directory(drive.folder / "Data/folder"));
+  EXPECT_EQ(HostEntries(drive.folder / "Data"), (std::vector<std::string>{"folder", "fresh.htm", "link.txt",
+                                                                         "linked.txt", "source.txt", "target.txt"}));
 }
 
 // What writes killed half-way leave: a temporary file named after its

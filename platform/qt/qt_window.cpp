@@ -14,6 +14,18 @@
 #include "platform/qt/qt_toolkit.h"
 
 namespace quenlory::qt {
+
+namespace {
+
+// On X, activating a window waits for the server to answer (an XSync). The
+// lesson window is shown and given the focus again at every page while it
+// is already the active one: that costs the page a round trip for nothing.
+void Activate(QWidget& window) {
+  if (!window.isActiveWindow()) window.activateWindow();
+}
+
+}  // namespace
+
 QtWindowPeer::QtWindowPeer(QtToolkit& toolkit, ui::Window& window)
     : toolkit_(toolkit), window_(window), widget_(new WindowWidget) {
   widget_->bind(&window);
@@ -136,7 +148,7 @@ void QtWindowPeer::show() {
   // With a window manager the frame is known only now.
   applyGeometry();
   widget_->raise();
-  if (takesFocus) widget_->activateWindow();
+  if (takesFocus) Activate(*widget_);
   // Every page shows its window again: only a window that was hidden frees
   // anything worth giving back.
   if (appears) TrimHeapSoon();
@@ -176,7 +188,7 @@ void QtWindowPeer::closedByUser() {
 void QtWindowPeer::setFocus() {
   if (!widget_) return;
   widget_->raise();
-  widget_->activateWindow();
+  Activate(*widget_);
 }
 
 void QtWindowPeer::refreshNow() {

@@ -1,6 +1,7 @@
 #include "bench/qt_startup/bare_page_loads.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,35 +29,45 @@ double Ms(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+BareLoads::BareLoads(QWebEngineView& view, std::vector<QUrl> pages, std::vector<QSize> sizes)
+    : view_(view), pages_(std::move(pages)), sizes_(std::move(sizes)) {
+  counting_ = QObject::connect(&view_, &QWebEngineView::loadFinished, [this](bool) {
+    ++loads_;
+    finished_ = Clock::now();
+  });
+}
+
+BareLoads::~BareLoads() { QObject::disconnect(counting_); }
+
+bool BareLoads::start() {
+  if (pages_.empty() || (!sizes_.empty() && sizes_.size() != pages_.size())) return false;
+  return load(0);
+}
+
+std::optional<double> BareLoads::next() {
+  page_ = (page_ + 1) % pages_.size();
+  const auto start = Clock::now();
+  if (!load(page_)) return std::nullopt;
+  return Ms(start, finished_);
+}
+
+bool BareLoads::load(std::size_t page) {
+  const int before = loads_;
+  if (!sizes_.empty()) view_.resize(sizes_[page]);
+  view_.load(pages_[page]);
+  return WaitFor([&] { return loads_ > before; });
+}
+
 std::vector<double> TimeBareLoads(QWebEngineView& view, const std::vector<QUrl>& pages, int steps,
                                   const std::vector<QSize>& sizes) {
-  if (pages.empty() || (!sizes.empty() && sizes.size() != pages.size())) return {};
-  const auto resizeFor = [&](std::size_t page) {
-    if (!sizes.empty()) view.resize(sizes[page]);
-  };
-  // Stamped in the handler: the event loop may go on with other work before
-  // WaitFor looks again.
-  int loads = 0;
-  Clock::time_point finished;
-  const auto counting = QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool) {
-    ++loads;
-    finished = Clock::now();
-  });
+  BareLoads loads(view, pages, sizes);
+  if (!loads.start()) return {};
   std::vector<double> times;
-  resizeFor(0);
-  view.load(pages[0]);
-  bool allFinished = WaitFor([&] { return loads == 1; });
-  for (int i = 0; allFinished && i < steps; ++i) {
-    const int before = loads;
-    const std::size_t page = static_cast<std::size_t>(i + 1) % pages.size();
-    const auto start = Clock::now();
-    resizeFor(page);
-    view.load(pages[page]);
-    allFinished = WaitFor([&] { return loads > before; });
-    times.push_back(Ms(start, finished));
+  for (int i = 0; i < steps; ++i) {
+    const std::optional<double> ms = loads.next();
+    if (!ms) return {};
+    times.push_back(*ms);
   }
-  QObject::disconnect(counting);
-  if (!allFinished) return {};
   return times;
 }
 

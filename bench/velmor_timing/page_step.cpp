@@ -16,16 +16,21 @@
 // "left" and "right", as the toolbar sends them; the bare view loads the same
 // two pages' plain text files in turn. Pages 1 and 2 differ in kind (a wide
 // page, then one beside the word card), so each step also lays the window
-// out anew; pages 2 and 3 share theirs. Prints each median in milliseconds
-// and the ratios.
+// out anew; pages 2 and 3 share theirs. The bare views with Qt's defaults
+// load their pages in turn with the courseware's steps, each step of the
+// three after the other, so that a change in the machine's load between
+// them does not make one side look faster. Prints each median in
+// milliseconds and the ratios.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QProcess>
 #include <QStringList>
 #include <QUrl>
@@ -46,6 +51,47 @@ using quenlory::bench::Clock;
 using quenlory::bench::Median;
 using quenlory::bench::Ms;
 using quenlory::bench::WaitFor;
+
+namespace {
+
+// bare_page_step --paced: a bare view with Qt's defaults in a process of its
+// own, loading its next page whenever asked.
+class PacedBareView {
+ public:
+  explicit PacedBareView(const QStringList& arguments) {
+    process_.start(QStringLiteral(QUENLORY_BARE_PAGE_STEP), QStringList{"--paced"} + arguments);
+    ready_ = reply() == "ready";
+  }
+  ~PacedBareView() {
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(30000)) process_.kill();
+  }
+  PacedBareView(const PacedBareView&) = delete;
+  PacedBareView& operator=(const PacedBareView&) = delete;
+
+  bool ready() const { return ready_; }
+  // The next load's milliseconds; std::nullopt when it fails.
+  std::optional<double> next() {
+    process_.write("\n");
+    bool ok = false;
+    const double ms = reply().toDouble(&ok);
+    return ok ? std::optional<double>(ms) : std::nullopt;
+  }
+
+ private:
+  // The process's next line, the event loop running meanwhile; empty when
+  // none comes.
+  QByteArray reply() {
+    if (!WaitFor([&] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; }, 120000))
+      return {};
+    return process_.readLine().trimmed();
+  }
+
+  QProcess process_;
+  bool ready_ = false;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace quenlory;
@@ -70,26 +116,31 @@ int main(int argc, char** argv) {
   if (!bench::OpenIndex(*program)) return 1;
   if (!bench::OpenLessonPage(*program, "le1", first, documents)) return 1;
 
-  // The browser's size on each of the two pages, for the resized reference.
+  // "left" or "right", as the toolbar sends them; the milliseconds to the
+  // next DocumentComplete, and how long the command itself took.
+  std::vector<double> courseware;
+  std::vector<double> windowThread;
+  int step = 0;
+  const auto nextPage = [&]() -> bool {
+    const int before = documents;
+    const auto start = Clock::now();
+    lesson.F1_FSCommand(step++ % 2 == 0 ? "left" : "right");
+    windowThread.push_back(Ms(start));
+    if (!WaitFor([&] { return documents > before; })) return false;
+    courseware.push_back(Ms(start, documentAt));
+    return true;
+  };
+  // Both pages once, untimed, as the bare views load theirs below; and the
+  // browser's size on each, for the resized reference.
   const auto browserSize = [&] {
     return QString("%1x%2").arg(lesson.window.toPixels(lesson.WB1.width)).arg(lesson.window.toPixels(lesson.WB1.height));
   };
   QStringList sizes{browserSize()};
-  std::vector<double> courseware;
-  std::vector<double> windowThread;  // until the toolbar's command returns
-  for (int i = 0; i < steps; ++i) {
-    const int before = documents;
-    const auto start = Clock::now();
-    lesson.F1_FSCommand(i % 2 == 0 ? "left" : "right");
-    windowThread.push_back(Ms(start));
-    if (!WaitFor([&] { return documents > before; })) return 1;
-    courseware.push_back(Ms(start, documentAt));
-    if (i == 0) sizes << browserSize();
-  }
+  if (!nextPage()) return 1;
+  sizes << browserSize();
+  if (!nextPage()) return 1;
 
-  // The same two pages, deciphered once into plain files, in a bare view of
-  // the page's size: here, with the courseware's own settings, and in a
-  // process of its own with Qt's defaults.
+  // The same two pages, deciphered once into plain files, for the bare views.
   std::vector<QUrl> pages;
   QStringList pageFiles;
   for (int page = 1; page <= 2; ++page) {
@@ -100,36 +151,56 @@ int main(int argc, char** argv) {
     pageFiles << QString::fromStdString(*files.hostPath(plain));
     pages.push_back(QUrl::fromLocalFile(pageFiles.back()));
   }
+  const auto removePageFiles = [&] {
+    for (int page = 1; page <= 2; ++page) files.deleteFile(app + "\\M1\\bench" + std::to_string(page) + ".htm");
+  };
+
+  // With Qt's defaults, each in a process of its own, which inherits the
+  // display scale the courseware set for itself: at one size, and resized
+  // for each page as the lesson window resizes its browser. Their loads take
+  // turns with the courseware's steps, so that all three are timed under the
+  // same load on the machine.
+  PacedBareView plain(pageFiles);
+  PacedBareView resized(pageFiles + sizes);
+  std::vector<double> plainTimes;
+  std::vector<double> resizedTimes;
+  bool ran = plain.ready() && resized.ready() && plain.next() && resized.next() && plain.next() && resized.next();
+  courseware.clear();
+  windowThread.clear();
+  for (int i = 0; ran && i < steps; ++i) {
+    std::optional<double> plainMs;
+    std::optional<double> resizedMs;
+    ran = nextPage() && (plainMs = plain.next()) && (resizedMs = resized.next());
+    if (!ran) break;
+    plainTimes.push_back(*plainMs);
+    resizedTimes.push_back(*resizedMs);
+  }
+  if (!ran) {
+    removePageFiles();
+    return 1;
+  }
+
+  // Here, with the courseware's own settings.
   double sameSettings = 0;
   {
     QWebEngineView view;
     view.resize(561, 478);
     view.show();
     const std::vector<double> bare = bench::TimeBareLoads(view, pages, steps);
-    if (bare.empty()) return 1;
     sameSettings = Median(bare);
   }
-  // With Qt's defaults, in a process of its own, which inherits the display
-  // scale the courseware set for itself: at one size, and resized for each
-  // page as the lesson window resizes its browser.
-  const auto withQtDefaults = [&](const QStringList& extra) {
-    QProcess bare;
-    bare.start(QStringLiteral(QUENLORY_BARE_PAGE_STEP), QStringList{QString::number(steps)} + pageFiles + extra);
-    const bool ran = bare.waitForFinished(120000) && bare.exitStatus() == QProcess::NormalExit && bare.exitCode() == 0;
-    return ran ? bare.readAllStandardOutput().trimmed().toDouble() : 0.0;
-  };
-  const double qtDefaults = withQtDefaults({});
-  const double resized = withQtDefaults(sizes);
-  for (int page = 1; page <= 2; ++page) files.deleteFile(app + "\\M1\\bench" + std::to_string(page) + ".htm");
-  if (qtDefaults <= 0 || resized <= 0) return 1;
+  removePageFiles();
+  if (sameSettings <= 0) return 1;
 
   const double a = Median(courseware);
+  const double qtDefaults = Median(plainTimes);
+  const double resizedMs = Median(resizedTimes);
   std::printf(
       "first_page=%d\nsteps=%d\ncourseware_next_to_document_ms=%.2f\nbare_view_load_ms=%.2f\nratio=%.2f\n"
       "bare_view_same_settings_ms=%.2f\nratio_same_settings=%.2f\n"
       "bare_view_resized_ms=%.2f\nratio_resized=%.2f\nbrowser_sizes=%s\ncourseware_window_thread_ms=%.2f\n",
-      first, steps, a, qtDefaults, a / qtDefaults, sameSettings, sameSettings > 0 ? a / sameSettings : 0, resized,
-      a / resized, qPrintable(sizes.join(',')), Median(windowThread));
+      first, steps, a, qtDefaults, a / qtDefaults, sameSettings, a / sameSettings, resizedMs,
+      a / resizedMs, qPrintable(sizes.join(',')), Median(windowThread));
   velmor::SaveCompanionFlag(*program, common::kCompanionNothing, true);  // ends the companion
   return 0;
 }

@@ -9,4 +9,11 @@ namespace quenlory::qt {
 // One trim, however many windows ask before it runs.
 void TrimHeapSoon();
 
+// Keeps blocks of up to a screenful of pixels in the heap, and the heap's
+// free pages up to a few of them, for the next block of that size: Qt
+// Quick's software renderer makes a new frame image of a web view whenever
+// the view is resized, at every page step between layouts, and a block
+// taken fresh from the system costs a page fault for every 4 KiB written.
+void KeepScreenSizedBlocks();
+
 }  // namespace quenlory::qt

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include "platform/qt/heap_trim.h"
 #include "platform/qt/media_peers.h"
 #include "platform/qt/qt_environment.h"
 
@@ -29,6 +30,7 @@ void AddFlag(QByteArray& flags, const QByteArray& name, const QByteArray& flag) 
 void DrawPagesInSoftware() {
   if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")) return;
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  KeepScreenSizedBlocks();
 }
 
 }  // namespace

@@ -5,16 +5,23 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QWebEngineView>
 
 namespace quenlory::bench {
 
+// The thread sleeps until an event comes, as a program's event loop does: a
+// loop that polled instead would keep a processor busy beside the engine's
+// threads, in every process being timed. The tick wakes it for `done`s that
+// no event of this thread makes true.
 bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
   QElapsedTimer clock;
   clock.start();
+  QTimer tick;
+  tick.start(5);
   while (!done()) {
     if (clock.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   return true;
 }

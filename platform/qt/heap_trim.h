@@ -1,7 +1,8 @@
-// Gives the heap's free pages back to the system a little after a window was
-// shown or let go of its native window: the graphics involved (backing
-// stores, GL surfaces, textures, a page's first frames) come and go in many
-// pieces, whose pages the allocator keeps otherwise.
+// The window layer's say in how the heap keeps memory. It gives the free
+// pages back to the system a little after a window was shown or let go of
+// its native window: the graphics involved (backing stores, GL surfaces,
+// textures, a page's first frames) come and go in many pieces, whose pages
+// the allocator keeps otherwise.
 #pragma once
 
 namespace quenlory::qt {

@@ -141,18 +141,19 @@ int main(int argc, char** argv) {
   if (!nextPage()) return 1;
 
   // The same two pages, deciphered once into plain files, for the bare views.
+  const auto benchPage = [&](int page) { return app + "\\M1\\bench" + std::to_string(page) + ".htm"; };
   std::vector<QUrl> pages;
   QStringList pageFiles;
   for (int page = 1; page <= 2; ++page) {
     const std::string source =
         velmor::EncipheredPageOf(program->state.PagePaths.at(static_cast<std::size_t>(first + page - 1)));
-    const std::string plain = app + "\\M1\\bench" + std::to_string(page) + ".htm";
+    const std::string plain = benchPage(page);
     velmor::DecryptPage(*program, program->state.CacheM1Folder + "\\" + velmor::FileNameOf(source), plain);
     pageFiles << QString::fromStdString(*files.hostPath(plain));
     pages.push_back(QUrl::fromLocalFile(pageFiles.back()));
   }
   const auto removePageFiles = [&] {
-    for (int page = 1; page <= 2; ++page) files.deleteFile(app + "\\M1\\bench" + std::to_string(page) + ".htm");
+    for (int page = 1; page <= 2; ++page) files.deleteFile(benchPage(page));
   };
 
   // With Qt's defaults, each in a process of its own, which inherits the
@@ -171,9 +172,10 @@ int main(int argc, char** argv) {
     std::optional<double> plainMs;
     std::optional<double> resizedMs;
     ran = nextPage() && (plainMs = plain.next()) && (resizedMs = resized.next());
-    if (!ran) break;
-    plainTimes.push_back(*plainMs);
-    resizedTimes.push_back(*resizedMs);
+    if (ran) {
+      plainTimes.push_back(*plainMs);
+      resizedTimes.push_back(*resizedMs);
+    }
   }
   if (!ran) {
     removePageFiles();

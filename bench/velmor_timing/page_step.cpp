@@ -19,8 +19,9 @@
 // out anew; pages 2 and 3 share theirs. The bare views with Qt's defaults
 // load their pages in turn with the courseware's steps, each step of the
 // three after the other, so that a change in the machine's load between
-// them does not make one side look faster. Prints each median in
-// milliseconds and the ratios.
+// them does not make one side look faster. The pointer rests on the
+// lesson window's toolbar throughout. Prints each median in milliseconds and
+// the ratios.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,11 +31,14 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QByteArray>
+#include <QCursor>
 #include <QProcess>
 #include <QStringList>
 #include <QUrl>
 #include <QWebEngineView>
+#include <QWidget>
 
 #include "bench/velmor_timing/installed_courseware.h"
 #include "platform/qt/media_peers.h"
@@ -91,6 +95,22 @@ class PacedBareView {
   bool ready_ = false;
 };
 
+// A learner clicks "next" on the toolbar, so the pointer rests there and
+// not on the page. Left where the X server starts it, in the middle of the
+// screen, it lies on the lesson page but on no bare view: the courseware's
+// page alone would work out what lies under the pointer as it loads. On the
+// toolbar, the pointer is in the lesson window, as it is after a click, and
+// the controls that the window shows still ask where it is. False when the
+// toolbar does not come under it.
+bool RestPointerOnToolbar() {
+  QWidget* toolbar = nullptr;
+  for (QWidget* widget : QApplication::allWidgets())
+    if (widget->objectName() == "F1" && widget->window()->findChild<QWidget*>("WB1")) toolbar = widget;
+  if (!toolbar) return false;
+  QCursor::setPos(toolbar->mapToGlobal(toolbar->rect().center()));
+  return WaitFor([&] { return toolbar->underMouse(); }, 5000);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +135,10 @@ int main(int argc, char** argv) {
   // link on the index opens it.
   if (!bench::OpenIndex(*program)) return 1;
   if (!bench::OpenLessonPage(*program, "le1", first, documents)) return 1;
+  if (!RestPointerOnToolbar()) {
+    std::fprintf(stderr, "velmor_page_step: the pointer does not come onto the lesson window's toolbar\n");
+    return 1;
+  }
 
   // "left" or "right", as the toolbar sends them; the milliseconds to the
   // next DocumentComplete, and how long the command itself took.

@@ -26,10 +26,13 @@ void AddFlag(QByteArray& flags, const QByteArray& name, const QByteArray& flag) 
 // page step took half again as long and each view held its GL surfaces and
 // textures. Lesson pages are documents, drawn in software by the engine
 // anyway; Qt Quick's software renderer hands their frames on and the window
-// repaints only what changed. Whoever sets Qt's own choice keeps it.
+// repaints only what changed. Whoever sets Qt's own choice keeps it; the
+// software renderer's frame images want the heap kept, whoever chose it.
 void DrawPagesInSoftware() {
-  if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")) return;
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  const bool softwareChosen = qgetenv("QT_QUICK_BACKEND") == "software";
+  if (!softwareChosen && (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")))
+    return;
+  if (!softwareChosen) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   KeepScreenSizedBlocks();
 }
 

@@ -29,10 +29,11 @@ void AddFlag(QByteArray& flags, const QByteArray& name, const QByteArray& flag) 
 // repaints only what changed. Whoever sets Qt's own choice keeps it; the
 // software renderer's frame images want the heap kept, whoever chose it.
 void DrawPagesInSoftware() {
-  const bool softwareChosen = qgetenv("QT_QUICK_BACKEND") == "software";
-  if (!softwareChosen && (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")))
+  const bool qtChosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+  if (!qtChosen)
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  else if (qgetenv("QT_QUICK_BACKEND") != "software")
     return;
-  if (!softwareChosen) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   KeepScreenSizedBlocks();
 }
 

@@ -29,6 +29,10 @@ class HttpClient {
   // the caller can let pending window messages run.
   virtual HttpResult get(const std::string& url, const HttpLimits& limits,
                          const std::function<void()>& whileWaiting) = 0;
+  // The program is ending: the transfer under way fails within 100 ms, and
+  // every later `get` fails at once, for the rest of the client's life.
+  // Safe from a signal handler and from any thread.
+  virtual void cancelAll() noexcept = 0;
 };
 
 }  // namespace quenlory::platform

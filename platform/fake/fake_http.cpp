@@ -18,6 +18,7 @@ platform::HttpResult Failure(long status, std::string error) {
 platform::HttpResult FakeHttpClient::get(const std::string& url, const platform::HttpLimits& limits,
                                          const std::function<void()>& whileWaiting) {
   requests_.push_back({url, limits});
+  if (cancelled_) return Failure(0, "cancelled");
   if (!url.starts_with("http://") && !url.starts_with("https://")) return Failure(0, "unsupported scheme");
   if (whileWaiting) whileWaiting();
   const auto it = responses_.find(url);

@@ -23,6 +23,9 @@ class FakeHttpClient final : public platform::HttpClient {
   // limit. whileWaiting runs once a request, before the answer.
   platform::HttpResult get(const std::string& url, const platform::HttpLimits& limits,
                            const std::function<void()>& whileWaiting) override;
+  // Every later request fails (and is still recorded).
+  void cancelAll() noexcept override { cancelled_ = true; }
+  bool cancelled() const { return cancelled_; }
 
   void respond(const std::string& url, platform::HttpResult result) { responses_[url] = std::move(result); }
   // A 200 with that body.
@@ -32,6 +35,7 @@ class FakeHttpClient final : public platform::HttpClient {
  private:
   std::map<std::string, platform::HttpResult> responses_;
   std::vector<HttpRequest> requests_;
+  bool cancelled_ = false;
 };
 
 }  // namespace quenlory::fake

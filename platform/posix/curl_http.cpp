@@ -67,7 +67,8 @@ const CurlApi* Curl() {
   return api;
 }
 
-// How long one wait for the network lasts before whileWaiting runs again.
+// How long one wait for the network lasts before whileWaiting runs, and a
+// cancellation is seen, again.
 constexpr int kPollMilliseconds = 20;
 constexpr long kMaxRedirects = 5;
 
@@ -131,6 +132,8 @@ bool IsHttpUrl(std::string_view url) {
   return (startsWith("http://") || startsWith("https://")) && url.find('\0') == std::string_view::npos;
 }
 
+constexpr char kCancelled[] = "the download was cancelled";
+
 long Milliseconds(std::chrono::milliseconds duration) {
   return duration.count() > 0 ? static_cast<long>(duration.count()) : 0L;
 }
@@ -140,6 +143,10 @@ long Milliseconds(std::chrono::milliseconds duration) {
 HttpResult CurlHttpClient::get(const std::string& url, const HttpLimits& limits,
                                const std::function<void()>& whileWaiting) {
   HttpResult result;
+  if (cancelled_) {
+    result.error = kCancelled;
+    return result;
+  }
   if (!IsHttpUrl(url)) {
     result.error = "only http and https addresses can be fetched";
     return result;
@@ -203,11 +210,15 @@ HttpResult CurlHttpClient::get(const std::string& url, const HttpLimits& limits,
       }
       if (curl->multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr) != CURLM_OK) break;
       if (whileWaiting) whileWaiting();
+      if (cancelled_) break;
     }
   }
 
   curl->easy_getinfo(e, CURLINFO_RESPONSE_CODE, &result.status);
-  if (transfer.tooLarge || outcome == CURLE_FILESIZE_EXCEEDED) {
+  if (cancelled_) {
+    // Whatever arrived is dropped, even a transfer that ended meanwhile.
+    result.error = kCancelled;
+  } else if (transfer.tooLarge || outcome == CURLE_FILESIZE_EXCEEDED) {
     result.error = "the response is larger than " + std::to_string(limits.maxBytes) + " bytes";
   } else if (outcome != CURLE_OK) {
     result.error = errorText[0] != '\0' ? std::string(errorText) : std::string(curl->easy_strerror(outcome));
@@ -219,5 +230,7 @@ HttpResult CurlHttpClient::get(const std::string& url, const HttpLimits& limits,
   }
   return result;
 }
+
+void CurlHttpClient::cancelAll() noexcept { cancelled_ = true; }
 
 }  // namespace quenlory::platform::posix

@@ -41,6 +41,7 @@ class QtRuntime {
   int exec();
   // SIGTERM and SIGINT call `onEndRequest` on the event loop instead of
   // ending the process (qt_end_signals.h): the program runs its own exit.
+  // Every download of the run is cancelled first (HttpClient::cancelAll).
   void onEndSignal(std::function<void()> onEndRequest);
   // A picture of the programs' screen, every window on it.
   QImage grabScreen() const;

@@ -2,9 +2,13 @@
 // the sizes it discards, a server that never answers and one that never
 // stops, and window messages running while it waits.
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +115,48 @@ TEST_F(EndlessBody, TheSizeCapEndsItAndNothingIsWritten) {
   fetch("/Images/big.jpg");
   EXPECT_EQ(drive.read("Quenlory/Images/big.jpg"), "cached");
   EXPECT_FALSE(program.state.Busy);
+}
+
+// The names in a host folder.
+std::set<std::string> Names(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+// The program ending while a word's picture waits on a server that never
+// answers: the fetch ends at once, the cached copy stays, nothing half-made
+// is left, and the word's other files are not asked for.
+class CancelledWhileWaiting : public FetchDownloadTest {
+ protected:
+  CancelledWhileWaiting()
+      : FetchDownloadTest({{"/course/Images/w.jpg", LocalHttpServer::Silent()},
+                           {"/course/Sounds/w.wav", {LocalHttpServer::Ok("riff")}}}) {}
+};
+
+TEST_F(CancelledWhileWaiting, TheFetchEndsAndLeavesTheCacheAsItWas) {
+  program.state.DownloadLimits = {.connectTimeout = 15000ms, .totalTimeout = 120000ms, .maxBytes = 1u << 20};
+  program.state.AlwaysUpdate = true;
+  drive.write("Quenlory/Images/w.jpg", "cached");
+  const auto imagesBefore = Names(drive / "Quenlory/Images");
+  // The end request, once the server has the picture's request: a window
+  // message that the fetch's waiting runs.
+  std::function<void()> endOnceAsked = [&] {
+    if (server.requested().empty())
+      fakes.toolkit.post(endOnceAsked);
+    else
+      http.cancelAll();
+  };
+  fakes.toolkit.post(endOnceAsked);
+  const auto started = std::chrono::steady_clock::now();
+  fetch("/Images/w.jpg");
+  fetch("/Sounds/w.wav");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+  EXPECT_FALSE(program.state.Busy);
+  EXPECT_EQ(drive.read("Quenlory/Images/w.jpg"), "cached");
+  EXPECT_EQ(Names(drive / "Quenlory/Images"), imagesBefore);
+  EXPECT_FALSE(drive.exists("Quenlory/Sounds/w.wav"));
+  EXPECT_EQ(server.requested(), std::vector<std::string>{"/course/Images/w.jpg"});
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Downloads with libcurl from a server the test runs on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/posix/curl_http.h"
@@ -111,6 +113,82 @@ TEST_F(HttpTest, WhatTheWaitingCallbackThrowsReachesTheCaller) {
   EXPECT_THROW(client.get(server.url("/slow"), limits, [] { throw std::runtime_error("stop"); }),
                std::runtime_error);
 }
+
+// A server that accepts and never answers, and one that answers a byte a
+// second: the two waits that only their time-outs, minutes away, would end.
+class CancelledDownload : public ::testing::TestWithParam<std::string> {
+ protected:
+  CancelledDownload()
+      : server({{"/silent", LocalHttpServer::Silent()},
+                {"/trickle", LocalHttpServer::Trickle(LocalHttpServer::Ok(std::string(1000, 't')))}}) {
+    limits.connectTimeout = 15000ms;
+    limits.totalTimeout = 120000ms;
+  }
+  // Waits until the server has been asked for the path, so that the
+  // cancellation meets a transfer under way, not one about to start.
+  void waitForRequest(const std::string& path) const {
+    for (int tries = 0; tries < 400; ++tries) {
+      const std::vector<std::string> asked = server.requested();
+      if (std::find(asked.begin(), asked.end(), path) != asked.end()) return;
+      std::this_thread::sleep_for(5ms);
+    }
+  }
+
+  LocalHttpServer server;
+  CurlHttpClient client;
+  HttpLimits limits;
+};
+
+// Far below the time-outs; a cancellation is seen within 100 ms.
+constexpr auto kEndsWithin = 2s;
+
+TEST_P(CancelledDownload, EndsSoonWhenCancelledWhileWaiting) {
+  const std::string path = GetParam();
+  bool cancelled = false;
+  std::chrono::steady_clock::time_point cancelledAt;
+  const auto result = client.get(server.url(path), limits, [&] {
+    if (cancelled || server.requested().empty()) return;
+    cancelled = true;
+    cancelledAt = std::chrono::steady_clock::now();
+    client.cancelAll();
+  });
+  ASSERT_TRUE(cancelled);
+  EXPECT_LT(std::chrono::steady_clock::now() - cancelledAt, kEndsWithin);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.body, "");
+  EXPECT_EQ(result.error, "the download was cancelled");
+}
+
+TEST_P(CancelledDownload, EndsSoonWhenCancelledFromAnotherThread) {
+  const std::string path = GetParam();
+  std::chrono::steady_clock::time_point cancelledAt;
+  // As a signal handler would: outside the transfer's own calls, and with
+  // no waiting callback to see it.
+  std::thread canceller([&] {
+    waitForRequest(path);
+    cancelledAt = std::chrono::steady_clock::now();
+    client.cancelAll();
+  });
+  const auto result = client.get(server.url(path), limits, {});
+  const auto ended = std::chrono::steady_clock::now();
+  canceller.join();
+  EXPECT_LT(ended - cancelledAt, kEndsWithin);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "the download was cancelled");
+}
+
+TEST_P(CancelledDownload, EveryLaterDownloadFailsWithoutAsking) {
+  client.cancelAll();
+  const auto started = std::chrono::steady_clock::now();
+  const auto result = client.get(server.url(GetParam()), limits, {});
+  EXPECT_LT(std::chrono::steady_clock::now() - started, kEndsWithin);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "the download was cancelled");
+  EXPECT_TRUE(server.requested().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SlowServers, CancelledDownload, ::testing::Values("/silent", "/trickle"),
+                         [](const ::testing::TestParamInfo<std::string>& path) { return path.param.substr(1); });
 
 TEST(HttpConnect, RefusedConnectionIsAFailure) {
   std::string url;

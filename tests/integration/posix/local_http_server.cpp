@@ -43,6 +43,26 @@ std::string LocalHttpServer::Ok(const std::string& body) {
          std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
+LocalHttpServer::Answer LocalHttpServer::Silent() { return {.response = {}, .delay = std::chrono::hours(1)}; }
+
+LocalHttpServer::Answer LocalHttpServer::Trickle(std::string response) {
+  return {.response = std::move(response), .byteEvery = std::chrono::seconds(1)};
+}
+
+std::vector<std::string> LocalHttpServer::requested() const {
+  const std::lock_guard<std::mutex> hold(requestedLock_);
+  return requested_;
+}
+
+bool LocalHttpServer::send(int connection, std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t n = ::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 bool LocalHttpServer::stopping(std::chrono::milliseconds wait) const {
   pollfd stop{stopPipe_[0], POLLIN, 0};
   return poll(&stop, 1, static_cast<int>(wait.count())) > 0;
@@ -73,18 +93,22 @@ void LocalHttpServer::answer(int connection) {
   // "GET /path HTTP/1.1"
   const std::size_t start = request.find(' ') + 1;
   const std::string path = request.substr(start, request.find(' ', start) - start);
+  {
+    const std::lock_guard<std::mutex> hold(requestedLock_);
+    requested_.push_back(path);
+  }
   const auto it = answers_.find(path);
   const Answer answer = it != answers_.end() ? it->second : Answer{"HTTP/1.0 404 Not Found\r\n\r\nmissing", {}};
   if (stopping(answer.delay)) return;
-  std::string_view rest = answer.response;
-  while (!rest.empty()) {
-    const ssize_t n = send(connection, rest.data(), rest.size(), MSG_NOSIGNAL);
-    if (n <= 0) return;
-    rest.remove_prefix(static_cast<std::size_t>(n));
+  if (answer.byteEvery.count() > 0) {
+    for (const char byte : answer.response)
+      if (!send(connection, std::string_view(&byte, 1)) || stopping(answer.byteEvery)) return;
+  } else if (!send(connection, answer.response)) {
+    return;
   }
   const std::string filler(65536, 'e');
   while (answer.endlessBody && !stopping(std::chrono::milliseconds(0)))
-    if (send(connection, filler.data(), filler.size(), MSG_NOSIGNAL) <= 0) return;
+    if (!send(connection, filler)) return;
 }
 
 }  // namespace quenlory::testing

@@ -17,6 +17,7 @@
 
 #include "platform/api/file_system.h"
 #include "tools/zuq/command.h"
+#include "tools/zuq/download_signals.h"
 #include "tools/zuq/program_folder.h"
 #include "tools/zuq/pack_writer.h"
 #include "tools/zuq/tool_platform.h"
@@ -251,7 +252,14 @@ int Fetch(CommandContext& c) {
   if (!LoadApp(tool, program, c.args[0], c.err)) return kFailed;
   velmor::LoadSettings(program);
   velmor::PrepareTempFolder(program);
-  velmor::FetchFile(program, c.args[1]);
+  {
+    const DownloadEndSignals ending(tool.platform().http);
+    velmor::FetchFile(program, c.args[1]);
+    if (const int signal = ending.received(); signal != 0) {
+      c.err << "zuq: fetch ended by signal " << signal << "; the download was dropped\n";
+      return 128 + signal;
+    }
+  }
   c.out << "FetchTarget=" << s.FetchTarget << "\n"
         << "Exists=" << (!s.FetchTarget.empty() && tool.files().fileExists(s.FetchTarget) ? "true" : "false") << "\n"
         << "Busy=" << (s.Busy ? "true" : "false") << "\n";
@@ -275,8 +283,9 @@ std::vector<Command> ContentCommands() {
       {{"pack", "extract"}, "ARCHIVE MEMBER DEST [--app APPDIR] [--shift N]",
        "write MEMBER to DEST and print ExtractFromPack's result code", PackExtract, 3, 7},
       {{"fetch"}, "APPDIR MEDIAPATH",
-       "fetch MEDIAPATH into the cache as a program in APPDIR would; print FetchTarget, Exists and Busy", Fetch, 2,
-       2},
+       "fetch MEDIAPATH into the cache as a program in APPDIR would; print FetchTarget, Exists and Busy (SIGTERM or "
+       "SIGINT drop the download: exit status 128 + the signal)",
+       Fetch, 2, 2},
   };
 }
 

@@ -8,10 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/posix/posix_user_settings.h"
+#include "tests/gui/velmor/session_processes.h"
 #include "tests/support/child_process.h"
 #include "tests/support/private_x_server.h"
 #include "tests/support/temp_folder.h"
@@ -28,40 +26,6 @@ namespace {
 
 constexpr int kStartsWithinMs = 60000;
 constexpr int kEndsWithinMs = 20000;
-
-template <class F>
-bool WaitFor(F done, int timeoutMs) {
-  for (int waited = 0; waited < timeoutMs; waited += 50) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return done();
-}
-
-// Every process below `root` now, by their parent links in /proc.
-std::vector<int> Descendants(int root) {
-  std::vector<std::pair<int, int>> links;  // pid, parent
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream stat(entry.path() / "stat");
-    std::string line;
-    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
-    std::istringstream rest(line.substr(line.rfind(')') + 1));
-    char state = 0;
-    int parent = 0;
-    rest >> state >> parent;
-    if (state != 'Z') links.emplace_back(std::stoi(name), parent);
-  }
-  std::vector<int> found{root};
-  for (std::size_t i = 0; i < found.size(); ++i)
-    for (const auto& [pid, parent] : links)
-      if (parent == found[i]) found.push_back(pid);
-  found.erase(found.begin());
-  return found;
-}
-
-bool Running(int pid) { return kill(pid, 0) == 0; }
 
 class SessionEndTest : public ::testing::Test {
  protected:

@@ -1,0 +1,23 @@
+// SIGTERM and SIGINT during a zuq command that downloads: instead of ending
+// the process where it stands, they cancel the downloads
+// (HttpClient::cancelAll), so that the command ends its own way, within
+// moments, with nothing half-written and its scratch folder removed.
+#pragma once
+
+#include "platform/api/http.h"
+
+namespace quenlory::zuq {
+
+class DownloadEndSignals {
+ public:
+  // At most one at a time; the signals' former dispositions come back at its end.
+  explicit DownloadEndSignals(platform::HttpClient& http);
+  ~DownloadEndSignals();
+  DownloadEndSignals(const DownloadEndSignals&) = delete;
+  DownloadEndSignals& operator=(const DownloadEndSignals&) = delete;
+
+  // The signal that came, 0 when none did.
+  int received() const;
+};
+
+}  // namespace quenlory::zuq

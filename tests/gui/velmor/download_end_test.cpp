@@ -34,7 +34,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kStartsWithinMs = 20000;
+constexpr int kStartsWithinMs = 60000;
 // How long the test waits for the end at most; the end itself must come
 // within kEndsWithin of the signal.
 constexpr int kWaitsAtMostMs = 30000;

@@ -28,11 +28,12 @@ using namespace std::chrono_literals;
 
 constexpr auto kEndsWithin = 2s;
 
-// Every entry below `folder`, by its path from there.
-std::set<std::string> EntriesBelow(const std::string& folder) {
+// Every file below `folder`, by its path from there; with `andFolders`
+// the folders too. (The fetch may make the cache's folders.)
+std::set<std::string> EntriesBelow(const std::string& folder, bool andFolders = false) {
   std::set<std::string> entries;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-    entries.insert(std::filesystem::relative(entry.path(), folder));
+    if (andFolders || !entry.is_directory()) entries.insert(std::filesystem::relative(entry.path(), folder));
   return entries;
 }
 
@@ -109,7 +110,7 @@ TEST_P(ZuqFetchEnd, TheSignalDropsTheDownloadAndTheCommandEndsItsOwnWay) {
   EXPECT_LT(took, kEndsWithin);
   EXPECT_NE(output.read("err").find("fetch ended by signal"), std::string::npos) << output.read("err");
   EXPECT_EQ(EntriesBelow(drive.path()), before) << "the cache was written";
-  EXPECT_EQ(EntriesBelow(tmp.path()), std::set<std::string>{}) << "a scratch folder is left";
+  EXPECT_EQ(EntriesBelow(tmp.path(), true), std::set<std::string>{}) << "a scratch folder is left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ZuqFetchEnd, ::testing::Values(SIGTERM, SIGINT),

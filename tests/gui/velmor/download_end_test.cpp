@@ -45,6 +45,8 @@ const std::vector<std::string> kWordFiles = {"Images/marhaban.jpg", "Sounds/marh
 
 enum class Server { Silent, OneByteASecond };
 
+void PrintTo(Server kind, std::ostream* out) { *out << (kind == Server::Silent ? "silent" : "one byte a second"); }
+
 LocalHttpServer::Answer AnswerOf(Server kind) {
   if (kind == Server::Silent) return LocalHttpServer::Silent();
   return LocalHttpServer::Trickle(LocalHttpServer::Ok(std::string(5000, 'w')));

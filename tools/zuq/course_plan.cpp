@@ -74,7 +74,7 @@ class CoursePlanner {
     const std::optional<std::string> folder = ResolveInCourse(src_, c.staticFolder, why);
     std::error_code ec;
     if (!folder || !fs::is_directory(*folder, ec)) {
-      errors_.push_back({"course.toml", 0, "static", folder ? "no folder " + c.staticFolder : c.staticFolder + " " + why});
+      errors_.push_back({"course.toml", c.staticLine, "static", folder ? "no folder " + c.staticFolder : c.staticFolder + " " + why});
       return;
     }
     for (fs::recursive_directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {

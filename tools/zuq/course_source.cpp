@@ -154,6 +154,7 @@ class CourseFileReader {
     if (c.packShift < 0 || c.packShift > 255)
       errors_.push_back({kCourseFile, LineOf(archives["shift"], 1), "archives.shift", "not from 0 to 255"});
     c.staticFolder = get<std::string>(root_["static"], "static", 1, "cd", false);
+    c.staticLine = LineOf(root_["static"], 1);
     if (!NamesPathInCourse(c.staticFolder))
       errors_.push_back({kCourseFile, LineOf(root_["static"], 1), "static", "not a folder inside the course folder"});
 

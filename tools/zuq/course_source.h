@@ -79,6 +79,7 @@ struct CourseSource {
   std::vector<WordRow> words;
   std::vector<SentenceRow> sentences;
   std::string staticFolder = "cd";  // files copied as they are
+  std::int64_t staticLine = 1;
 };
 
 // The course file "course.toml" and the tables it names; errors in `errors`.

@@ -70,6 +70,7 @@ class CoursePlanner {
   // The files of the static folder as they are; a link is read as the file
   // it names, when that is inside the course folder.
   void planStatic(const CourseSource& c) {
+    if (!NamesPathInCourse(c.staticFolder)) return;  // the course file's fault, named already
     std::string why;
     const std::optional<std::string> folder = ResolveInCourse(src_, c.staticFolder, why);
     std::error_code ec;
@@ -152,6 +153,7 @@ class CoursePlanner {
     if (sound.empty()) return;
     const std::string path = "Sounds/" + name + ".wav";
     if (sound.starts_with("file:")) {
+      if (!NamesPathInCourse(sound.substr(5))) return;  // the table's fault, named already
       SourceRead read = ReadCourseFile(src_, sound.substr(5));
       if (!read.bytes)
         errors_.push_back({table, line, "sound", "the recording " + sound.substr(5) + ": " + read.why});

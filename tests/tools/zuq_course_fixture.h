@@ -125,20 +125,6 @@ class ZuqCourseBuildTest : public ZuqTest {
   }
   ZuqRun build() { return zuqWithErrors({"course", "build", work / "src", work / "cd"}); }
 
-  // zuq's output with its error lines, which name the faults.
-  ZuqRun zuqWithErrors(const std::vector<std::string>& args) const {
-    std::string command = Quote(ZUQ_PATH);
-    for (const auto& a : args) command += " " + Quote(a);
-    command += " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-  }
-
   std::filesystem::file_time_type stamp(const std::string& relative) {
     return std::filesystem::last_write_time(work / ("cd/" + relative));
   }

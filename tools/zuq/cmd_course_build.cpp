@@ -8,8 +8,6 @@
 // record and its staging folder.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -32,15 +30,6 @@ namespace quenlory::zuq {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A file this build made, when it is one (not a link).
-std::optional<std::string> ReadBuilt(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(fs::symlink_status(path, ec))) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class CourseBuild {
  public:
@@ -187,7 +176,7 @@ class CourseBuild {
       std::error_code one;
       if (it->symlink_status(one).type() != fs::file_type::regular) continue;
       const std::string relative = (fs::path(s.into) / it->path().lexically_relative(work / "out")).generic_string();
-      const std::optional<std::string> bytes = ReadBuilt(it->path());
+      const std::optional<std::string> bytes = ReadBuiltFile(it->path());
       if (!bytes || !WriteFresh(stage / relative, *bytes)) return false;
       made.push_back(relative);
     }
@@ -243,7 +232,7 @@ class CourseBuild {
       if (packHeld(archive, fp)) continue;
       std::vector<PackMember> content;
       for (const auto& [path, memberFp] : members) {
-        std::optional<std::string> bytes = ReadBuilt(stage / path);
+        std::optional<std::string> bytes = ReadBuiltFile(stage / path);
         if (!bytes) return -1;
         content.push_back({fs::path(path).filename().string(), std::move(*bytes)});
       }

@@ -60,6 +60,18 @@ std::optional<fs::path> MakeFreshFile(const fs::path& path) {
   return fs::path(name);
 }
 
+std::optional<std::string> ReadBuiltFile(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(path, ec))) return std::nullopt;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  std::ifstream in(path, std::ios::binary);
+  if (ec || !in) return std::nullopt;
+  std::string bytes(size, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  if (in.gcount() != static_cast<std::streamsize>(size)) return std::nullopt;
+  return bytes;
+}
+
 std::optional<std::string> HeldFingerprint(const fs::path& root, const std::string& relative) {
   fs::path at = root;
   std::error_code ec;
@@ -71,9 +83,9 @@ std::optional<std::string> HeldFingerprint(const fs::path& root, const std::stri
     const bool last = std::next(part) == parts.end();
     if (ec || type != (last ? fs::file_type::regular : fs::file_type::directory)) return std::nullopt;
   }
-  std::ifstream in(at, std::ios::binary);
-  if (!in) return std::nullopt;
-  return Fingerprint(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  const std::optional<std::string> bytes = ReadBuiltFile(at);
+  if (!bytes) return std::nullopt;
+  return Fingerprint(*bytes);
 }
 
 }  // namespace quenlory::zuq

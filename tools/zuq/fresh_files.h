@@ -18,6 +18,10 @@ bool WriteFresh(const std::filesystem::path& path, const std::string& bytes);
 // made.
 std::optional<std::filesystem::path> MakeFreshFile(const std::filesystem::path& path);
 
+// The bytes of a regular file (not a link) this build made; nullopt when it
+// is not one.
+std::optional<std::string> ReadBuiltFile(const std::filesystem::path& path);
+
 // The fingerprint of the bytes at `relative` under `root` when that is a
 // regular file reached through folders only, no link; nullopt otherwise.
 std::optional<std::string> HeldFingerprint(const std::filesystem::path& root, const std::string& relative);

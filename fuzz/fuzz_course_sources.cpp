@@ -32,7 +32,7 @@ using quenlory::zuq::IsLinkName;
 using quenlory::zuq::NamesPathInCourse;
 
 // The files an input can give; any other name is left out.
-const char* const kFiles[] = {"course.toml", "words.tsv", "sentences.tsv", "pages/l1p1.exercise.toml",
+const char* const kFiles[] = {"course.toml",        "words.tsv",     "sentences.tsv", "pages/l1p1.exercise.toml",
                               "media/pictures.txt", "pages/l1p1.htm"};
 
 // A folder holding the course ("src") and a file beside it, made once and

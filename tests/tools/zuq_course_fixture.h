@@ -67,7 +67,8 @@ inline const char* const kWords =
     "kind\tTur\tpicture\tsound\n"
     "kitab\tكتاب\tاسم\tكتابان\tكتب\t\t\t\t\t\t\tBook\t0\tKitap\t\t\n"
     "kataba\tكتب\tفعل\t\t\t\t\tكتب\tيكتب\tاكتب\tكتابة\tHe wrote\t1\tYazdi\t\t\n";
-inline const char* const kSentences = "name\tarabic\ttransliteration\ttranslation\tsound\nl1_s1\tمرحبا\tmarhaban\tHello\t\n";
+inline const char* const kSentences =
+    "name\tarabic\ttransliteration\ttranslation\tsound\nl1_s1\tمرحبا\tmarhaban\tHello\t\n";
 inline const char* const kPage =
     "<html><body>\n<p dir=\"rtl\"><a class=\"w\" href=\"kitab\">كتاب</a> <a class=\"w\" href=\"kataba\">كتب</a></p>\n"
     "</body></html>\n";
@@ -75,7 +76,8 @@ inline const char* const kExercise =
     "<html><body>\n<a class=\"ex\" href=\"_c_2\">Start</a>\n<a class=\"w\" href=\"l1_s1\">مرحبا</a>\n"
     "<a class=\"item\" ily=\"j_q1_2\">one</a>\n<a class=\"item\" ily=\"j_q2_1\">two</a>\n</body></html>\n";
 // The same exercise in its short form, in a page of its own.
-inline const char* const kShortPage = "<html><body>\n<a class=\"w\" href=\"l1_s1\">x</a>\n<!-- exercise -->\n</body></html>\n";
+inline const char* const kShortPage =
+    "<html><body>\n<a class=\"w\" href=\"l1_s1\">x</a>\n<!-- exercise -->\n</body></html>\n";
 inline const char* const kShortForm =
     "kind = \"matching\"\nstart = \"Start\"\nanswers = [\"a\", \"b\"]\n"
     "[[items]]\nquestion = \"one\"\nanswer = \"b\"\n[[items]]\nquestion = \"two\"\nanswer = \"a\"\n";

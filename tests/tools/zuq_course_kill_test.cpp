@@ -43,7 +43,8 @@ class ZuqCourseKillTest : public ZuqCourseBuildTest {
                    std::string(static_cast<std::size_t>(i + version * 3), 'a') + "\n";
     write("sentences.tsv", sentences);
     std::string pictures;
-    for (int i = 0; i < 30; ++i) pictures += "p" + std::to_string(i) + "_" + v + " 1F3E" + std::to_string(i % 10) + "\n";
+    for (int i = 0; i < 30; ++i)
+      pictures += "p" + std::to_string(i) + "_" + v + " 1F3E" + std::to_string(i % 10) + "\n";
     write("media/pictures.txt", pictures);
   }
 
@@ -100,7 +101,7 @@ TEST_F(ZuqCourseKillTest, AKilledBuildIsMadeWholeByTheNextBuild) {
   int version = 0, kills = 0, attempts = 0;  // the version OUT holds
   for (; kills < kKills && attempts < 3 * kKills; ++attempts) {
     const double stretch = attempts < kKills + 4 ? (attempts + within(random)) / (kKills + 4) * 1.05
-                                                  : within(random) * 0.9;
+                                                 : within(random) * 0.9;
     const int killed = 1 - version;
     writeVersion(killed);
     const auto moment = std::chrono::duration_cast<std::chrono::microseconds>(rebuild * stretch);
@@ -124,7 +125,8 @@ TEST_F(ZuqCourseKillTest, AKilledBuildIsMadeWholeByTheNextBuild) {
     // And the build after it finds the CD up to date.
     EXPECT_NE(build().out.find("is up to date"), std::string::npos);
   }
-  RecordProperty("rebuild_ms", static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(rebuild).count()));
+  RecordProperty("rebuild_ms",
+                 static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(rebuild).count()));
   RecordProperty("kills", kills);
   RecordProperty("attempts", attempts);
   EXPECT_GE(kills, kKills) << "in " << attempts << " attempts over a rebuild of "

@@ -142,8 +142,7 @@ class CourseBuild {
 
     // Until OUT is the new CD the record names the files of both, so a kill
     // between the two leaves nothing that a later build does not know of.
-    if (!WriteBuildRecord(recordPath(), RecordOfBoth(now, old_)))
-      return fail("cannot write " + recordPath().string());
+    if (!WriteBuildRecord(recordPath(), RecordOfBoth(now, old_))) return fail("cannot write " + recordPath().string());
     if (const std::string why = PutInPlace(stage, out_); !why.empty()) return fail(why);
     if (!WriteBuildRecord(recordPath(), now)) err_ << "zuq: cannot write " << recordPath().string() << "\n";
     fs::remove_all(scratch_, ec);

@@ -75,7 +75,8 @@ class CoursePlanner {
     const std::optional<std::string> folder = ResolveInCourse(src_, c.staticFolder, why);
     std::error_code ec;
     if (!folder || !fs::is_directory(*folder, ec)) {
-      errors_.push_back({"course.toml", c.staticLine, "static", folder ? "no folder " + c.staticFolder : c.staticFolder + " " + why});
+      errors_.push_back(
+          {"course.toml", c.staticLine, "static", folder ? "no folder " + c.staticFolder : c.staticFolder + " " + why});
       return;
     }
     for (fs::recursive_directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -217,10 +218,9 @@ class CoursePlanner {
       const std::vector<velmor::ExerciseLink> links = velmor::ReadPageLinks(text);
       auto lineOf = [&](const std::string& markup) {
         const std::size_t at = text.find(markup.substr(0, std::min<std::size_t>(markup.size(), 40)));
-        return at == std::string::npos
-                   ? 0
-                   : static_cast<std::int64_t>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n') +
-                                               1);
+        return at == std::string::npos ? 0
+                                       : static_cast<std::int64_t>(
+                                             std::count(text.begin(), text.begin() + static_cast<long>(at), '\n') + 1);
       };
       if (!common::ContainsNoCase(name, "index.")) {
         for (const velmor::ExerciseLink& link : links) {
@@ -258,8 +258,8 @@ class CoursePlanner {
       return false;
     }
     const SourceRead source = ReadCourseFile(src_, formFile);
-    const std::optional<std::string> markup =
-        source.bytes ? ExerciseMarkup(formFile, *source.bytes, errors_) : std::nullopt;
+    const std::optional<std::string> markup = source.bytes ? ExerciseMarkup(formFile, *source.bytes, errors_)
+                                                           : std::nullopt;
     if (!source.bytes) errors_.push_back({formFile, 0, "", source.why});
     if (!markup) return false;
     text.replace(marker, std::string(kExerciseMarker).size(), *markup);
@@ -273,7 +273,8 @@ class CoursePlanner {
     const SourceRead pagePictures = ReadCourseFile(src_, listFile);
     const SourceRead windows = ReadCourseFile(src_, windowsFile);
     bool all = true;
-    for (const auto& [file, read] : {std::pair{&drawerFile, &drawer}, {&listFile, &pagePictures}, {&windowsFile, &windows}})
+    for (const auto& [file, read] :
+         {std::pair{&drawerFile, &drawer}, {&listFile, &pagePictures}, {&windowsFile, &windows}})
       if (!read->bytes) {
         errors_.push_back({*file, 0, "", read->why});
         all = false;

@@ -107,7 +107,6 @@ bool IsLinkName(const std::string& name) {
   return true;
 }
 
-
 namespace {
 
 std::int64_t LineOf(const toml::node_view<const toml::node>& node, std::int64_t fallback) {
@@ -168,9 +167,9 @@ class CourseFileReader {
             const std::string& field, const std::string& what) {
     const auto [was, first] = numbers.emplace(number, line);
     if (!first)
-      errors_.push_back({kCourseFile, line, field,
-                         what + " " + std::to_string(number) + " is on line " + std::to_string(was->second) +
-                             " already"});
+      errors_.push_back(
+          {kCourseFile, line, field,
+           what + " " + std::to_string(number) + " is on line " + std::to_string(was->second) + " already"});
   }
 
   void readEditions(CourseSource& c) {

@@ -155,7 +155,7 @@ class CourseFileReader {
     c.staticFolder = get<std::string>(root_["static"], "static", 1, "cd", false);
     c.staticLine = LineOf(root_["static"], 1);
     if (!NamesPathInCourse(c.staticFolder))
-      errors_.push_back({kCourseFile, LineOf(root_["static"], 1), "static", "not a folder inside the course folder"});
+      errors_.push_back({kCourseFile, c.staticLine, "static", "not a folder inside the course folder"});
 
     readEditions(c);
     readLessons(c);

@@ -33,16 +33,26 @@ class ZuqTest : public ::testing::Test {
   ZuqTest() { setenv("QUENLORY_DRIVE_C", drive.path().c_str(), 1); }
 
   ZuqRun zuq(const std::vector<std::string>& args) const {
+    ZuqRun run = zuqTo(args, " 2>" + Quote(errors / "stderr"));
+    run.err = errors.read("stderr");
+    return run;
+  }
+
+  // zuq's output with its error lines, which name the faults, in `out`.
+  ZuqRun zuqWithErrors(const std::vector<std::string>& args) const { return zuqTo(args, " 2>&1"); }
+
+  // zuq run by the shell, its standard error sent as `redirect` says.
+  ZuqRun zuqTo(const std::vector<std::string>& args, const std::string& redirect) const {
     std::string command = Quote(ZUQ_PATH);
     for (const auto& a : args) command += " " + Quote(a);
-    command += " 2>" + Quote(errors / "stderr");
+    command += redirect;
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];
     std::size_t n;
     while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
     const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, errors.read("stderr")};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ""};
   }
 
   static std::vector<std::string> Lines(const std::string& text) {

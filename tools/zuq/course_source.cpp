@@ -3,8 +3,6 @@
 #include <csv.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include <toml++/toml.h>
@@ -16,8 +14,6 @@ namespace quenlory::zuq {
 namespace {
 
 constexpr const char* kCourseFile = "course.toml";
-// No table or course file larger than this is read.
-constexpr std::uintmax_t kMaxSourceBytes = 16u << 20;
 
 // The word file's fields, as the words table's columns name them.
 const std::vector<std::string> kWordColumns = {"headword",         "type",     "dual",       "plural",
@@ -26,15 +22,6 @@ const std::vector<std::string> kWordColumns = {"headword",         "type",     "
 // Which of the fields a noun's card shows and which a verb's (kind 0, 1 to 3).
 constexpr std::size_t kNounForms[] = {2, 3, 4, 5};
 constexpr std::size_t kVerbForms[] = {6, 7, 8, 9};
-
-std::optional<std::string> ReadSource(const std::filesystem::path& path) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxSourceBytes) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // A TSV table: a header row naming the columns, then one row a line.
 struct Table {
@@ -49,9 +36,10 @@ struct TableParse {
 };
 
 std::optional<Table> ReadTable(const std::string& folder, const std::string& file, std::vector<SourceError>& errors) {
-  const std::optional<std::string> text = ReadSource(std::filesystem::path(folder) / file);
+  const SourceRead read = ReadCourseFile(folder, file);
+  const std::optional<std::string>& text = read.bytes;
   if (!text) {
-    errors.push_back({file, 0, "", "cannot be read"});
+    errors.push_back({file, 0, "", read.why});
     return std::nullopt;
   }
   csv_parser parser;
@@ -95,7 +83,8 @@ std::string Cell(const std::vector<std::string>& row, std::optional<std::size_t>
   return column && *column < row.size() ? row[*column] : std::string();
 }
 
-// "1F4D6", or several drawn as one group: "1F468+1F469".
+}  // namespace
+
 bool IsCodePoints(const std::string& text) {
   std::size_t digits = 0;
   for (char c : text + "+") {
@@ -111,21 +100,10 @@ bool IsCodePoints(const std::string& text) {
   return true;
 }
 
-// A link name the courseware can find a file by: letters, digits, "_" and "-".
 bool IsLinkName(const std::string& name) {
   if (name.empty() || name.size() > 64) return false;
   for (char c : name)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
-  return true;
-}
-
-}  // namespace
-
-bool NamesPathInCourse(const std::string& path) {
-  const std::filesystem::path p(path);
-  if (path.empty() || p.is_absolute() || path.find('\\') != std::string::npos) return false;
-  for (const auto& part : p)
-    if (part == "..") return false;
   return true;
 }
 
@@ -175,21 +153,32 @@ class CourseFileReader {
     if (c.packShift < 0 || c.packShift > 255)
       errors_.push_back({kCourseFile, LineOf(archives["shift"], 1), "archives.shift", "not from 0 to 255"});
     c.staticFolder = get<std::string>(root_["static"], "static", 1, "cd", false);
+    c.staticLine = LineOf(root_["static"], 1);
     if (!NamesPathInCourse(c.staticFolder))
-      errors_.push_back({kCourseFile, LineOf(root_["static"], 1), "static", "not a folder inside the course folder"});
+      errors_.push_back({kCourseFile, c.staticLine, "static", "not a folder inside the course folder"});
 
     readEditions(c);
     readLessons(c);
   }
 
  private:
+  // A number given twice: an error naming both lines.
+  void once(std::map<std::int64_t, std::int64_t>& numbers, std::int64_t number, std::int64_t line,
+            const std::string& field, const std::string& what) {
+    const auto [was, first] = numbers.emplace(number, line);
+    if (!first)
+      errors_.push_back(
+          {kCourseFile, line, field,
+           what + " " + std::to_string(number) + " is on line " + std::to_string(was->second) + " already"});
+  }
+
   void readEditions(CourseSource& c) {
     const toml::array* editions = root_["editions"].as_array();
     if (!editions || editions->empty()) {
       errors_.push_back({kCourseFile, 1, "editions", "no [[editions]]"});
       return;
     }
-    std::set<std::int64_t> numbers;
+    std::map<std::int64_t, std::int64_t> numbers;  // number -> its line
     for (const toml::node& node : *editions) {
       const toml::table* t = node.as_table();
       if (!t) continue;
@@ -197,8 +186,10 @@ class CourseFileReader {
       const toml::node_view<const toml::node> v(node);
       e.line = static_cast<std::int64_t>(node.source().begin.line);
       e.number = get<std::int64_t>(v["number"], "editions.number", e.line, 0);
-      if (e.number < 1 || e.number > 8 || !numbers.insert(e.number).second)
-        errors_.push_back({kCourseFile, e.line, "editions.number", "not a number from 1 to 8 of its own"});
+      if (e.number < 1 || e.number > 8)
+        errors_.push_back({kCourseFile, e.line, "editions.number", "not a number from 1 to 8"});
+      else
+        once(numbers, e.number, e.line, "editions.number", "edition");
       e.file = get<std::string>(v["file"], "editions.file", e.line, "");
       if (!IsLinkName(e.file)) errors_.push_back({kCourseFile, e.line, "editions.file", "not a file name"});
       e.name = get<std::string>(v["name"], "editions.name", e.line, "");
@@ -230,12 +221,16 @@ class CourseFileReader {
       errors_.push_back({kCourseFile, 1, "lessons", "no [[lessons]]"});
       return;
     }
+    std::map<std::int64_t, std::int64_t> numbers;  // number -> its line
     for (const toml::node& node : *lessons) {
       const toml::node_view<const toml::node> v(node);
       const std::int64_t line = static_cast<std::int64_t>(node.source().begin.line);
       Lesson l;
       l.number = get<std::int64_t>(v["number"], "lessons.number", line, 0);
-      if (l.number < 1 || l.number > 40) errors_.push_back({kCourseFile, line, "lessons.number", "not from 1 to 40"});
+      if (l.number < 1 || l.number > 40)
+        errors_.push_back({kCourseFile, line, "lessons.number", "not from 1 to 40"});
+      else
+        once(numbers, l.number, line, "lessons.number", "lesson");
       const toml::array* pages = v["pages"].as_array();
       if (!pages || pages->empty()) errors_.push_back({kCourseFile, line, "lessons.pages", "no page"});
       if (pages && pages->size() > 29) errors_.push_back({kCourseFile, line, "lessons.pages", "more than 29 pages"});
@@ -370,9 +365,10 @@ std::optional<std::string> ToCp1256(const std::string& utf8, std::string& bad) {
 std::optional<CourseSource> ReadCourseSource(const std::string& folder, std::vector<SourceError>& errors) {
   CourseSource c;
   c.folder = folder;
-  const std::optional<std::string> text = ReadSource(std::filesystem::path(folder) / kCourseFile);
+  const SourceRead read = ReadCourseFile(folder, kCourseFile);
+  const std::optional<std::string>& text = read.bytes;
   if (!text) {
-    errors.push_back({kCourseFile, 0, "", "cannot be read"});
+    errors.push_back({kCourseFile, 0, "", read.why});
     return std::nullopt;
   }
   try {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/zuq/source_paths.h"
+
 namespace quenlory::zuq {
 
 struct SourceError {
@@ -77,13 +79,17 @@ struct CourseSource {
   std::vector<WordRow> words;
   std::vector<SentenceRow> sentences;
   std::string staticFolder = "cd";  // files copied as they are
+  std::int64_t staticLine = 1;
 };
 
 // The course file "course.toml" and the tables it names; errors in `errors`.
 std::optional<CourseSource> ReadCourseSource(const std::string& folder, std::vector<SourceError>& errors);
 
-// A relative path that stays inside the course folder (no "..", no root).
-bool NamesPathInCourse(const std::string& path);
+// A link name the courseware can find a file by: letters, digits, "_" and "-".
+bool IsLinkName(const std::string& name);
+
+// Hexadecimal code points to draw: "1F4D6", or a group "1F468+1F469".
+bool IsCodePoints(const std::string& text);
 
 // UTF-8 text in Windows-1256; nullopt, with the first character it cannot
 // hold in `bad`, when there is one.

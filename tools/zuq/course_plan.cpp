@@ -1,0 +1,313 @@
+#include "tools/zuq/course_plan.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "common/text.h"
+#include "tools/zuq/course_rules.h"
+#include "tools/zuq/exercise_form.h"
+#include "tools/zuq/pictures_list.h"
+#include "tools/zuq/source_paths.h"
+#include "velmor/content/page_cipher.h"
+#include "velmor/exercises/exercise_page.h"
+#include "velmor/words/word_files.h"
+
+namespace quenlory::zuq {
+
+namespace fs = std::filesystem;
+
+std::string Fingerprint(std::string_view bytes) {
+  std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  std::ostringstream s;
+  s << std::hex << h << "-" << bytes.size();
+  return s.str();
+}
+
+namespace {
+
+std::string CrLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+class CoursePlanner {
+ public:
+  CoursePlanner(const std::string& src, CoursePlan& plan, std::vector<SourceError>& errors)
+      : src_(src), plan_(plan), errors_(errors) {}
+
+  void plan() {
+    const CourseSource& c = plan_.course;
+    planStatic(c);
+    planSettings(c);
+    planWords(c);
+    planPages(c);
+    planSteps();
+  }
+
+ private:
+  void add(const std::string& path, std::string bytes) {
+    PlannedFile o;
+    o.fingerprint = Fingerprint(bytes);
+    o.bytes = std::move(bytes);
+    plan_.files[path] = std::move(o);
+  }
+
+  // Text for the CD in Windows-1256, or an error naming where it came from.
+  std::string encode(const std::string& text, const SourceError& where) {
+    std::string bad;
+    if (std::optional<std::string> encoded = ToCp1256(text, bad)) return *encoded;
+    SourceError e = where;
+    e.why = "'" + bad + "' cannot be written in Windows-1256";
+    errors_.push_back(e);
+    return {};
+  }
+
+  // The files of the static folder as they are; a link is read as the file
+  // it names, when that is inside the course folder.
+  void planStatic(const CourseSource& c) {
+    if (!NamesPathInCourse(c.staticFolder)) return;  // the course file's fault, named already
+    std::string why;
+    const std::optional<std::string> folder = ResolveInCourse(src_, c.staticFolder, why);
+    std::error_code ec;
+    if (!folder || !fs::is_directory(*folder, ec)) {
+      errors_.push_back(
+          {"course.toml", c.staticLine, "static", folder ? "no folder " + c.staticFolder : c.staticFolder + " " + why});
+      return;
+    }
+    for (fs::recursive_directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code one;
+      if (it->symlink_status(one).type() == fs::file_type::directory) continue;
+      const std::string relative = it->path().lexically_relative(*folder).generic_string();
+      const std::string file = c.staticFolder + "/" + relative;
+      if (!NamesPathInCourse(relative)) {
+        errors_.push_back({file, 0, "", "not a name a CD file can have (no backslash, no drive)"});
+        continue;
+      }
+      SourceRead read = ReadCourseFile(src_, file);
+      if (!read.bytes)
+        errors_.push_back({file, 0, "", read.why});
+      else
+        add(relative, std::move(*read.bytes));
+    }
+  }
+
+  void planSettings(const CourseSource& c) {
+    auto yes = [](bool b) { return std::string(b ? "true" : "false"); };
+    std::vector<std::string> ini = {"[ZuQSetting]",
+                                    "AlwaysUpdate=" + yes(c.alwaysUpdate),
+                                    "Nodownload=" + yes(c.noDownload),
+                                    "SetResolution=" + yes(c.setResolution),
+                                    "Level=" + std::to_string(c.level),
+                                    "ShowLink=" + yes(c.showLink),
+                                    "RealMode=" + yes(c.realMode),
+                                    "URLPath=" + c.urlPath,
+                                    "Lang=" + std::to_string(c.edition)};
+    for (const Edition& e : c.editions) {
+      ini.push_back("Lang" + std::to_string(e.number) + "=" + e.file);
+      ini.push_back("LangName" + std::to_string(e.number) + "=" + e.name);
+    }
+    ini.insert(ini.end(),
+               {"", "[ZuQContent]", "PagePassPhrase=" + c.passPhrase, "DefaultPassPhrase=" + c.defaultPassPhrase,
+                "KeyFiller=" + c.keyFiller, "PackShift=" + std::to_string(c.packShift)});
+    add("Data/ZuQ.ini", encode(CrLf(ini), {"course.toml", 1, "settings", ""}));
+    bool current = false;
+    for (const Edition& e : c.editions) {
+      current |= e.number == c.edition;
+      std::vector<std::string> lines = {"[ZuQSettings]",
+                                        "Font=" + e.font,
+                                        "FontSize=" + std::to_string(e.fontSize),
+                                        "FontSmallSize=" + std::to_string(e.fontSmallSize),
+                                        "",
+                                        "[MainString]",
+                                        "ProgName=" + e.program,
+                                        "Lang=" + e.caption,
+                                        "Meaning=" + e.meaning};
+      for (std::size_t i = 0; i < e.lessonTitles.size(); ++i)
+        lines.push_back("Lesson" + std::to_string(i + 1) + "=" + e.lessonTitles[i]);
+      add("Data/" + e.file + ".inf", encode(CrLf(lines), {"course.toml", e.line, "editions", ""}));
+      for (const Lesson& l : c.lessons)
+        if (static_cast<std::size_t>(l.number) > e.lessonTitles.size())
+          errors_.push_back({"course.toml", e.line, "editions.lessons",
+                             "no title for lesson " + std::to_string(l.number) + " in edition " + e.file});
+    }
+    if (!current) errors_.push_back({"course.toml", 1, "settings.edition", "no edition of that number"});
+    for (const Lesson& l : c.lessons) {
+      std::vector<std::string> lines;
+      for (const LessonPage& p : l.pages) {
+        std::string why;
+        const std::optional<std::string> page = ResolveInCourse(src_, "pages/" + p.page, why);
+        std::error_code ec;
+        if (!page || !fs::is_regular_file(*page, ec))
+          errors_.push_back({"course.toml", p.line, "lessons.pages.page", "no page pages/" + p.page});
+        lines.push_back("\\M1\\" + fs::path(p.page).stem().string() + ".s|" + std::to_string(p.kind));
+      }
+      add("Data/L" + std::to_string(c.level) + "/" + std::to_string(l.number) + ".inf", CrLf(lines));
+    }
+  }
+
+  void planSound(const std::string& name, const std::string& sound, const std::string& table, std::int64_t line) {
+    if (sound.empty()) return;
+    const std::string path = "Sounds/" + name + ".wav";
+    if (sound.starts_with("file:")) {
+      if (!NamesPathInCourse(sound.substr(5))) return;  // the table's fault, named already
+      SourceRead read = ReadCourseFile(src_, sound.substr(5));
+      if (!read.bytes)
+        errors_.push_back({table, line, "sound", "the recording " + sound.substr(5) + ": " + read.why});
+      else
+        add(path, std::move(*read.bytes));
+      return;
+    }
+    PlannedFile o;
+    o.speak = sound;
+    o.fingerprint = Fingerprint("espeak-ng -v ar\n" + sound);
+    plan_.files[path] = std::move(o);
+  }
+
+  void planWords(const CourseSource& c) {
+    for (const WordRow& w : c.words) {
+      std::string line;
+      for (std::size_t i = 0; i < w.fields.size(); ++i) line += (i ? ";" : "") + w.fields[i];
+      add("Exp/" + w.name, encode(CrLf({"[ZuQ]", line}), {"words.tsv", w.line, "", ""}));
+      for (const auto& [edition, text] : w.translations)
+        add(edition + "/" + w.name, encode(CrLf({w.name, text}), {"words.tsv", w.line, edition, ""}));
+      planSound(w.name, w.sound, "words.tsv", w.line);
+      if (!w.picture.empty()) wordPictures_ += w.name + " " + w.picture + "\n";
+      rows_.insert(w.name);
+    }
+    for (const SentenceRow& s : c.sentences) {
+      const std::string line = s.arabic + ";" + s.transliteration + ";;;" + s.translation;
+      add("Exp/" + s.name, encode(CrLf({"[ZuQ]", line}), {"sentences.tsv", s.line, "", ""}));
+      planSound(s.name, s.sound, "sentences.tsv", s.line);
+      rows_.insert(s.name);
+    }
+  }
+
+  void planPages(const CourseSource& c) {
+    const velmor::CipherKey key = velmor::MakeCipherKey(c.passPhrase, c.defaultPassPhrase, c.keyFiller);
+    std::string why;
+    const std::optional<std::string> folder = ResolveInCourse(src_, "pages", why);
+    if (!folder) {
+      errors_.push_back({"pages", 0, "", why});
+      return;
+    }
+    std::error_code ec;
+    std::vector<std::string> pages;
+    for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec))
+      if (common::EqualsNoCase(it->path().extension().string(), ".htm")) pages.push_back(it->path().filename());
+    for (const std::string& name : pages) {
+      const std::string file = "pages/" + name;
+      SourceRead read = ReadCourseFile(src_, file);
+      if (!read.bytes) {
+        errors_.push_back({file, 0, "", read.why});
+        continue;
+      }
+      std::string& text = *read.bytes;
+      if (!insertExercise(name, file, text)) continue;
+      std::string page;
+      std::int64_t n = 0;
+      for (const std::string& line : common::SplitLines(text)) {
+        ++n;
+        page += encode(line, {file, n, "text", ""}) + "\n";
+      }
+      if (!text.ends_with("\n") && !page.empty()) page.pop_back();
+      const std::vector<velmor::ExerciseLink> links = velmor::ReadPageLinks(text);
+      auto lineOf = [&](const std::string& markup) {
+        const std::size_t at = text.find(markup.substr(0, std::min<std::size_t>(markup.size(), 40)));
+        return at == std::string::npos ? 0
+                                       : static_cast<std::int64_t>(
+                                             std::count(text.begin(), text.begin() + static_cast<long>(at), '\n') + 1);
+      };
+      if (!common::ContainsNoCase(name, "index.")) {
+        for (const velmor::ExerciseLink& link : links) {
+          for (const std::string& linked : WordLinkNames({link})) {
+            const velmor::WordName word = velmor::WordNameOf(linked, name);
+            if (rows_.count(word.base) == 0)
+              errors_.push_back(
+                  {file, lineOf(link.Markup), "href",
+                   "'" + linked + "' links " + word.base + ", which has no row in words.tsv or sentences.tsv"});
+          }
+        }
+        const auto declared = std::find_if(links.begin(), links.end(),
+                                           [](const auto& l) { return IsExerciseLink(l.Target); });
+        for (const CourseFault& f : ExerciseFaults(links))
+          errors_.push_back({file, lineOf(declared->Markup), f.what, f.why});
+      }
+      velmor::CryptBytes(reinterpret_cast<std::uint8_t*>(page.data()), page.size(), key, true);
+      add("M1/" + fs::path(name).stem().string() + ".s", std::move(page));
+    }
+  }
+
+  // The short form of the page's exercise, when it has one, in place of its
+  // marker. False when the page cannot be built.
+  bool insertExercise(const std::string& page, const std::string& file, std::string& text) {
+    const std::string formFile = "pages/" + fs::path(page).stem().string() + ".exercise.toml";
+    const std::size_t marker = text.find(kExerciseMarker);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(fs::path(src_) / formFile, ec))) {
+      if (marker == std::string::npos) return true;
+      errors_.push_back({file, 0, "exercise", std::string(kExerciseMarker) + " without " + formFile});
+      return false;
+    }
+    if (marker == std::string::npos) {
+      errors_.push_back({formFile, 0, "", "its page has no " + std::string(kExerciseMarker)});
+      return false;
+    }
+    const SourceRead source = ReadCourseFile(src_, formFile);
+    const std::optional<std::string> markup = source.bytes ? ExerciseMarkup(formFile, *source.bytes, errors_)
+                                                           : std::nullopt;
+    if (!source.bytes) errors_.push_back({formFile, 0, "", source.why});
+    if (!markup) return false;
+    text.replace(marker, std::string(kExerciseMarker).size(), *markup);
+    return true;
+  }
+
+  void planSteps() {
+    const std::string drawerFile = "media/draw_pictures.py", listFile = "media/pictures.txt",
+                      windowsFile = "media/draw_window_pictures.py";
+    const SourceRead drawer = ReadCourseFile(src_, drawerFile);
+    const SourceRead pagePictures = ReadCourseFile(src_, listFile);
+    const SourceRead windows = ReadCourseFile(src_, windowsFile);
+    bool all = true;
+    for (const auto& [file, read] :
+         {std::pair{&drawerFile, &drawer}, {&listFile, &pagePictures}, {&windowsFile, &windows}})
+      if (!read->bytes) {
+        errors_.push_back({*file, 0, "", read->why});
+        all = false;
+      }
+    if (!all) return;
+    plan_.pictures = ReadPicturesList(*pagePictures.bytes, listFile, errors_) + wordPictures_;
+    std::string why;
+    plan_.steps.push_back({"pictures",
+                           {"/usr/bin/python3", ResolveInCourse(src_, drawerFile, why).value_or(""), "{LIST}", "{OUT}"},
+                           "Images",
+                           Fingerprint(*drawer.bytes + "\n" + plan_.pictures)});
+    plan_.steps.push_back({"window pictures",
+                           {"/usr/bin/python3", ResolveInCourse(src_, windowsFile, why).value_or(""), "{OUT}"},
+                           "",
+                           Fingerprint(*windows.bytes)});
+  }
+
+  const std::string& src_;
+  CoursePlan& plan_;
+  std::vector<SourceError>& errors_;
+  std::string wordPictures_;  // "name codepoints" lines of the words' own pictures
+  std::set<std::string> rows_;
+};
+
+}  // namespace
+
+std::optional<CoursePlan> PlanCourse(const std::string& src, std::vector<SourceError>& errors) {
+  std::optional<CourseSource> course = ReadCourseSource(src, errors);
+  if (!course) return std::nullopt;
+  CoursePlan plan;
+  plan.course = std::move(*course);
+  CoursePlanner(src, plan, errors).plan();
+  return plan;
+}
+
+}  // namespace quenlory::zuq

@@ -1,0 +1,45 @@
+// The reading stage of zuq course build: the readable course in SRC read
+// and checked, and every file of the CD planned with what it is made from.
+// Nothing is written; every fault names its source file and line.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/zuq/course_source.h"
+
+namespace quenlory::zuq {
+
+// A short fingerprint of bytes: what a file is made from, or what it holds.
+std::string Fingerprint(std::string_view bytes);
+
+// One file of the CD and what it is made from.
+struct PlannedFile {
+  std::string fingerprint;
+  std::optional<std::string> bytes;  // written as they are
+  std::string speak;                 // a sound spoken from this text
+};
+
+// A program that makes a set of files in a folder it is given.
+struct PlannedStep {
+  std::string name;
+  std::vector<std::string> argv;  // "{OUT}" stands for the folder, "{LIST}" for the pictures list
+  std::string into;               // where its files go in the CD
+  std::string fingerprint;
+};
+
+struct CoursePlan {
+  CourseSource course;
+  std::map<std::string, PlannedFile> files;  // by path in the CD
+  std::vector<PlannedStep> steps;
+  std::string pictures;  // "name codepoints" lines the pictures step draws
+};
+
+// The plan of the CD made from the course folder `src`; its faults in
+// `errors` (a plan with faults is not to be built).
+std::optional<CoursePlan> PlanCourse(const std::string& src, std::vector<SourceError>& errors);
+
+}  // namespace quenlory::zuq

@@ -110,8 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char* file : kFiles)
     if (const auto f = given.find(file); f != given.end()) Write(src / file, f->second);
   // What the build needs besides: the drawing scripts and a static file.
-  Write(src / "media/draw_pictures.py", "");
-  Write(src / "media/draw_window_pictures.py", "");
+  Write(Root() / "drawers/draw_pictures.py", "");
+  Write(Root() / "drawers/draw_window_pictures.py", "");
   Write(src / "cd/Data/lesson.css", "body {}\n");
   const auto link = given.find("cd/Data/linked.css");
   if (link != given.end()) {
@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto before = Listing(Root());
   std::vector<quenlory::zuq::SourceError> errors;
-  const auto plan = quenlory::zuq::PlanCourse(src.string(), errors);
+  const auto plan = quenlory::zuq::PlanCourse(src.string(), (Root() / "drawers").string(), errors);
   if (Listing(Root()) != before) std::abort();  // the reading stage wrote
   if (!plan || !errors.empty()) return 0;
   for (const auto& [path, file] : plan->files)

@@ -111,9 +111,9 @@ class ZuqCourseBuildTest : public ZuqTest {
     write("pages/l1_q2.htm", kExercise);
     write("pages/l1_q3.htm", kShortPage);
     write("pages/l1_q3.exercise.toml", kShortForm);
-    write("media/draw_pictures.py", kDrawer);
+    work.write("drawers/draw_pictures.py", kDrawer);
     write("media/pictures.txt", "house 1F3E0\n");
-    write("media/draw_window_pictures.py", kWindowDrawer);
+    work.write("drawers/draw_window_pictures.py", kWindowDrawer);
     write("cd/Data/lesson.css", "body {}\r\n");
   }
 
@@ -125,7 +125,8 @@ class ZuqCourseBuildTest : public ZuqTest {
     ASSERT_NE(at, std::string::npos) << from;
     write(relative, text.replace(at, from.size(), to));
   }
-  ZuqRun build() { return zuqWithErrors({"course", "build", work / "src", work / "cd"}); }
+  // SRC built into OUT, its pictures drawn by the stand-in drawers.
+  ZuqRun build() { return zuqWithErrors({"course", "build", work / "src", work / "cd", "--drawers", work / "drawers"}); }
 
   std::filesystem::file_time_type stamp(const std::string& relative) {
     return std::filesystem::last_write_time(work / ("cd/" + relative));

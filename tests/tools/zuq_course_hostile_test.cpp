@@ -85,8 +85,6 @@ const std::vector<HostileSource>& HostileSources() {
        "media/pictures.txt:1: ", "not a name and its code points"},
       {"pictures list linked outside", [](T& t) { Link(t, "src/media/pictures.txt", Outside(t)); },
        "media/pictures.txt: ", "outside the course folder"},
-      {"drawing script linked outside", [](T& t) { Link(t, "src/media/draw_pictures.py", Outside(t)); },
-       "media/draw_pictures.py: ", "outside the course folder"},
       // Recordings
       {"recording climbing out", [](T& t) { t.replace("words.tsv", "Kitap\t\t", "Kitap\t\tfile:../outside/x.wav"); },
        "words.tsv:2: sound: ", "not a file inside the course folder"},
@@ -199,6 +197,16 @@ TEST_F(ZuqCourseHostileTest, AStaticLinkInsideTheCourseIsCopiedAsTheFileItNames)
   EXPECT_FALSE(fs::is_symlink(work / "cd/Data/words.txt"));
   EXPECT_EQ(work.read("cd/Data/words.txt"), kWords);
   EXPECT_EQ(work.read("cd/Data/Help/style.css"), "body {}\r\n");
+}
+
+TEST_F(ZuqCourseHostileTest, AProgramInTheCourseFolderIsNeverRun) {
+  const std::string script = "open('" + (work / "ran") + "', 'w').write('ran')\n";
+  for (const char* program : {"media/draw_pictures.py", "media/draw_window_pictures.py", "draw_pictures.py"})
+    write(program, script);
+  const ZuqRun run = build();
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_FALSE(fs::exists(work / "ran"));
+  expectSentinelUntouched();
 }
 
 // A link or hard link planted in the CD (or in place of its record or a

@@ -18,6 +18,7 @@
 #include "platform/api/file_system.h"
 #include "tools/zuq/command.h"
 #include "tools/zuq/download_signals.h"
+#include "tools/zuq/options.h"
 #include "tools/zuq/program_folder.h"
 #include "tools/zuq/pack_writer.h"
 #include "tools/zuq/tool_platform.h"
@@ -31,38 +32,6 @@
 namespace quenlory::zuq {
 
 namespace {
-
-// The words of a command line split into positional words, options with a
-// value ("--shift 5") and options without one ("--plain").
-struct Options {
-  std::vector<std::string> positional;
-  std::map<std::string, std::string> values;
-  std::set<std::string> flags;
-  bool has(const std::string& name) const { return values.count(name) != 0 || flags.count(name) != 0; }
-};
-
-std::optional<Options> ParseOptions(const CommandContext& c, const std::set<std::string>& valued,
-                                    const std::set<std::string>& flagged) {
-  Options o;
-  for (std::size_t i = 0; i < c.args.size(); ++i) {
-    const std::string& a = c.args[i];
-    if (valued.count(a) != 0) {
-      if (i + 1 == c.args.size()) {
-        c.err << "zuq: " << a << " needs a value\n";
-        return std::nullopt;
-      }
-      o.values[a] = c.args[++i];
-    } else if (flagged.count(a) != 0) {
-      o.flags.insert(a);
-    } else if (a.starts_with("--")) {
-      c.err << "zuq: unknown option " << a << "\n";
-      return std::nullopt;
-    } else {
-      o.positional.push_back(a);
-    }
-  }
-  return o;
-}
 
 // A member name as the course's own archives hold them: printable, without
 // a path separator or another character no Windows file name has.

@@ -21,7 +21,9 @@
 #include "tools/zuq/child_program.h"
 #include "tools/zuq/command.h"
 #include "tools/zuq/course_plan.h"
+#include "tools/zuq/drawers.h"
 #include "tools/zuq/fresh_files.h"
+#include "tools/zuq/options.h"
 #include "tools/zuq/pack_writer.h"
 #include "velmor/content/archive_choice.h"
 
@@ -33,14 +35,18 @@ namespace fs = std::filesystem;
 
 class CourseBuild {
  public:
-  CourseBuild(std::string src, std::string out, std::ostream& log, std::ostream& err)
-      : src_(std::move(src)), out_(fs::absolute(out).lexically_normal()), log_(log), err_(err) {
+  CourseBuild(std::string src, std::string out, std::string drawers, std::ostream& log, std::ostream& err)
+      : src_(std::move(src)),
+        out_(fs::absolute(out).lexically_normal()),
+        drawers_(std::move(drawers)),
+        log_(log),
+        err_(err) {
     if (out_.filename().empty()) out_ = out_.parent_path();
   }
 
   int run() {
     std::vector<SourceError> errors;
-    std::optional<CoursePlan> plan = PlanCourse(src_, errors);
+    std::optional<CoursePlan> plan = PlanCourse(src_, drawers_, errors);
     if (!errors.empty()) {
       for (const SourceError& e : errors)
         err_ << e.file << (e.line > 0 ? ":" + std::to_string(e.line) : "") << ": "
@@ -244,6 +250,7 @@ class CourseBuild {
 
   std::string src_;
   fs::path out_;
+  std::string drawers_;
   std::ostream& log_;
   std::ostream& err_;
   CoursePlan plan_;
@@ -252,19 +259,29 @@ class CourseBuild {
   fs::path scratch_;
 };
 
-int CourseBuildCommand(CommandContext& c) { return CourseBuild(c.args[0], c.args[1], c.out, c.err).run(); }
+int CourseBuildCommand(CommandContext& c) {
+  const std::optional<Options> o = ParseOptions(c, {"--drawers"}, {});
+  if (!o) return kUsage;
+  if (o->positional.size() != 2) {
+    c.err << "zuq: course build takes SRC and OUT\n";
+    return kUsage;
+  }
+  const std::string drawers = o->has("--drawers") ? o->values.at("--drawers") : OwnDrawersFolder();
+  return CourseBuild(o->positional[0], o->positional[1], drawers, c.out, c.err).run();
+}
 
 }  // namespace
 
 std::vector<Command> CourseBuildCommands() {
   return {{{"course", "build"},
-           "SRC OUT",
+           "SRC OUT [--drawers DIR]",
            "build the course CD folder OUT from the readable course in SRC (course.toml, words.tsv,\n"
-           "      sentences.tsv, pages/, media/ and the static folder); only what changed is made again,\n"
-           "      and OUT is replaced only when the whole build succeeds",
+           "      sentences.tsv, pages/, media/pictures.txt and the static folder); only what changed is\n"
+           "      made again, and OUT is replaced only when the whole build succeeds. The pictures are\n"
+           "      drawn by zuq's own drawers, or by draw_pictures.py and draw_window_pictures.py in DIR",
            CourseBuildCommand,
            2,
-           2}};
+           4}};
 }
 
 }  // namespace quenlory::zuq

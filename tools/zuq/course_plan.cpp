@@ -37,8 +37,8 @@ std::string CrLf(const std::vector<std::string>& lines) {
 
 class CoursePlanner {
  public:
-  CoursePlanner(const std::string& src, CoursePlan& plan, std::vector<SourceError>& errors)
-      : src_(src), plan_(plan), errors_(errors) {}
+  CoursePlanner(const std::string& src, const std::string& drawers, CoursePlan& plan, std::vector<SourceError>& errors)
+      : src_(src), drawers_(drawers), plan_(plan), errors_(errors) {}
 
   void plan() {
     const CourseSource& c = plan_.course;
@@ -266,33 +266,37 @@ class CoursePlanner {
     return true;
   }
 
+  // The pictures are drawn by zuq's own drawers, never by a program of the
+  // course's: a course folder is data, whoever made it.
   void planSteps() {
-    const std::string drawerFile = "media/draw_pictures.py", listFile = "media/pictures.txt",
-                      windowsFile = "media/draw_window_pictures.py";
-    const SourceRead drawer = ReadCourseFile(src_, drawerFile);
+    const std::string drawerFile = "draw_pictures.py", windowsFile = "draw_window_pictures.py",
+                      listFile = "media/pictures.txt";
+    const SourceRead drawer = ReadCourseFile(drawers_, drawerFile);
+    const SourceRead windows = ReadCourseFile(drawers_, windowsFile);
     const SourceRead pagePictures = ReadCourseFile(src_, listFile);
-    const SourceRead windows = ReadCourseFile(src_, windowsFile);
     bool all = true;
-    for (const auto& [file, read] :
-         {std::pair{&drawerFile, &drawer}, {&listFile, &pagePictures}, {&windowsFile, &windows}})
+    for (const auto& [file, read] : {std::pair{(fs::path(drawers_) / drawerFile).string(), &drawer},
+                                     {(fs::path(drawers_) / windowsFile).string(), &windows},
+                                     {listFile, &pagePictures}})
       if (!read->bytes) {
-        errors_.push_back({*file, 0, "", read->why});
+        errors_.push_back({file, 0, "", read->why});
         all = false;
       }
     if (!all) return;
     plan_.pictures = ReadPicturesList(*pagePictures.bytes, listFile, errors_) + wordPictures_;
     std::string why;
     plan_.steps.push_back({"pictures",
-                           {"/usr/bin/python3", ResolveInCourse(src_, drawerFile, why).value_or(""), "{LIST}", "{OUT}"},
+                           {"/usr/bin/python3", ResolveInCourse(drawers_, drawerFile, why).value_or(""), "{LIST}", "{OUT}"},
                            "Images",
                            Fingerprint(*drawer.bytes + "\n" + plan_.pictures)});
     plan_.steps.push_back({"window pictures",
-                           {"/usr/bin/python3", ResolveInCourse(src_, windowsFile, why).value_or(""), "{OUT}"},
+                           {"/usr/bin/python3", ResolveInCourse(drawers_, windowsFile, why).value_or(""), "{OUT}"},
                            "",
                            Fingerprint(*windows.bytes)});
   }
 
   const std::string& src_;
+  const std::string& drawers_;
   CoursePlan& plan_;
   std::vector<SourceError>& errors_;
   std::string wordPictures_;  // "name codepoints" lines of the words' own pictures
@@ -301,12 +305,13 @@ class CoursePlanner {
 
 }  // namespace
 
-std::optional<CoursePlan> PlanCourse(const std::string& src, std::vector<SourceError>& errors) {
+std::optional<CoursePlan> PlanCourse(const std::string& src, const std::string& drawers,
+                                     std::vector<SourceError>& errors) {
   std::optional<CourseSource> course = ReadCourseSource(src, errors);
   if (!course) return std::nullopt;
   CoursePlan plan;
   plan.course = std::move(*course);
-  CoursePlanner(src, plan, errors).plan();
+  CoursePlanner(src, drawers, plan, errors).plan();
   return plan;
 }
 

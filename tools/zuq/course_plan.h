@@ -38,8 +38,10 @@ struct CoursePlan {
   std::string pictures;  // "name codepoints" lines the pictures step draws
 };
 
-// The plan of the CD made from the course folder `src`; its faults in
-// `errors` (a plan with faults is not to be built).
-std::optional<CoursePlan> PlanCourse(const std::string& src, std::vector<SourceError>& errors);
+// The plan of the CD made from the course folder `src`, its pictures drawn
+// by the scripts in `drawers`; its faults in `errors` (a plan with faults is
+// not to be built).
+std::optional<CoursePlan> PlanCourse(const std::string& src, const std::string& drawers,
+                                     std::vector<SourceError>& errors);
 
 }  // namespace quenlory::zuq

@@ -92,6 +92,29 @@ TEST_F(IniTest, ReadIni) {
   EXPECT_EQ(ReadIni(fs, "C:\\missing.ini", "ZuQSetting", "Key"), "");
 }
 
+// As ReadIni, but whole: a path of any length is read as it is.
+TEST_F(IniTest, ReadIniWhole) {
+  struct Case {
+    std::string name, line, expected;
+  };
+  const std::string long300 = "Z:\\" + std::string(300, 'p');
+  const std::vector<Case> cases = {
+      {"plain", "Key=value", "value"},
+      {"300 characters arrive whole", "Key=" + long300, long300},
+      {"trailing blanks", "Key=" + long300 + "  \t", long300},
+      {"NUL ends the value", "Key=x\0y"s, "x"},
+      {"missing key", "Other=1", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs.put(kFile, "[ZuQSetting]\r\n" + c.line + "\r\n");
+    EXPECT_EQ(ReadIniWhole(fs, kFile, "ZuQSetting", "Key"), c.expected);
+  }
+  EXPECT_EQ(ReadIniWhole(fs, "C:\\missing.ini", "ZuQSetting", "Key"), "");
+  fs.put(kFile, "[ZuQSetting]\r\nKey=" + long300 + std::string(kMaxProfileBytes, ' '));
+  EXPECT_EQ(ReadIniWhole(fs, kFile, "ZuQSetting", "Key"), "") << "a file past the profile bound counts as missing";
+}
+
 TEST_F(IniTest, StripTerminator) {
   EXPECT_EQ(StripTerminator("abc\0def"s), "abc");
   EXPECT_EQ(StripTerminator("abc"), "abc");

@@ -92,27 +92,18 @@ TEST_F(IniTest, ReadIni) {
   EXPECT_EQ(ReadIni(fs, "C:\\missing.ini", "ZuQSetting", "Key"), "");
 }
 
-// As ReadIni, but whole: a path of any length is read as it is.
-TEST_F(IniTest, ReadIniWhole) {
-  struct Case {
-    std::string name, line, expected;
-  };
+// ReadIniWhole as ReadIni, but without the cut: a path of any length is read
+// as it is; a file past the profile bound counts as missing for both.
+TEST_F(IniTest, ReadIniWholeIsNotCut) {
   const std::string long300 = "Z:\\" + std::string(300, 'p');
-  const std::vector<Case> cases = {
-      {"plain", "Key=value", "value"},
-      {"300 characters arrive whole", "Key=" + long300, long300},
-      {"trailing blanks", "Key=" + long300 + "  \t", long300},
-      {"NUL ends the value", "Key=x\0y"s, "x"},
-      {"missing key", "Other=1", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    fs.put(kFile, "[ZuQSetting]\r\n" + c.line + "\r\n");
-    EXPECT_EQ(ReadIniWhole(fs, kFile, "ZuQSetting", "Key"), c.expected);
-  }
+  fs.put(kFile, "[ZuQSetting]\r\nKey=" + long300 + "  \t\r\nNul=x\0y\r\n"s);
+  EXPECT_EQ(ReadIniWhole(fs, kFile, "ZuQSetting", "Key"), long300);
+  EXPECT_EQ(ReadIni(fs, kFile, "ZuQSetting", "Key"), long300.substr(0, 255));
+  EXPECT_EQ(ReadIniWhole(fs, kFile, "ZuQSetting", "Nul"), "x");
+  EXPECT_EQ(ReadIniWhole(fs, kFile, "ZuQSetting", "Other"), "");
   EXPECT_EQ(ReadIniWhole(fs, "C:\\missing.ini", "ZuQSetting", "Key"), "");
   fs.put(kFile, "[ZuQSetting]\r\nKey=" + long300 + std::string(kMaxProfileBytes, ' '));
-  EXPECT_EQ(ReadIniWhole(fs, kFile, "ZuQSetting", "Key"), "") << "a file past the profile bound counts as missing";
+  EXPECT_EQ(ReadIniWhole(fs, kFile, "ZuQSetting", "Key"), "");
 }
 
 TEST_F(IniTest, StripTerminator) {

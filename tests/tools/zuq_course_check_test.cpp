@@ -258,6 +258,12 @@ TEST_F(ZuqCourseCheckTest, AHostileCourseIsFlaggedAndNothingOutsideIsOpened) {
        },
        {"Data/title.jpg: not a file: the courseware opens no FIFO", "Data/ZuQ.ini: not a file: ",
         "Data/ZuQ.ini: settings: missing"}},
+      {"a name with a line break",
+       [](T&, const std::string& cd, const std::string&) {
+         std::ofstream(cd + "/Images/a\nb.jpg") << "x";
+         fs::create_directory(cd + "/Exp/new\nline");
+       },
+       {"Images/a\\x0Ab.jpg: name: holds a line break", "Exp/new\\x0Aline: name: holds a line break"}},
       {"a sparse page of 2 GiB",
        [](T&, const std::string& cd, const std::string&) { fs::resize_file(cd + "/M1/l1p1.s", 2ull << 30); },
        {"M1/l1p1.s: page: "}},

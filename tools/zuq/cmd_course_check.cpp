@@ -73,9 +73,27 @@ class CourseCheck {
  private:
   // --- what every check uses
 
+  // One line a problem, also when a name holds a line break: control
+  // characters are printed as \xNN.
   void problem(const std::string& file, const std::string& what, const std::string& why) {
-    out_ << file << ": " << what << ": " << why << "\n";
+    out_ << Printable(file) << ": " << Printable(what) << ": " << Printable(why) << "\n";
     ++problems_;
+  }
+
+  static bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+  static std::string Printable(const std::string& text) {
+    std::string shown;
+    for (const char c : text) {
+      if (!IsControl(c)) {
+        shown += c;
+        continue;
+      }
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(c);
+      shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+    }
+    return shown;
   }
 
   int finish() {
@@ -119,6 +137,11 @@ class CourseCheck {
     return at;
   }
 
+  // Why the course path rule takes no file name `name` (IsCourseFileName).
+  static std::string NotAFileName(const std::string& name) {
+    return velmor::CoursePathFault(name).value_or("it holds a separator");
+  }
+
   bool allowedMissing(const std::string& relative) const {
     return std::any_of(allowed_.begin(), allowed_.end(),
                        [&](const std::string& a) { return common::EqualsNoCase(a, relative); });
@@ -150,13 +173,12 @@ class CourseCheck {
     std::error_code ec;
     if (!at) return names;
     for (fs::directory_iterator it(*at, ec), end; !ec && it != end; it.increment(ec)) {
-      if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+      if (it->is_symlink(ec) || !it->is_regular_file(ec)) continue;
       const std::string name = it->path().filename().string();
       if (velmor::IsCourseFileName(name)) {
         names.push_back(name);
       } else if (unnameable_.insert(folder + "/" + name).second) {
-        problem(folder + "/" + name, "file name",
-                "no course path can name it (" + velmor::CoursePathFault(name).value_or("it holds a separator") + ")");
+        problem(folder + "/" + name, "file name", "no course path can name it (" + NotAFileName(name) + ")");
       }
     }
     std::sort(names.begin(), names.end());
@@ -177,6 +199,9 @@ class CourseCheck {
         problem(relative, "link", "the courseware follows no link of a course (it reads as missing)");
       else if (type != fs::file_type::regular && type != fs::file_type::directory)
         problem(relative, "not a file", "the courseware opens no FIFO, socket or device (it reads as missing)");
+      const std::string name = it->path().filename().string();
+      if (std::any_of(name.begin(), name.end(), IsControl))
+        problem(relative, "name", "holds a line break or another control character (no course file names it)");
     }
   }
 
@@ -199,8 +224,7 @@ class CourseCheck {
       const std::string name = ini(kSettingsFile, "ZuQSetting", key);
       if (!name.empty() && !velmor::IsCourseFileName(name))
         problem(kSettingsFile, "ZuQSetting " + key,
-                "the courseware refuses the language name " + name + ": " +
-                    velmor::CoursePathFault(name).value_or("it holds a separator"));
+                "the courseware refuses the language name " + name + ": " + NotAFileName(name));
       else if (!name.empty())
         languages_.push_back(name);
       else if (lang && *lang == i)

@@ -264,6 +264,15 @@ TEST_F(ZuqCourseCheckTest, AHostileCourseIsFlaggedAndNothingOutsideIsOpened) {
          fs::create_directory(cd + "/Exp/new\nline");
        },
        {"Images/a\\x0Ab.jpg: name: holds a line break", "Exp/new\\x0Aline: name: holds a line break"}},
+      {"an archive member past the bound",
+       [&](T&, const std::string& cd, const std::string&) {
+         fs::resize_file(cd + "/Exp/bab", 20u << 20);
+         std::vector<std::string> args = {"pack", "create", cd + "/Data/E"};
+         for (const auto& entry : fs::directory_iterator(cd + "/Exp")) args.push_back(entry.path().string());
+         args.insert(args.end(), {"--app", cd});
+         ASSERT_EQ(zuq(args).status, 0);
+       },
+       {"Data/E: member bab: larger than any course file the check reads"}},
       {"a sparse page of 2 GiB",
        [](T&, const std::string& cd, const std::string&) { fs::resize_file(cd + "/M1/l1p1.s", 2ull << 30); },
        {"M1/l1p1.s: page: "}},

@@ -470,6 +470,10 @@ class CourseCheck {
           continue;
         }
         held.insert(name);
+        if (entry->contentsLength > kMaxCheckedFileBytes) {
+          problem(archive, "member " + entry->name, "larger than any course file the check reads");
+          continue;
+        }
         const std::optional<std::string> own = read(member->second);
         if (!own || *own != velmor::ReadPackContents(*file, header, *entry, shift_))
           problem(archive, "member " + entry->name, "differs from " + member->second);

@@ -20,7 +20,7 @@ TEST(JoinCoursePath, TakesPlainPathsAndRefusesTheRest) {
       {"\\M1\\l1p1.s", "C:\\Quenlory\\M1\\l1p1.s"},
       {"M1\\l1p1.s", "C:\\Quenlory\\M1\\l1p1.s"},  // no leading separator: one is put between
       {"X\\victim.s", "C:\\Quenlory\\X\\victim.s"},
-      {"\\M1/x/y.s", "C:\\Quenlory\\M1\\x\\y.s"},  // "/" separates too
+      {"\\M1/x/y.s", "C:\\Quenlory\\M1\\x\\y.s"},          // "/" separates too
       {"\\\\M1\\\\\\l1p1.s", "C:\\Quenlory\\M1\\l1p1.s"},  // doubled separators stand for one
       {"\\Images\\du1_1_a.b.jpg", "C:\\Quenlory\\Images\\du1_1_a.b.jpg"},
       {"\\M1\\a..b.s", "C:\\Quenlory\\M1\\a..b.s"},  // dots inside a name are a name

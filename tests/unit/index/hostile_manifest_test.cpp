@@ -19,8 +19,8 @@ constexpr const char* kOutsideMark = "OUTSIDE";
 
 struct HostileLine {
   const char* name;
-  const char* line;                   // the manifest's only line
-  std::vector<std::string> outside;   // files on drive C outside C:\CD and C:\Quenlory
+  const char* line;                  // the manifest's only line
+  std::vector<std::string> outside;  // files on drive C outside C:\CD and C:\Quenlory
   bool alwaysUpdate;
   const char* shown;    // a text of the page on show; "" when none loads (the
                         // temporary page keeps what it held)
@@ -91,12 +91,24 @@ INSTANTIATE_TEST_SUITE_P(
         // Without its leading "\" the path is still below the media root:
         // never "C:\CDM1\victim.s" copied over "C:\QuenloryM1\victim.s", nor
         // that file shown.
-        HostileLine{"NoLeadingBackslashAlwaysUpdate", "M1\\victim.s|1", {"CDM1/victim.s", "QuenloryM1/victim.s"}, true,
-                    "The course's own page", "The course's own page"},
-        HostileLine{"NoLeadingBackslashCached", "M1\\victim.s|1", {"CDM1/victim.s", "QuenloryM1/victim.s"}, false,
-                    "The course's own page", "The course's own page"},
-        HostileLine{"ThePlainLine", "\\M1\\victim.s|1", {"CDM1/victim.s", "QuenloryM1/victim.s"}, true,
-                    "The course's own page", "The course's own page"}),
+        HostileLine{"NoLeadingBackslashAlwaysUpdate",
+                    "M1\\victim.s|1",
+                    {"CDM1/victim.s", "QuenloryM1/victim.s"},
+                    true,
+                    "The course's own page",
+                    "The course's own page"},
+        HostileLine{"NoLeadingBackslashCached",
+                    "M1\\victim.s|1",
+                    {"CDM1/victim.s", "QuenloryM1/victim.s"},
+                    false,
+                    "The course's own page",
+                    "The course's own page"},
+        HostileLine{"ThePlainLine",
+                    "\\M1\\victim.s|1",
+                    {"CDM1/victim.s", "QuenloryM1/victim.s"},
+                    true,
+                    "The course's own page",
+                    "The course's own page"}),
     [](const ::testing::TestParamInfo<HostileLine>& line) { return std::string(line.param.name); });
 
 }  // namespace

@@ -238,7 +238,8 @@ TEST_F(ZuqCourseCheckTest, AHostileCourseIsFlaggedAndNothingOutsideIsOpened) {
        {"M1/a\\b.s: file name: no course path can name it"}},
       {"a page that is a link to a file outside",
        [&](T&, const std::string& cd, const std::string& outside) { link(outside + "/x.s", cd + "/M1/l1p1.s"); },
-       {"M1/l1p1.s: link: the courseware follows no link of a course", "Data/L1/1.inf: page \\M1\\l1p1.s: no such file"}},
+       {"M1/l1p1.s: link: the courseware follows no link of a course",
+        "Data/L1/1.inf: page \\M1\\l1p1.s: no such file"}},
       {"the pages' folder a link to a folder outside",
        [&](T&, const std::string& cd, const std::string& outside) { link(outside, cd + "/M1"); },
        {"M1: link: the courseware follows no link of a course", "Data/L1/1.inf: page \\M1\\l1p1.s: no such file"}},
@@ -256,8 +257,8 @@ TEST_F(ZuqCourseCheckTest, AHostileCourseIsFlaggedAndNothingOutsideIsOpened) {
          fifo(cd + "/Data/title.jpg");
          fifo(cd + "/Data/ZuQ.ini");
        },
-       {"Data/title.jpg: not a file: the courseware opens no FIFO", "Data/ZuQ.ini: not a file: ",
-        "Data/ZuQ.ini: settings: missing"}},
+       {"Data/title.jpg: not a file: the courseware opens no FIFO",
+        "Data/ZuQ.ini: not a file: ", "Data/ZuQ.ini: settings: missing"}},
       {"a name with a line break",
        [](T&, const std::string& cd, const std::string&) {
          std::ofstream(cd + "/Images/a\nb.jpg") << "x";

@@ -284,8 +284,8 @@ class CourseCheck {
       numbers.insert(*n);
       const std::string file = levelFolder() + "/" + name;
       if (!common::EqualsNoCase(file, manifestOf(*n)) && misnamed_.insert(file).second)
-        problem(file, "manifest", "the courseware opens " + manifestOf(*n) + " for lesson " + std::to_string(*n) +
-                                      ", never this file");
+        problem(file, "manifest",
+                "the courseware opens " + manifestOf(*n) + " for lesson " + std::to_string(*n) + ", never this file");
     }
     return {numbers.begin(), numbers.end()};
   }

@@ -1,5 +1,7 @@
 #include "common/ini.h"
 
+#include <optional>
+
 #include "common/private_profile.h"
 #include "common/text.h"
 
@@ -17,6 +19,13 @@ std::string ReadIni(platform::FileSystem& fs, const std::string& file, const std
   std::string buffer;
   if (GetPrivateProfileString(fs, section, key, "", buffer, kIniBufferSize, file) == 0) return {};
   return std::string(TrimTrailingBlanks(StripTerminator(buffer)));
+}
+
+std::string ReadIniWhole(platform::FileSystem& fs, const std::string& file, const std::string& section,
+                         const std::string& key) {
+  const std::optional<std::string> value = ReadProfileValue(fs, section, key, file);
+  if (!value) return {};
+  return std::string(TrimTrailingBlanks(StripTerminator(*value)));
 }
 
 void WriteIni(platform::FileSystem& fs, const std::string& file, const std::string& section, const std::string& key,

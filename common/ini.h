@@ -18,6 +18,12 @@ std::string StripTerminator(std::string_view text);
 std::string ReadIni(platform::FileSystem& fs, const std::string& file, const std::string& section,
                     const std::string& key);
 
+// ReadIni without the 255-character cut, for a value that names a path
+// ("URLPath"): a path cut short would name another file or folder. Bounded by
+// the size of a profile file (kMaxProfileBytes).
+std::string ReadIniWhole(platform::FileSystem& fs, const std::string& file, const std::string& section,
+                         const std::string& key);
+
 // Writes `key`=`value` into `section` of `file`, creating what is missing.
 // The rest of the file is kept; the file is replaced whole, never left half
 // written. Failures are not reported (the programs ignore them).

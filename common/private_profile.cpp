@@ -9,16 +9,20 @@
 
 namespace quenlory::common {
 
+std::optional<std::string> ReadProfileValue(platform::FileSystem& fs, std::string_view section, std::string_view key,
+                                            const std::string& file) {
+  // A file too large or unreadable counts as missing.
+  const std::optional<std::string> text = fs.readFile(file, kMaxProfileBytes);
+  if (!text) return std::nullopt;
+  return ProfileLookup(*text, section, key);
+}
+
 std::size_t GetPrivateProfileString(platform::FileSystem& fs, std::string_view section, std::string_view key,
                                     std::string_view defaultValue, std::string& buffer, std::size_t bufferSize,
                                     const std::string& file) {
   buffer.assign(bufferSize, '\0');
   if (bufferSize == 0) return 0;
-  // A file too large or unreadable counts as missing.
-  std::optional<std::string> value;
-  if (const std::optional<std::string> text = fs.readFile(file, kMaxProfileBytes)) {
-    value = ProfileLookup(*text, section, key);
-  }
+  const std::optional<std::string> value = ReadProfileValue(fs, section, key, file);
   const std::string_view chosen = value ? std::string_view(*value) : defaultValue;
   const std::size_t count = std::min(chosen.size(), bufferSize - 1);
   std::copy_n(chosen.begin(), count, buffer.begin());

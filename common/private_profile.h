@@ -44,6 +44,12 @@ std::optional<std::string> ProfileLookup(std::string_view text, std::string_view
 std::optional<std::string> ProfileUpdate(std::string_view text, std::string_view section, std::string_view key,
                                           std::string_view value);
 
+// The value of `key` in `section` of a profile file, whole; std::nullopt when
+// the file (unreadable, or larger than kMaxProfileBytes), section or key is
+// missing.
+std::optional<std::string> ReadProfileValue(platform::FileSystem& fs, std::string_view section, std::string_view key,
+                                            const std::string& file);
+
 // GetPrivateProfileStringA: copies the value (or `defaultValue` when there is
 // none) into `buffer`, cut to bufferSize - 1 characters and NUL-terminated,
 // the rest of the buffer NUL; returns the number of characters copied.

@@ -1,9 +1,14 @@
 // zuq course check on the demo course and on copies of it broken in one
 // place each: the line that names the fault, and the exit status.
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -136,6 +141,162 @@ TEST_F(ZuqCourseCheckTest, EachFaultOfABrokenCopyIsNamed) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find(c.line), std::string::npos) << run.out;
     EXPECT_NE(Lines(run.out).back().find("course check: "), std::string::npos);
+  }
+}
+
+// Everything that happens in a folder tree from now on: each open, read,
+// write or change of the folder, its subfolders or a file in them, as
+// inotify reports it.
+class FolderWatch {
+ public:
+  explicit FolderWatch(const fs::path& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    // The folders are listed before any is watched: the listing opens them.
+    std::vector<fs::path> folders = {folder};
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      if (entry.is_directory()) folders.push_back(entry.path());
+    for (const fs::path& f : folders) watch(f);
+  }
+  ~FolderWatch() { close(fd_); }
+  FolderWatch(const FolderWatch&) = delete;
+  FolderWatch& operator=(const FolderWatch&) = delete;
+
+  // What happened since the watch began, one line an event.
+  std::vector<std::string> events() {
+    std::vector<std::string> seen;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (char* at = buffer; at < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        seen.push_back(folders_[event->wd] + "/" + (event->len ? event->name : "") + " mask " +
+                       std::to_string(event->mask));
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return seen;
+  }
+
+ private:
+  void watch(const fs::path& folder) {
+    const int wd = inotify_add_watch(fd_, folder.c_str(), IN_ALL_EVENTS);
+    ASSERT_GE(wd, 0) << folder;
+    folders_[wd] = folder.string();
+  }
+  int fd_;
+  std::map<int, std::string> folders_;
+};
+
+struct HostileCourse {
+  const char* name;
+  std::function<void(ZuqCourseCheckTest&, const std::string& cd, const std::string& outside)> makeIt;
+  std::vector<std::string> lines;  // each printed by the check
+};
+
+// Course folders made to reach a folder beside them: the check names each
+// fault, ends with its summary, and opens nothing of that folder.
+TEST_F(ZuqCourseCheckTest, AHostileCourseIsFlaggedAndNothingOutsideIsOpened) {
+  using T = ZuqCourseCheckTest;
+  const auto link = [](const std::string& target, const std::string& at) {
+    fs::remove_all(at);
+    fs::create_symlink(target, at);
+  };
+  const auto fifo = [](const std::string& at) {
+    fs::remove(at);
+    ASSERT_EQ(mkfifo(at.c_str(), 0600), 0) << at;
+  };
+  const auto addToManifest = [](const std::string& cd, const std::string& line) {
+    std::ofstream(cd + "/Data/L1/1.inf", std::ios::binary | std::ios::app) << line << "\r\n";
+  };
+  const std::vector<HostileCourse> cases = {
+      {"a language name that climbs",
+       [](T&, const std::string& cd, const std::string&) {
+         Replace(cd + "/Data/ZuQ.ini", "Lang1=Eng\r\n", "Lang1=Eng\r\nLang2=../../outside/lang\r\n");
+       },
+       {"Data/ZuQ.ini: ZuQSetting Lang2: the courseware refuses the language name ../../outside/lang: a part \"..\""}},
+      {"manifest lines that climb",
+       [&](T&, const std::string& cd, const std::string&) {
+         addToManifest(cd, "\\M1\\..\\..\\outside\\x.s|1");
+         addToManifest(cd, "\\M1\\x/y\\..\\..\\..\\..\\outside\\x.s|1");
+       },
+       {"Data/L1/1.inf: page \\M1\\..\\..\\outside\\x.s: the courseware refuses this path: a part \"..\"",
+        "Data/L1/1.inf: page \\M1\\x/y\\..\\..\\..\\..\\outside\\x.s: the courseware refuses this path"}},
+      {"manifest lines naming a drive or a hidden name",
+       [&](T&, const std::string& cd, const std::string&) {
+         addToManifest(cd, "Z:\\etc\\passwd|1");
+         addToManifest(cd, "\\M1\\.x.s|1");
+       },
+       {"Data/L1/1.inf: page Z:\\etc\\passwd: the courseware refuses this path: a part \"Z:\" holds \":\"",
+        "Data/L1/1.inf: page \\M1\\.x.s: the courseware refuses this path: a part \".x.s\" begins with"}},
+      {"a manifest line without its leading backslash",
+       [&](T&, const std::string& cd, const std::string&) { addToManifest(cd, "X\\victim.s|1"); },
+       {"Data/L1/1.inf: page X\\victim.s: no such file"}},
+      {"a manifest under a name the courseware never opens",
+       [](T&, const std::string& cd, const std::string&) { fs::rename(cd + "/Data/L1/1.inf", cd + "/Data/L1/01.inf"); },
+       {"Data/L1/01.inf: manifest: the courseware opens Data/L1/1.inf for lesson 1, never this file",
+        "Data/L1/1.inf: manifest: missing"}},
+      {"a page name no course path can name",
+       [](T&, const std::string& cd, const std::string&) { std::ofstream(cd + "/M1/a\\b.s") << "x"; },
+       {"M1/a\\b.s: file name: no course path can name it"}},
+      {"a page that is a link to a file outside",
+       [&](T&, const std::string& cd, const std::string& outside) { link(outside + "/x.s", cd + "/M1/l1p1.s"); },
+       {"M1/l1p1.s: link: the courseware follows no link of a course",
+        "Data/L1/1.inf: page \\M1\\l1p1.s: no such file"}},
+      {"the pages' folder a link to a folder outside",
+       [&](T&, const std::string& cd, const std::string& outside) { link(outside, cd + "/M1"); },
+       {"M1: link: the courseware follows no link of a course", "Data/L1/1.inf: page \\M1\\l1p1.s: no such file"}},
+      {"the pictures and sounds folders links",
+       [&](T&, const std::string& cd, const std::string& outside) {
+         link(outside, cd + "/Images");
+         link(outside, cd + "/Sounds");
+       },
+       {"Images: link: ", "Sounds: link: ", "Exp/kitab: picture: no Images/kitab.jpg"}},
+      {"a word file that is a link",
+       [&](T&, const std::string& cd, const std::string& outside) { link(outside + "/x.s", cd + "/Exp/kitab"); },
+       {"Exp/kitab: link: ", ": word link kitab: no word file Exp/kitab"}},
+      {"a FIFO for a window picture and for the settings",
+       [&](T&, const std::string& cd, const std::string&) {
+         fifo(cd + "/Data/title.jpg");
+         fifo(cd + "/Data/ZuQ.ini");
+       },
+       {"Data/title.jpg: not a file: the courseware opens no FIFO",
+        "Data/ZuQ.ini: not a file: ", "Data/ZuQ.ini: settings: missing"}},
+      {"a name with a line break",
+       [](T&, const std::string& cd, const std::string&) {
+         std::ofstream(cd + "/Images/a\nb.jpg") << "x";
+         fs::create_directory(cd + "/Exp/new\nline");
+       },
+       {"Images/a\\x0Ab.jpg: name: holds a line break", "Exp/new\\x0Aline: name: holds a line break"}},
+      {"an archive member past the bound",
+       [&](T&, const std::string& cd, const std::string&) {
+         fs::resize_file(cd + "/Exp/bab", 20u << 20);
+         std::vector<std::string> args = {"pack", "create", cd + "/Data/E"};
+         for (const auto& entry : fs::directory_iterator(cd + "/Exp")) args.push_back(entry.path().string());
+         args.insert(args.end(), {"--app", cd});
+         ASSERT_EQ(zuq(args).status, 0);
+       },
+       {"Data/E: member bab: larger than any course file the check reads"}},
+      {"a sparse page of 2 GiB",
+       [](T&, const std::string& cd, const std::string&) { fs::resize_file(cd + "/M1/l1p1.s", 2ull << 30); },
+       {"M1/l1p1.s: page: "}},
+  };
+  for (const HostileCourse& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(work / "cd");
+    fs::remove_all(work / "outside");
+    const std::string cd = copyDemo();
+    const std::string outside = work / "outside";
+    fs::create_directories(outside + "/sub");
+    for (const char* file : {"x.s", "lang.inf", "victim.s", "kitab.jpg", "l1p1.s", "sub/y.s"})
+      std::ofstream(outside + "/" + file) << "[ZuQSettings]\r\nFont=outside\r\n";
+    c.makeIt(*this, cd, outside);
+
+    FolderWatch watch(outside);
+    const ZuqRun run = check(cd);
+    EXPECT_EQ(watch.events(), std::vector<std::string>{}) << "the check reached outside its course";
+
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    for (const std::string& line : c.lines) EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    const std::vector<std::string> printed = Lines(run.out);
+    EXPECT_TRUE(!printed.empty() && printed.back().starts_with("course check: ")) << run.out;
   }
 }
 

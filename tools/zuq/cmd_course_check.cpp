@@ -4,7 +4,11 @@
 // and language files through the INI access, manifests through
 // ReadLessonManifest, pages through the page cipher, links and exercises
 // through the exercise page readers, word files through the word file
-// readers, archives through the pack walk.
+// readers, archives through the pack walk. Paths are taken by the
+// courseware's course path rule (velmor/content/course_paths.h), so a path
+// the courseware refuses is a problem here and is never read; the check
+// follows no link and opens only regular files, so nothing outside the
+// course folder is read.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -23,6 +27,7 @@
 #include "tools/zuq/course_rules.h"
 #include "tools/zuq/tool_platform.h"
 #include "velmor/content/archive_choice.h"
+#include "velmor/content/course_paths.h"
 #include "velmor/content/media_names.h"
 #include "velmor/content/pack_archive.h"
 #include "velmor/content/page_cipher.h"
@@ -55,6 +60,7 @@ class CourseCheck {
       problem(cd_, "course folder", "not a folder");
       return finish();
     }
+    checkEntries();
     checkSettings();
     checkLanguages();
     checkManifests();
@@ -67,9 +73,27 @@ class CourseCheck {
  private:
   // --- what every check uses
 
+  // One line a problem, also when a name holds a line break: control
+  // characters are printed as \xNN.
   void problem(const std::string& file, const std::string& what, const std::string& why) {
-    out_ << file << ": " << what << ": " << why << "\n";
+    out_ << Printable(file) << ": " << Printable(what) << ": " << Printable(why) << "\n";
     ++problems_;
+  }
+
+  static bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+  static std::string Printable(const std::string& text) {
+    std::string shown;
+    for (const char c : text) {
+      if (!IsControl(c)) {
+        shown += c;
+        continue;
+      }
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(c);
+      shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+    }
+    return shown;
   }
 
   int finish() {
@@ -83,22 +107,39 @@ class CourseCheck {
 
   // The host path of a CD-relative path ("M1/l1p1.s"), each part matched
   // without regard to case as the courseware's file names are; nullopt when
-  // some part is missing.
+  // the course path rule refuses the path, some part is missing, or a part
+  // is a link (the courseware follows none; checkEntries names them).
   std::optional<fs::path> find(const std::string& relative) const {
+    const std::optional<std::vector<std::string_view>> parts = velmor::CoursePathComponents(relative);
+    if (!parts) return std::nullopt;
     fs::path at = cd_;
     std::error_code ec;
-    for (const std::string& part : SplitPath(relative)) {
-      if (fs::exists(at / part, ec)) {
-        at /= part;
-        continue;
-      }
+    for (const std::string_view part : *parts) {
       std::optional<fs::path> match;
-      for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec))
-        if (common::EqualsNoCase(it->path().filename().string(), part)) match = it->path();
-      if (!match) return std::nullopt;
+      if (fs::symlink_status(at / part, ec).type() != fs::file_type::not_found) {
+        match = at / part;
+      } else {
+        for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec))
+          if (common::EqualsNoCase(it->path().filename().string(), part)) match = it->path();
+      }
+      if (!match || fs::is_symlink(fs::symlink_status(*match, ec))) return std::nullopt;
       at = *match;
     }
     return at;
+  }
+
+  // find for a file the courseware opens: only a regular file (a FIFO would
+  // hold the check, as it would the courseware).
+  std::optional<fs::path> findFile(const std::string& relative) const {
+    std::optional<fs::path> at = find(relative);
+    std::error_code ec;
+    if (at && !fs::is_regular_file(fs::symlink_status(*at, ec))) return std::nullopt;
+    return at;
+  }
+
+  // Why the course path rule takes no file name `name` (IsCourseFileName).
+  static std::string NotAFileName(const std::string& name) {
+    return velmor::CoursePathFault(name).value_or("it holds a separator");
   }
 
   bool allowedMissing(const std::string& relative) const {
@@ -106,49 +147,68 @@ class CourseCheck {
                        [&](const std::string& a) { return common::EqualsNoCase(a, relative); });
   }
 
-  static std::vector<std::string> SplitPath(const std::string& relative) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : relative + "/") {
-      if (c != '/' && c != '\\') {
-        part += c;
-      } else if (!part.empty()) {
-        parts.push_back(part);
-        part.clear();
-      }
-    }
-    return parts;
-  }
-
-  std::optional<std::string> read(const fs::path& file) {
+  // The bytes of a CD-relative file; nullopt when it is no regular file of
+  // the CD or larger than kMaxCheckedFileBytes.
+  std::optional<std::string> read(const std::string& relative) {
+    const std::optional<fs::path> file = findFile(relative);
+    if (!file) return std::nullopt;
     std::error_code ec;
-    const std::uintmax_t size = fs::file_size(file, ec);
+    const std::uintmax_t size = fs::file_size(*file, ec);
     if (ec || size > kMaxCheckedFileBytes) return std::nullopt;
-    return tool_.files().readFile(tool_.windowsPathOf(file.string()), kMaxCheckedFileBytes);
+    return tool_.files().readFile(tool_.windowsPathOf(file->string()), kMaxCheckedFileBytes);
   }
 
   std::string ini(const std::string& relative, const std::string& section, const std::string& key) {
-    const std::optional<fs::path> file = find(relative);
+    const std::optional<fs::path> file = findFile(relative);
     if (!file) return {};
     return common::ReadIni(tool_.files(), tool_.windowsPathOf(file->string()), section, key);
   }
 
-  // The file names of a CD folder, sorted; none when it is missing.
-  std::vector<std::string> filesIn(const std::string& folder) const {
+  // The names of the regular files of a CD folder that a course path can
+  // name, sorted; none when the folder is missing. A name the rule refuses
+  // ("a\b.s", ".x") is a problem, named once.
+  std::vector<std::string> filesIn(const std::string& folder) {
     std::vector<std::string> names;
     const std::optional<fs::path> at = find(folder);
     std::error_code ec;
     if (!at) return names;
-    for (fs::directory_iterator it(*at, ec), end; !ec && it != end; it.increment(ec))
-      if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+    for (fs::directory_iterator it(*at, ec), end; !ec && it != end; it.increment(ec)) {
+      if (it->is_symlink(ec) || !it->is_regular_file(ec)) continue;
+      const std::string name = it->path().filename().string();
+      if (velmor::IsCourseFileName(name)) {
+        names.push_back(name);
+      } else if (unnameable_.insert(folder + "/" + name).second) {
+        problem(folder + "/" + name, "file name", "no course path can name it (" + NotAFileName(name) + ")");
+      }
+    }
     std::sort(names.begin(), names.end());
     return names;
+  }
+
+  // --- what lies in the course folder
+
+  // Every link and every entry that is neither a file nor a folder: the
+  // courseware follows no link out of a course and opens no FIFO, socket
+  // or device, so each would be a file missing, or a hold-up.
+  void checkEntries() {
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(cd_, ec), end; !ec && it != end; it.increment(ec)) {
+      const fs::file_type type = it->symlink_status(ec).type();
+      const std::string relative = it->path().lexically_relative(cd_).generic_string();
+      if (type == fs::file_type::symlink)
+        problem(relative, "link", "the courseware follows no link of a course (it reads as missing)");
+      else if (type != fs::file_type::regular && type != fs::file_type::directory)
+        problem(relative, "not a file", "the courseware opens no FIFO, socket or device (it reads as missing)");
+      const std::string name = it->path().filename().string();
+      if (std::any_of(name.begin(), name.end(), IsControl))
+        problem(relative, "name", "holds a line break or another control character (no course file names it)");
+    }
   }
 
   // --- the settings file and the language files
 
   void checkSettings() {
-    if (!find(kSettingsFile)) {
+    if (!findFile(kSettingsFile)) {
       problem(kSettingsFile, "settings", "missing (the courseware would run on its defaults)");
       return;
     }
@@ -160,8 +220,12 @@ class CourseCheck {
     const std::optional<std::int32_t> lang = common::ReadWholeNumber(ini(kSettingsFile, "ZuQSetting", "Lang"));
     if (!lang || *lang < 1 || *lang > 8) problem(kSettingsFile, "ZuQSetting Lang", "not a language number from 1 to 8");
     for (int i = 1; i <= 8; ++i) {
-      const std::string name = ini(kSettingsFile, "ZuQSetting", "Lang" + std::to_string(i));
-      if (!name.empty())
+      const std::string key = "Lang" + std::to_string(i);
+      const std::string name = ini(kSettingsFile, "ZuQSetting", key);
+      if (!name.empty() && !velmor::IsCourseFileName(name))
+        problem(kSettingsFile, "ZuQSetting " + key,
+                "the courseware refuses the language name " + name + ": " + NotAFileName(name));
+      else if (!name.empty())
         languages_.push_back(name);
       else if (lang && *lang == i)
         problem(kSettingsFile, "ZuQSetting Lang", "language " + std::to_string(i) + " has no Lang" + std::to_string(i));
@@ -183,7 +247,7 @@ class CourseCheck {
     const std::vector<std::int32_t> lessons = lessonNumbers();
     for (const std::string& lang : languages_) {
       const std::string file = "Data/" + lang + ".inf";
-      if (!find(file)) {
+      if (!findFile(file)) {
         problem(file, "language file", "missing (Lang of " + std::string(kSettingsFile) + " names it)");
         continue;
       }
@@ -205,22 +269,37 @@ class CourseCheck {
 
   std::string levelFolder() const { return "Data/L" + std::to_string(level_); }
 
-  std::vector<std::int32_t> lessonNumbers() const {
-    std::vector<std::int32_t> numbers;
+  // The manifest the courseware opens for lesson n.
+  std::string manifestOf(std::int32_t n) const { return levelFolder() + "/" + std::to_string(n) + ".inf"; }
+
+  // The lessons of the level folder's manifests, each once, sorted: a file
+  // whose name is a number ("01.inf") counts for the lesson whose manifest
+  // it would be, and is a problem when it is not that manifest's own name.
+  std::vector<std::int32_t> lessonNumbers() {
+    std::set<std::int32_t> numbers;
     for (const std::string& name : filesIn(levelFolder())) {
       if (!common::EqualsNoCase(fs::path(name).extension().string(), ".inf")) continue;
-      if (const auto n = common::ReadWholeNumber(fs::path(name).stem().string())) numbers.push_back(*n);
+      const std::optional<std::int32_t> n = common::ReadWholeNumber(fs::path(name).stem().string());
+      if (!n) continue;
+      numbers.insert(*n);
+      const std::string file = levelFolder() + "/" + name;
+      if (!common::EqualsNoCase(file, manifestOf(*n)) && misnamed_.insert(file).second)
+        problem(file, "manifest",
+                "the courseware opens " + manifestOf(*n) + " for lesson " + std::to_string(*n) + ", never this file");
     }
-    std::sort(numbers.begin(), numbers.end());
-    return numbers;
+    return {numbers.begin(), numbers.end()};
   }
 
   void checkManifests() {
     const std::vector<std::int32_t> lessons = lessonNumbers();
     if (lessons.empty()) problem(levelFolder(), "lesson manifests", "none");
     for (const std::int32_t n : lessons) {
-      const std::string file = levelFolder() + "/" + std::to_string(n) + ".inf";
-      const std::optional<std::string> text = read(*find(file));
+      const std::string file = manifestOf(n);
+      if (!findFile(file)) {
+        problem(file, "manifest", "missing (lesson " + std::to_string(n) + " has no manifest of its own name)");
+        continue;
+      }
+      const std::optional<std::string> text = read(file);
       if (!text) {
         problem(file, "manifest", "cannot be read");
         continue;
@@ -228,7 +307,10 @@ class CourseCheck {
       const std::vector<velmor::ManifestPage> pages = velmor::ReadLessonManifest(*text);
       if (pages.empty()) problem(file, "manifest", "lists no page");
       for (const velmor::ManifestPage& page : pages) {
-        if (!find(page.path)) problem(file, "page " + page.path, "no such file");
+        if (const std::optional<std::string> fault = velmor::CoursePathFault(page.path))
+          problem(file, "page " + page.path, "the courseware refuses this path: " + *fault);
+        else if (!findFile(page.path))
+          problem(file, "page " + page.path, "no such file");
         if (page.kind < 0 || page.kind > 2)
           problem(file, "page " + page.path, "kind " + std::to_string(page.kind) + " is not 0, 1 or 2");
       }
@@ -240,7 +322,7 @@ class CourseCheck {
     for (const std::string& name : filesIn("M1")) {
       if (!common::EqualsNoCase(fs::path(name).extension().string(), ".s")) continue;
       const std::string file = "M1/" + name;
-      std::optional<std::string> text = read(*find(file));
+      std::optional<std::string> text = read(file);
       if (!text || text->empty()) {
         problem(file, "page", "cannot be read or is empty");
         continue;
@@ -265,8 +347,14 @@ class CourseCheck {
     for (const velmor::ExerciseLink& link : links) {
       const std::string name = velmor::FileNameOf("/" + link.Target);
       if (name.size() < 3 || !common::EqualsNoCase(name.substr(0, 2), "le")) continue;
-      const std::string manifest = levelFolder() + "/" + name.substr(2) + ".inf";
-      if (!find(manifest)) problem(file, "lesson link " + link.Target, "no manifest " + manifest);
+      // The courseware reads the rest of the name as the lesson number.
+      const std::optional<std::int32_t> n = common::ReadWholeNumber(name.substr(2));
+      if (!n) {
+        problem(file, "lesson link " + link.Target, "no lesson number after \"" + name.substr(0, 2) + "\"");
+        continue;
+      }
+      const std::string manifest = manifestOf(*n);
+      if (!findFile(manifest)) problem(file, "lesson link " + link.Target, "no manifest " + manifest);
     }
   }
 
@@ -278,12 +366,12 @@ class CourseCheck {
   void checkWord(const std::string& page, const std::string& pageName, const std::string& linkName) {
     const velmor::WordName word = velmor::WordNameOf(linkName, pageName);
     const std::string what = "word link " + linkName;
-    if (!velmor::NamesFileInFolder(word.base)) {
+    if (!velmor::IsCourseFileName(word.base)) {
       problem(page, what, "does not name a file");
       return;
     }
     const std::string expFile = "Exp/" + word.base;
-    const std::optional<fs::path> exp = find(expFile);
+    const std::optional<fs::path> exp = findFile(expFile);
     if (!exp) {
       problem(page, what, "no word file " + expFile);
       return;
@@ -310,7 +398,7 @@ class CourseCheck {
     for (const std::string& lang : languages_) {
       if (common::EqualsNoCase(lang, "Eng")) continue;
       const std::string translation = lang + "/" + word.base;
-      const std::optional<fs::path> at = find(translation);
+      const std::optional<fs::path> at = findFile(translation);
       if (!at) {
         if (!allowedMissing(translation)) problem(expFile, "translation", "no " + translation);
       } else if (velmor::ReadFirstLines(tool_.files(), tool_.windowsPathOf(at->string()), 2).size() < 2) {
@@ -320,7 +408,7 @@ class CourseCheck {
   }
 
   void expectMedia(const std::string& wordFile, const std::string& media, const std::string& what) {
-    if (!find(media) && !allowedMissing(media)) problem(wordFile, what, "no " + media);
+    if (!findFile(media) && !allowedMissing(media)) problem(wordFile, what, "no " + media);
   }
 
   void checkExercise(const std::string& file, const std::vector<velmor::ExerciseLink>& links) {
@@ -332,7 +420,7 @@ class CourseCheck {
   void checkFonts() {
     for (const char* font : kCourseFonts) {
       const std::string file = "Data/Fonts/" + std::string(font) + ".ttf";
-      if (!find(file))
+      if (!findFile(file))
         problem(file, "font", "missing (the courseware's windows are drawn in " + std::string(font) + ")");
     }
   }
@@ -354,7 +442,7 @@ class CourseCheck {
   }
 
   void checkArchive(const std::string& archive, const std::map<std::string, std::string>& members) {
-    const std::optional<fs::path> at = find(archive);
+    const std::optional<fs::path> at = findFile(archive);
     if (!at) {
       problem(archive, "pack archive", "missing (it holds " + members.begin()->second + " and the files beside it)");
       return;
@@ -382,7 +470,11 @@ class CourseCheck {
           continue;
         }
         held.insert(name);
-        const std::optional<std::string> own = read(*find(member->second));
+        if (entry->contentsLength > kMaxCheckedFileBytes) {
+          problem(archive, "member " + entry->name, "larger than any course file the check reads");
+          continue;
+        }
+        const std::optional<std::string> own = read(member->second);
         if (!own || *own != velmor::ReadPackContents(*file, header, *entry, shift_))
           problem(archive, "member " + entry->name, "differs from " + member->second);
       }
@@ -409,6 +501,8 @@ class CourseCheck {
   std::string keyFiller_;
   std::uint8_t shift_ = 0;
   std::set<std::string> checkedWords_;
+  std::set<std::string> unnameable_;  // files no course path can name, each named once
+  std::set<std::string> misnamed_;    // manifests under a name the courseware never opens
 };
 
 int CourseCheckCommand(CommandContext& c) {

@@ -4,6 +4,7 @@
 
 #include "common/failures.h"
 #include "velmor/content/archive_choice.h"
+#include "velmor/content/course_paths.h"
 #include "velmor/content/media_names.h"
 #include "velmor/content/pack_archive.h"
 #include "velmor/content/whole_file.h"
@@ -13,6 +14,15 @@ namespace quenlory::velmor {
 namespace {
 
 void ReplaceSlashes(std::string& path) { std::replace(path.begin(), path.end(), '/', '\\'); }
+
+// The cache path of a source: the part below the media root put below the
+// cache root by the course path rule.
+std::optional<std::string> CachePathOf(const ContentSettings& s, std::string_view source) {
+  const std::optional<std::string_view> below =
+      PartBelowRoot(source, static_cast<std::size_t>(std::max(s.MediaRootLength, 0)));
+  if (!below) return std::nullopt;
+  return JoinCoursePath(s.CacheRoot, *below);
+}
 
 void ExtractFromArchive(ContentAccess& c, const std::string& source, const std::string& target) {
   const std::string archive = PackArchiveFor(source);
@@ -48,12 +58,11 @@ std::optional<std::string> FetchFile(ContentAccess& c, FetchHooks& hooks, const 
   std::string source = sourcePath;
   if (source.find("/.") != std::string::npos || source.find("\\.") != std::string::npos) return std::nullopt;
   if (!source.empty() && (source.back() == '\\' || source.back() == '/')) return std::nullopt;
+  const std::optional<std::string> cachePath = CachePathOf(s, source);
+  if (!cachePath) return std::nullopt;
+  const std::string& target = *cachePath;
   SetStatus(hooks, "Downloading...");
   if (s.MediaSeparator == "\\") ReplaceSlashes(source);
-  std::string below = source.substr(std::min<std::size_t>(static_cast<std::size_t>(std::max(s.MediaRootLength, 0)),
-                                                          source.size()));
-  ReplaceSlashes(below);
-  const std::string target = NormalizeSlashes(s.CacheRoot + below);
   const bool cached = c.files.fileExists(target) && !s.AlwaysUpdate;
   if (!cached && !s.Nodownload) {
     hooks.setBusy(true);

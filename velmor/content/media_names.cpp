@@ -21,11 +21,6 @@ std::string ReplacePairs(std::string_view text, std::string_view pair, std::stri
 
 }  // namespace
 
-bool StaysInItsFolder(std::string_view name) {
-  return name.find_first_of("\\/:") == std::string_view::npos &&
-         name.find_first_not_of(". ") != std::string_view::npos;
-}
-
 std::string WebAddressOf(std::string_view mediaPath) {
   std::string address(mediaPath);
   for (char& c : address)

@@ -14,11 +14,6 @@ std::string FileNameOf(std::string_view path);
 // "\\" (so three become two); a leading pair ("\\server", "//host") is kept.
 std::string NormalizeSlashes(std::string_view path);
 
-// Whether a base name read from course data (a language file's) names a file
-// of the folder it is put in: no "\" or "/", no drive's ":", and not only
-// dots and blanks ("..", ". ."). Any other name would reach another folder.
-bool StaysInItsFolder(std::string_view name);
-
 // The address a media path is downloaded from when the media location is a
 // URL: every "\" turned into "/", as web clients do (a web address never
 // carries "\"; the cache path keeps the media path's own form).

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "velmor/arabic/shaping.h"
+#include "velmor/content/course_paths.h"
 #include "velmor/shell/lesson_titles.h"
 #include "velmor/shell/messages.h"
 #include "velmor/shell/program.h"
@@ -63,7 +64,9 @@ void LoadLessonManifest(Program& p, const std::string& name) {
     if (!text) return;
     const std::vector<ManifestPage> pages = ReadLessonManifest(*text);
     for (std::size_t i = 0; i < pages.size(); ++i) {
-      s.PagePaths.at(i + 1) = s.MediaRoot + pages[i].path;
+      // A path the course path rule refuses keeps its page number and names
+      // no page: the fetch refuses an empty path, so the page does not load.
+      s.PagePaths.at(i + 1) = JoinCoursePath(s.MediaRoot, pages[i].path).value_or(std::string());
       s.PageKinds.at(i + 1) = pages[i].kind;
     }
     s.PageCount = static_cast<std::int32_t>(pages.size());

@@ -28,7 +28,10 @@ std::vector<ManifestPage> ReadLessonManifest(std::string_view text);
 
 // A lesson link was clicked: `name` is its file name, whose third character
 // on is the lesson number. Fills PagePaths, PageKinds and PageCount, sets the
-// lesson titles and makes Form3's return button visible.
+// lesson titles and makes Form3's return button visible. A page path is put
+// below MediaRoot by the course path rule (JoinCoursePath): with one
+// separator between them however the line begins ("X\a.s" and "\X\a.s"
+// alike), and empty for a path the rule refuses, a page that does not load.
 void LoadLessonManifest(Program& p, const std::string& name);
 
 // Form1's titles for lesson n: the Arabic "lesson <ordinal>" and LessonTitles(n).

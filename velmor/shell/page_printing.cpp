@@ -2,6 +2,7 @@
 
 #include "common/failures.h"
 #include "common/text.h"
+#include "velmor/content/course_paths.h"
 #include "velmor/content/media_names.h"
 #include "velmor/shell/program_content.h"
 #include "velmor/content/whole_file.h"
@@ -28,8 +29,10 @@ std::optional<std::string> MakeSelfPrintingPage(const std::string& page) {
 void PrintPage(Program& p) {
   ProgramState& s = p.state;
   platform::FileSystem& fs = p.platform.files;
-  const std::string source = EncipheredPageOf(s.CacheM1Folder + "\\" + s.CurrentPageFile);
-  common::Step([&] { DecodePage(p, source, 0); });
+  // The page's file below the cache's M1 by the rule the fetch took it by: a
+  // name the rule refuses is a copy that is missing.
+  const std::optional<std::string> copy = JoinCoursePath(s.CacheM1Folder, s.CurrentPageFile);
+  if (copy) common::Step([&] { DecodePage(p, EncipheredPageOf(*copy), 0); });
   std::string page;
   common::Step([&] { page = fs.readFile(s.TempPage, kMaxPrintedPageBytes).value_or(""); });
   common::Step([&] { fs.deleteFile(s.TempPage); });

@@ -9,6 +9,9 @@ namespace quenlory::velmor {
 
 struct Program;
 
+// The enciphered copy is CurrentPageFile below CacheM1Folder, taken by the
+// course path rule as the fetch takes a page: a name it refuses ("y\..\x.s")
+// prints nothing, as a missing copy does.
 void PrintPage(Program& p);
 
 // The self-printing variant of a page: the print script inserted before its

@@ -7,7 +7,7 @@
 #include "common/ini.h"
 #include "common/numbers.h"
 #include "common/text.h"
-#include "velmor/content/media_names.h"
+#include "velmor/content/course_paths.h"
 #include "velmor/shell/program_content.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_paths.h"
@@ -28,6 +28,9 @@ class SettingsReader {
   SettingsReader(Program& p, std::string file, std::string section)
       : p_(p), file_(std::move(file)), section_(std::move(section)) {}
   std::string text(const char* key) const { return common::ReadIni(p_.platform.files, file_, section_, key); }
+  // A value that names a path is read whole: cut to 255 characters it would
+  // name another place.
+  std::string path(const char* key) const { return common::ReadIniWhole(p_.platform.files, file_, section_, key); }
   std::optional<bool> boolean(const char* key) const { return common::ReadBoolean(text(key)); }
   std::optional<std::int32_t> whole(const char* key) const { return common::ReadWholeNumber(text(key)); }
   std::int32_t lenient(const char* key) const { return common::ReadLenientNumber(text(key)); }
@@ -69,7 +72,7 @@ bool ReadSettingsKeys(Program& p, bool& showLink) {
   if (!Assign(ini.boolean("ShowLink"), showLink)) return false;
   if (common::EqualsNoCase(ini.text("RealMode"), "true")) {
     s.RealMode = true;
-    s.MediaRoot = ini.text("URLPath");
+    s.MediaRoot = ini.path("URLPath");
   } else {
     s.RealMode = false;
     s.MediaRoot = s.AppFolder.substr(0, s.AppFolder.empty() ? 0 : s.AppFolder.size() - 1);
@@ -118,11 +121,12 @@ void LoadSettings(Program& p) {
   for (int i = 1; i <= 8; ++i) ini.text(("LangName" + std::to_string(i)).c_str());  // read, not used
   if (!Assign(ini.whole("Lang"), s.LangIndex)) return;
   if (s.LangIndex < 0 || s.LangIndex > 10) return;  // no such table entry
-  // A base name that would leave the Data folder (a separator, a drive,
-  // "..") names no language file: the file counts as missing, and LangFile
-  // stays empty so that no cache folder is made after it either.
+  // A base name the course path rule refuses as a file name of the Data
+  // folder (a separator, a drive, "..") names no language file: the file
+  // counts as missing, and LangFile stays empty so that no cache folder is
+  // made after it either.
   const std::string& name = s.LangFiles[s.LangIndex];
-  const bool named = name.empty() || StaysInItsFolder(name);
+  const bool named = name.empty() || IsCourseFileName(name);
   s.LangFile = named ? name : std::string();
   if (!ReadLanguageFile(p, named)) return;
   ApplyLanguageLabels(p);

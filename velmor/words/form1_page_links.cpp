@@ -6,6 +6,7 @@
 #include "common/failures.h"
 #include "common/text.h"
 #include "velmor/arabic/shaping.h"
+#include "velmor/content/course_paths.h"
 #include "velmor/content/media_names.h"
 #include "velmor/exercises/exercise_board.h"
 #include "velmor/shell/form1_lesson_window.h"
@@ -20,7 +21,7 @@ namespace {
 // The whole-line word file of a link: "[Zuq]", then a line of Arabic in the
 // code page. Its second line, or nothing when the file is not one.
 std::optional<std::string> WholeLineWord(Program& p, const std::string& linkName) {
-  if (!NamesFileInFolder(linkName)) return std::nullopt;
+  if (!IsCourseFileName(linkName)) return std::nullopt;
   const std::vector<std::string> lines = ReadFirstLines(p.platform.files, ProgramPath(p, "Exp\\" + linkName), 2);
   if (lines.size() < 2 || lines[0] != "[Zuq]") return std::nullopt;
   return lines[1];

@@ -7,6 +7,7 @@
 
 #include "common/failures.h"
 #include "velmor/arabic/shaping.h"
+#include "velmor/content/course_paths.h"
 #include "velmor/shell/form1_lesson_window.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_content.h"
@@ -47,9 +48,9 @@ void Form1::ImportFiles(const std::string& fName, const bool& NoSound, const boo
   platform::FileSystem& files = p.platform.files;
 
   const WordName name = WordNameOf(fName, s.CurrentPageFile);
-  // An empty name, or one that would leave its folder, names no file; the
-  // clearing steps still run.
-  const bool named = NamesFileInFolder(name.base);
+  // A name the course path rule refuses as a file name (empty, "..", a
+  // separator or a drive) names no file; the clearing steps still run.
+  const bool named = IsCourseFileName(name.base);
   s.WordPictureFile = name.base + s.PictureExt;
   s.WordSoundFile = name.base + s.SoundExt;
   s.WordExpFile = name.base + s.ExpExt;

@@ -29,10 +29,6 @@ WordName WordNameOf(std::string_view fName, std::string_view currentPageFile) {
   return result;
 }
 
-bool NamesFileInFolder(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/") == std::string_view::npos;
-}
-
 std::vector<std::string> ReadFirstLines(platform::FileSystem& files, const std::string& path, std::size_t count) {
   std::vector<std::string> lines;
   if (!files.fileExists(path)) return lines;

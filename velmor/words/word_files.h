@@ -32,10 +32,6 @@ struct WordName {
 // sentence and is dropped.
 WordName WordNameOf(std::string_view fName, std::string_view currentPageFile);
 
-// Whether a name names a file inside the folder it is put in: not empty, not
-// "." or "..", and without separators.
-bool NamesFileInFolder(std::string_view name);
-
 // Up to `count` lines from the start of a file; a line ends in CR LF, a bare
 // CR or a bare LF. Fewer lines when the file has fewer, none when it is
 // missing or not a file. Only the first kMaxWordFileBytes are read.

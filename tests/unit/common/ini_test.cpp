@@ -92,6 +92,20 @@ TEST_F(IniTest, ReadIni) {
   EXPECT_EQ(ReadIni(fs, "C:\\missing.ini", "ZuQSetting", "Key"), "");
 }
 
+// ReadIniWhole as ReadIni, but without the cut: a path of any length is read
+// as it is; a file past the profile bound counts as missing for both.
+TEST_F(IniTest, ReadIniWholeIsNotCut) {
+  const std::string long300 = "Z:\\" + std::string(300, 'p');
+  fs.put(kFile, "[ZuQSetting]\r\nKey=" + long300 + "  \t\r\nNul=x\0y\r\n"s);
+  EXPECT_EQ(ReadIniWhole(fs, kFile, "ZuQSetting", "Key"), long300);
+  EXPECT_EQ(ReadIni(fs, kFile, "ZuQSetting", "Key"), long300.substr(0, 255));
+  EXPECT_EQ(ReadIniWhole(fs, kFile, "ZuQSetting", "Nul"), "x");
+  EXPECT_EQ(ReadIniWhole(fs, kFile, "ZuQSetting", "Other"), "");
+  EXPECT_EQ(ReadIniWhole(fs, "C:\\missing.ini", "ZuQSetting", "Key"), "");
+  fs.put(kFile, "[ZuQSetting]\r\nKey=" + long300 + std::string(kMaxProfileBytes, ' '));
+  EXPECT_EQ(ReadIniWhole(fs, kFile, "ZuQSetting", "Key"), "");
+}
+
 TEST_F(IniTest, StripTerminator) {
   EXPECT_EQ(StripTerminator("abc\0def"s), "abc");
   EXPECT_EQ(StripTerminator("abc"), "abc");

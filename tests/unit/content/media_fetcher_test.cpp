@@ -57,6 +57,30 @@ TEST_F(FetchTest, RefusedSourcesGiveNothingAndLeaveTheStatusAlone) {
   EXPECT_TRUE(fakes.http.requests().empty());
 }
 
+// Sources without a part that starts with a dot which the course path rule
+// refuses all the same: a drive, a name of only blanks, a stream, and a
+// part glued to the media root's last name, which would name a file beside
+// the media folder and one beside the cache.
+TEST_F(FetchTest, SourcesTheCoursePathRuleRefusesFetchNothing) {
+  drive.write("DovraX/victim.s", "beside the media folder");
+  drive.write("QuenloryX/victim.s", "beside the cache");
+  useMedia(true, "C:\\Dovra");
+  program.state.AlwaysUpdate = true;
+  for (const char* source : {"C:\\DovraX\\victim.s", "C:\\Dovra\\M1\\C:\\x.s", "C:\\Dovra\\M1\\ \\x.s",
+                             "C:\\Dovra\\M1\\x.s:stream", "C:\\Dovra"}) {
+    program.state.FetchTarget = "earlier";
+    EXPECT_EQ(velmor::FetchFile(program, source), "") << source;
+    EXPECT_EQ(program.state.FetchTarget, "earlier");
+  }
+  EXPECT_FALSE(statusWritten());
+  EXPECT_EQ(drive.read("QuenloryX/victim.s"), "beside the cache");
+
+  // The same file named below the media root is fetched into the cache.
+  drive.write("Dovra/X/victim.s", "in the media folder");
+  EXPECT_EQ(velmor::FetchFile(program, "C:\\Dovra\\X\\victim.s"), "C:\\Quenlory\\X\\victim.s");
+  EXPECT_EQ(drive.read("QuenloryX/victim.s"), "beside the cache");
+}
+
 TEST_F(FetchTest, DownloadsAreWrittenUnlessTooShortOrOfTheDiscardedSize) {
   useMedia(true, "http://127.0.0.1/course");
   const std::pair<std::size_t, bool> cases[] = {{1, false}, {2, true}, {3242, true}, {3243, false}, {3244, true}};

@@ -67,6 +67,24 @@ TEST_F(PagePrintingTest, ThePrintedPageIsDecipheredAgainFromTheCachedCopy) {
   EXPECT_EQ(tempPage(), "<body>changed in the cache" + std::string(kPrintScript) + "</body>\r\n");
 }
 
+// The print takes the page's file below the cache's M1 by the rule the
+// fetch takes a page by: a name it refuses prints nothing, as a missing
+// copy does, also where a file lies at the place the name would reach.
+TEST_F(PagePrintingTest, ANameTheCoursePathRuleRefusesPrintsNothing) {
+  drive.write("outside/x.s", Enciphered("<html><body>outside</body></html>"));
+  drive.write("Quenlory/M1/.x.s", Enciphered("<html><body>hidden</body></html>"));
+  for (const char* name : {"y\\..\\..\\..\\outside\\x.s", "..\\..\\outside\\x.s", ".x.s", "C:\\outside\\x.s", ""}) {
+    SCOPED_TRACE(name);
+    const std::size_t boxes = fakes.toolkit.messageBoxes().size();
+    program.state.CurrentPageFile = name;
+    toolbar("print");
+    ASSERT_EQ(fakes.toolkit.messageBoxes().size(), boxes + 1);
+    EXPECT_EQ(fakes.toolkit.messageBoxes().back().text, "Can not print this page! Error no 2");
+    EXPECT_FALSE(tempPageExists());
+    EXPECT_EQ(printNavigations(), 0u);
+  }
+}
+
 TEST_F(PagePrintingTest, APageWithoutABodyEndIsNotPrinted) {
   struct Case {
     const char* name;

@@ -176,6 +176,13 @@ const std::vector<LoadCase> kLoadCases = {
      true, true},
     {"LongValuesAreCutTo255", Settings(), "[MainString]\r\nProgName=" + std::string(300, 'x') + "\r\n" + Language(),
      [](const ProgramState& s) { EXPECT_EQ(s.ProgName, std::string(255, 'x')); }, true, true},
+    // A media path cut short would name another place: URLPath is read whole.
+    {"ALongURLPathIsReadWhole", Settings("URLPath=Z:\\media\\" + std::string(300, 'c') + "\\cd  \r\n"), Language(),
+     [](const ProgramState& s) {
+       EXPECT_EQ(s.MediaRoot, "Z:\\media\\" + std::string(300, 'c') + "\\cd");
+       EXPECT_EQ(s.MediaSeparator, "\\");
+     },
+     true, true},
     {"NamesIgnoreLetterCase", "[zuqsetting]\r\nALWAYSUPDATE=False\r\nnodownload=0\r\nsetresolution=-1\r\nlevel=3\r\n"
                               "showlink=False\r\nrealmode=true\r\nurlpath=E:\\cd\\\r\nlang=1\r\nLANG1=Eng\r\n",
      Language(),

@@ -45,11 +45,6 @@ TEST(WordNameOf, PrefixesAndQuestionPages) {
   }
 }
 
-TEST(NamesFileInFolder, OnlyPlainNames) {
-  for (const char* good : {"kitab", "du1_1_salam", "a.b", "...", "a..b"}) EXPECT_TRUE(velmor::NamesFileInFolder(good));
-  for (const char* bad : {"", ".", "..", "a\\b", "a/b", "..\\x", "\\x"}) EXPECT_FALSE(velmor::NamesFileInFolder(bad));
-}
-
 TEST(SentenceTranslation, FieldFourOrWhatAShorterLineHolds) {
   const std::pair<std::string, std::optional<std::string>> cases[] = {
       {"a;b;c;d;Translation;f", "Translation"},

@@ -1,7 +1,9 @@
-// Pages that are empty, cut short or garbage, on every road that opens a
-// page: the toolbar's next arrow, the page strip, the index's return button;
-// and an index page that does not decipher. A page that cannot be deciphered
-// is a page that does not load: the program goes on as after any page.
+// Pages that are empty, cut short, garbage or enciphered with another pass
+// phrase, on every road that opens a page: the toolbar's next arrow, the
+// page strip, the index's return button; and an index page that does not
+// decipher. A page that does not decipher to a document shows the edition's
+// words for a damaged page in its place; one cut short shows what it holds.
+// Either way the learner pages on as after any page.
 #include <tuple>
 #include <string>
 #include <vector>
@@ -12,18 +14,37 @@
 namespace quenlory::testing {
 namespace {
 
+std::string EncipheredWith(std::string bytes, const char* passPhrase) {
+  const velmor::CipherKey key = velmor::MakeCipherKey(passPhrase, kDefaultPassPhrase, kKeyFiller);
+  velmor::CryptBytes(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), key, true);
+  return bytes;
+}
+
 struct BadPage {
   const char* name;
-  std::string bytes;  // the cached enciphered page
+  std::string bytes;   // the cached enciphered page
+  std::string shown;   // what the temporary page holds: "" for the damaged-page notice
 };
 
 void PrintTo(const BadPage& p, std::ostream* os) { *os << p.name; }
 
 const BadPage kBadPages[] = {
-    {"empty", ""},
-    {"truncated", Enciphered(kPage2).substr(0, 9)},
-    {"garbage", std::string("\x00\xff\x13\x80<html", 10) + std::string(300, '\xfe')},
+    {"empty", "", ""},
+    {"truncated", Enciphered(kPage2).substr(0, 9), "<html><bo"},
+    {"garbage", std::string("\x00\xff\x13\x80<html", 10) + std::string(300, '\xfe'), ""},
+    {"other_pass_phrase", EncipheredWith(kPage2, "Kx7Vq2M"), ""},
+    {"binary_then_html", Enciphered(std::string(2000, '\x01') + kPage2), ""},
 };
+
+// The temporary page shows `page`'s text, or is the damaged-page notice.
+void ExpectShows(const std::string& temporary, const BadPage& page) {
+  if (!page.shown.empty()) {
+    EXPECT_EQ(temporary, page.shown);
+    return;
+  }
+  EXPECT_TRUE(temporary.starts_with("<html>")) << temporary;
+  EXPECT_NE(temporary.find(kDamagedPageEscaped), std::string::npos) << temporary;
+}
 
 enum class Road { Toolbar, Strip, Index };
 using BadPageOnRoad = std::tuple<BadPage, Road>;
@@ -46,8 +67,9 @@ class BadPageTest : public CourseTest, public ::testing::WithParamInterface<BadP
       case Road::Index: ui::Raise(program.Form3->Command1.onClick); break;
     }
   }
-  void expectPageTwoOnShowAndTheProgramGoingOn() {
+  void expectPageTwoOnShowAndTheProgramGoingOn(const BadPage& page) {
     const velmor::ProgramState& s = program.state;
+    ExpectShows(tempPage(), page);
     EXPECT_EQ(s.CurrentPage, 2);
     EXPECT_TRUE(lesson().window.visible());
     EXPECT_TRUE(lesson().window.enabled.get());
@@ -60,6 +82,13 @@ class BadPageTest : public CourseTest, public ::testing::WithParamInterface<BadP
     EXPECT_EQ(s.CurrentPage, 3);
     EXPECT_EQ(tempPage(), kPage3);
     EXPECT_EQ(lesson().lblStatus.caption.get(), "");
+    // And back to the damaged one, which says the same again.
+    fakes.toolkit.advance(300);
+    toolbar("right");
+    EXPECT_EQ(s.CurrentPage, 2);
+    ExpectShows(tempPage(), page);
+    EXPECT_EQ(lesson().lblStatus.caption.get(), "");
+    EXPECT_TRUE(messages().empty()) << "no message box";
   }
 };
 
@@ -69,7 +98,7 @@ TEST_P(BadPageTest, DoesNotLoadAndTheProgramGoesOn) {
   drive.write("Quenlory/m1/l1_p2.s", page.bytes);
   fakes.toolkit.advance(300);  // the earlier page's cleanup
   open(road);
-  expectPageTwoOnShowAndTheProgramGoingOn();
+  expectPageTwoOnShowAndTheProgramGoingOn(page);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<BadPageOnRoad>& c) {
@@ -84,14 +113,15 @@ INSTANTIATE_TEST_SUITE_P(Pages, BadPageTest,
 
 class BadIndexTest : public CourseTest, public ::testing::WithParamInterface<BadPage> {};
 
-// The index shows with whatever its page gave, and from there the title
-// and the exit still work: the title screen is never hidden with nothing
+// The index shows what its page gave, or the damaged-page notice, and from
+// there the title and the exit still work: the title screen is never hidden with nothing
 // in its place.
 TEST_P(BadIndexTest, TheIndexShowsAndItsButtonsWork) {
   writeProgramFile("m1/Engindex.s", GetParam().bytes);
   startup();
-  openIndex();
   velmor::Form3& index = program.Form3.get();
+  ExpectShows(tempPage(), GetParam());
+  openIndex();
   EXPECT_TRUE(index.window.visible());
   EXPECT_FALSE(program.Form4->window.visible());
   EXPECT_EQ(fakes.toolkit.navigations(index.WB1), std::vector<std::string>{kTempPage});

@@ -4,8 +4,8 @@
 // decipher. A page that does not decipher to a document shows the edition's
 // words for a damaged page in its place; one cut short shows what it holds.
 // Either way the learner pages on as after any page.
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/unit/velmor_support/course_fixture.h"
@@ -22,8 +22,8 @@ std::string EncipheredWith(std::string bytes, const char* passPhrase) {
 
 struct BadPage {
   const char* name;
-  std::string bytes;   // the cached enciphered page
-  std::string shown;   // what the temporary page holds: "" for the damaged-page notice
+  std::string bytes;  // the cached enciphered page
+  std::string shown;  // what the temporary page holds: "" for the damaged-page notice
 };
 
 void PrintTo(const BadPage& p, std::ostream* os) { *os << p.name; }

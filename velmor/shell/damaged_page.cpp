@@ -41,8 +41,12 @@ bool IsPlainFontName(std::string_view font) {
 
 std::string DamagedPageNotice(std::string_view text, std::string_view font, std::string_view pageFile) {
   const std::string family = IsPlainFontName(font) ? "\"" + std::string(font) + "\", serif" : "serif";
+  const std::string words = EscapeHtml(text);
   return "<html>\r\n<head>\r\n"
          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1256\">\r\n"
+         "<title>" +
+         words +
+         "</title>\r\n"
          "<style type=\"text/css\">\r\n"
          "body { margin: 0; padding: 64px 48px; background: #FFFFFF; color: #4B162B; font-family: " +
          family +
@@ -50,7 +54,7 @@ std::string DamagedPageNotice(std::string_view text, std::string_view font, std:
          ".file { margin-top: 32px; font-size: 13px; color: #7C636C; }\r\n"
          "</style>\r\n</head>\r\n<body>\r\n"
          "<p class=\"damaged\" dir=\"auto\">" +
-         EscapeHtml(text) + "</p>\r\n<p class=\"file\">" + EscapeHtml(pageFile) + "</p>\r\n</body>\r\n</html>\r\n";
+         words + "</p>\r\n<p class=\"file\">" + EscapeHtml(pageFile) + "</p>\r\n</body>\r\n</html>\r\n";
 }
 
 void WriteDamagedPageNotice(Program& p, const std::string& source, const std::string& destination) {

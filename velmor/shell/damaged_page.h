@@ -12,8 +12,7 @@ struct Program;
 
 // What an edition whose language file has no "DamagedPage" says.
 inline constexpr std::string_view kBuiltInDamagedPageText =
-    "This page of the course is damaged and cannot be shown. Reinstall the course to mend it. "
-    "The other pages can still be opened: go on to the next or previous page, or back to the index.";
+    "This page of the course is damaged and cannot be shown. To mend it, reinstall the course.";
 
 // The notice page: `text` (Windows-1256, as the language file holds it) and
 // the name of the damaged page file under it, both HTML-escaped, in the

@@ -84,6 +84,16 @@ TEST_F(ZuqCourseBuildTest, ARebuildRemakesOnlyWhatChanged) {
   EXPECT_NE(list.out.find("kitaba\n"), std::string::npos) << list.out;
 }
 
+// An edition's words for a damaged page go to its language file; one
+// without them leaves the key out, and the courseware says its own.
+TEST_F(ZuqCourseBuildTest, AnEditionsDamagedPageWordsGoToItsLanguageFile) {
+  replace("course.toml", "meaning = \"Meaning\"", "meaning = \"Meaning\"\ndamaged_page = \"Page damaged: reinstall.\"");
+  const ZuqRun run = build();
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(work.read("cd/Data/Eng.inf").find("\r\nDamagedPage=Page damaged: reinstall.\r\n"), std::string::npos);
+  EXPECT_EQ(work.read("cd/Data/Tur.inf").find("DamagedPage"), std::string::npos);
+}
+
 struct SourceFault {
   const char* fault;
   std::function<void(ZuqCourseBuildTest&)> breakIt;
@@ -121,6 +131,23 @@ TEST_F(ZuqCourseBuildTest, ErrorsNameTheFileLineAndFieldAndLeaveTheCdAsItWas) {
        "pages/l1_q3.exercise.toml:1: kind: 'choice' is not matching, truefalse or ordering"},
       {"marker without its short form", [](T& t) { t.remove("pages/l1_q3.exercise.toml"); },
        "pages/l1_q3.htm: exercise: <!-- exercise --> without pages/l1_q3.exercise.toml"},
+      {"damaged-page words Windows-1256 cannot hold",
+       [](T& t) {
+         t.replace("course.toml", "meaning = \"Anlami\"",
+                   "meaning = \"Anlami\"\ndamaged_page = \"Sayfa bozuk: şimdi yeniden kurun\"");
+       },
+       "course.toml:28: editions: 'ş' cannot be written in Windows-1256"},
+      {"damaged-page words on two lines",
+       [](T& t) {
+         t.replace("course.toml", "meaning = \"Meaning\"", "meaning = \"Meaning\"\ndamaged_page = \"one\\ntwo\"");
+       },
+       "course.toml:27: editions.damaged_page: not one line of at most 255 characters"},
+      {"damaged-page words too long for a language file",
+       [](T& t) {
+         t.replace("course.toml", "meaning = \"Meaning\"",
+                   "meaning = \"Meaning\"\ndamaged_page = \"" + std::string(256, 'x') + "\"");
+       },
+       "course.toml:27: editions.damaged_page: not one line of at most 255 characters"},
       {"TOML that does not parse", [](T& t) { t.replace("course.toml", "[cipher]", "[cipher"); }, "course.toml:11: "},
   };
   ASSERT_EQ(build().status, 0);

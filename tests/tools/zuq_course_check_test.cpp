@@ -52,13 +52,22 @@ class ZuqCourseCheckTest : public ZuqTest {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
   }
 
-  // An enciphered page of the copy with one text of its HTML replaced.
-  void ReplaceInPage(const std::string& cd, const std::string& page, const std::string& from, const std::string& to) {
+  // An enciphered page of the copy deciphered, changed by `edit` (given the
+  // plain file), and enciphered again with `encipherOptions` added.
+  void RewritePage(const std::string& cd, const std::string& page, const std::function<void(const std::string&)>& edit,
+                   const std::vector<std::string>& encipherOptions = {}) {
     const std::string plain = work / "plain.htm";
     const std::string enciphered = cd + "/M1/" + page;
     ASSERT_EQ(zuq({"decipher", enciphered, plain, "--app", cd}).status, 0);
-    Replace(plain, from, to);
-    ASSERT_EQ(zuq({"encipher", plain, enciphered, "--app", cd}).status, 0);
+    edit(plain);
+    std::vector<std::string> encipher = {"encipher", plain, enciphered, "--app", cd};
+    encipher.insert(encipher.end(), encipherOptions.begin(), encipherOptions.end());
+    ASSERT_EQ(zuq(encipher).status, 0);
+  }
+
+  // An enciphered page of the copy with one text of its HTML replaced.
+  void ReplaceInPage(const std::string& cd, const std::string& page, const std::string& from, const std::string& to) {
+    RewritePage(cd, page, [&](const std::string& plain) { Replace(plain, from, to); });
   }
 };
 
@@ -87,9 +96,26 @@ TEST_F(ZuqCourseCheckTest, EachFaultOfABrokenCopyIsNamed) {
   const std::vector<BrokenCopy> cases = {
       {"missing page", [](T&, const std::string& cd) { fs::remove(cd + "/M1/l1_n2.s"); },
        "Data/L1/1.inf: page \\M1\\l1_n2.s: no such file"},
-      {"page that does not decipher",
+      {"page left plain",
        [](T&, const std::string& cd) { std::ofstream(cd + "/M1/l2p1.s") << "<html><body>plain</body></html>"; },
-       "M1/l2p1.s: page: does not decipher to HTML with the pass phrase of Data/ZuQ.ini"},
+       "M1/l2p1.s: page: does not decipher to a document with the pass phrase of Data/ZuQ.ini: not text"},
+      {"page of garbage",
+       [](T&, const std::string& cd) {
+         std::string garbage;
+         for (int i = 0; i < 3000; ++i) garbage += static_cast<char>(i * 37);
+         std::ofstream(cd + "/M1/l1p4.s", std::ios::binary) << garbage;
+       },
+       "M1/l1p4.s: page: does not decipher to a document with the pass phrase of Data/ZuQ.ini: not text (byte "},
+      {"page enciphered with another pass phrase",
+       [](T& t, const std::string& cd) {
+         t.RewritePage(cd, "l3p2.s", [](const std::string&) {}, {"--pass", "Other12"});
+       },
+       "M1/l3p2.s: page: does not decipher to a document with the pass phrase of Data/ZuQ.ini: "},
+      {"index page of garbage",
+       [](T&, const std::string& cd) { std::ofstream(cd + "/M1/Engindex.s") << std::string(100, '\xfe'); },
+       "M1/Engindex.s: page: does not decipher to a document with the pass phrase of Data/ZuQ.ini: "},
+      {"page cut short", [](T& t, const std::string& cd) { t.ReplaceInPage(cd, "l2_n2.s", "</body>", ""); },
+       "M1/l2_n2.s: page: does not decipher to HTML with the pass phrase of Data/ZuQ.ini"},
       {"word link without its file", [](T&, const std::string& cd) { fs::remove(cd + "/Exp/kitab"); },
        ": word link kitab: no word file Exp/kitab"},
       {"missing picture", [](T&, const std::string& cd) { fs::remove(cd + "/Images/kitab.jpg"); },

@@ -329,6 +329,14 @@ class CourseCheck {
       }
       ++pagesRead_;
       velmor::CryptBytes(reinterpret_cast<std::uint8_t*>(text->data()), text->size(), key, false);
+      // The courseware's own test first: a page that fails it is shown to
+      // the learner as damaged.
+      if (const std::optional<std::string> fault = velmor::PageDocumentFault(*text)) {
+        problem(file, "page",
+                "does not decipher to a document with the pass phrase of " + std::string(kSettingsFile) + ": " +
+                    *fault + "; the courseware shows it as a damaged page");
+        continue;
+      }
       if (!common::ContainsNoCase(*text, "<html") || !common::ContainsNoCase(*text, "</body>")) {
         problem(file, "page", "does not decipher to HTML with the pass phrase of " + std::string(kSettingsFile));
         continue;

@@ -129,6 +129,7 @@ class CoursePlanner {
                                         "Meaning=" + e.meaning};
       for (std::size_t i = 0; i < e.lessonTitles.size(); ++i)
         lines.push_back("Lesson" + std::to_string(i + 1) + "=" + e.lessonTitles[i]);
+      if (!e.damagedPage.empty()) lines.push_back("DamagedPage=" + e.damagedPage);
       add("Data/" + e.file + ".inf", encode(CrLf(lines), {"course.toml", e.line, "editions", ""}));
       for (const Lesson& l : c.lessons)
         if (static_cast<std::size_t>(l.number) > e.lessonTitles.size())

@@ -109,6 +109,15 @@ bool IsLinkName(const std::string& name) {
 
 namespace {
 
+// A text the courseware reads back whole from a language file: one line, and
+// no longer than the 255 characters its INI reader returns.
+bool FitsOneIniValue(const std::string& utf8) {
+  std::string bad;
+  const std::optional<std::string> text = ToCp1256(utf8, bad);
+  const std::string& bytes = text ? *text : utf8;  // a character Windows-1256 lacks is the build's error
+  return bytes.size() <= 255 && bytes.find_first_of("\r\n") == std::string::npos;
+}
+
 std::int64_t LineOf(const toml::node_view<const toml::node>& node, std::int64_t fallback) {
   return node.node() ? static_cast<std::int64_t>(node.node()->source().begin.line) : fallback;
 }
@@ -199,6 +208,10 @@ class CourseFileReader {
       e.program = get<std::string>(v["program"], "editions.program", e.line, "");
       e.caption = get<std::string>(v["caption"], "editions.caption", e.line, "");
       e.meaning = get<std::string>(v["meaning"], "editions.meaning", e.line, "");
+      e.damagedPage = get<std::string>(v["damaged_page"], "editions.damaged_page", e.line, "", false);
+      if (!FitsOneIniValue(e.damagedPage))
+        errors_.push_back({kCourseFile, LineOf(v["damaged_page"], e.line), "editions.damaged_page",
+                           "not one line of at most 255 characters (a language file's value)"});
       e.translations = get<bool>(v["translations"], "editions.translations", e.line, false, false);
       if (const toml::array* titles = v["lessons"].as_array()) {
         for (const toml::node& title : *titles) {

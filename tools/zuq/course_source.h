@@ -30,6 +30,7 @@ struct Edition {
   std::string program;  // ProgName
   std::string caption;  // Lang
   std::string meaning;
+  std::string damagedPage;                // DamagedPage: the words for a page that does not decipher; "" for none
   std::vector<std::string> lessonTitles;  // Lesson1, Lesson2, ...
   bool translations = false;              // a translation folder of the words
   std::int64_t line = 0;

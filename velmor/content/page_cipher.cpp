@@ -76,8 +76,43 @@ void CryptBytes(std::uint8_t* bytes, std::size_t size, const CipherKey& key, boo
 
 namespace {
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+
+bool IsTextByte(unsigned char c) { return c >= 0x20 ? c != 0x7F : IsBlank(static_cast<char>(c)); }
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::string HexByte(unsigned char c) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  return {'0', 'x', kDigits[c >> 4], kDigits[c & 0xF]};
+}
+
+}  // namespace
+
+std::optional<std::string> PageDocumentFault(std::string_view bytes) {
+  if (bytes.empty()) return "empty";
+  const std::string_view probe = bytes.substr(0, kDocumentProbeBytes);
+  for (std::size_t i = 0; i < probe.size(); ++i) {
+    const auto c = static_cast<unsigned char>(probe[i]);
+    if (!IsTextByte(c)) return "not text (byte " + HexByte(c) + " at " + std::to_string(i) + ")";
+  }
+  std::string_view rest = probe;
+  if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
+  while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+  const bool opensTag = rest.size() >= 2 && rest[0] == '<' &&
+                        (IsAsciiLetter(rest[1]) || rest[1] == '!' || rest[1] == '?');
+  if (!opensTag) return "does not begin with an HTML tag";
+  return std::nullopt;
+}
+
+namespace {
+
+// What the deciphered bytes must be: any bytes for a file, a document for a
+// page to show.
+enum class Content { AnyBytes, Document };
+
 void CryptInto(ContentAccess& c, const std::string& source, const std::string& destination,
-               const std::string& passPhrase, bool encipher, FileUse use) {
+               const std::string& passPhrase, bool encipher, FileUse use, Content content) {
   platform::FileSystem& fs = c.files;
   if (!fs.fileExists(source)) return;
   const CipherKey key = MakeCipherKey(passPhrase, c.settings.DefaultPassPhrase, c.settings.KeyFiller);
@@ -86,6 +121,9 @@ void CryptInto(ContentAccess& c, const std::string& source, const std::string& d
   if (!buffer) throw PageCipherError("cannot read " + source);
   if (buffer->empty()) throw PageCipherError(source + " is empty");
   CryptBytes(reinterpret_cast<std::uint8_t*>(buffer->data()), buffer->size(), key, encipher);
+  if (content == Content::Document)
+    if (const std::optional<std::string> fault = PageDocumentFault(*buffer))
+      throw PageCipherError(source + " does not decipher to a document: " + *fault);
   // Delete, create, write and close are one step here: the new content is
   // written beside the destination and renamed over it, so that a source
   // deciphered onto itself is never lost half-way.
@@ -96,11 +134,12 @@ void CryptInto(ContentAccess& c, const std::string& source, const std::string& d
 
 void CryptFile(ContentAccess& c, const std::string& source, const std::string& destination,
                const std::string& passPhrase, bool encipher) {
-  CryptInto(c, source, destination, passPhrase, encipher, FileUse::Kept);
+  CryptInto(c, source, destination, passPhrase, encipher, FileUse::Kept, Content::AnyBytes);
 }
 
 void DecryptPage(ContentAccess& c, const std::string& source, const std::string& destination) {
-  if (c.files.fileExists(source)) CryptInto(c, source, destination, c.settings.PagePassPhrase, false, FileUse::Scratch);
+  if (c.files.fileExists(source))
+    CryptInto(c, source, destination, c.settings.PagePassPhrase, false, FileUse::Scratch, Content::Document);
 }
 
 }  // namespace quenlory::velmor

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,12 +18,34 @@ namespace quenlory::velmor {
 inline constexpr std::size_t kCipherKeyLength = 51;
 using CipherKey = std::array<std::uint8_t, kCipherKeyLength>;
 
-// A source that exists but cannot be read, or is empty: the failure that
-// reaches CryptFile's caller.
+// A source that exists but cannot be read, or is empty, or a page that does
+// not decipher to a document: the failure that reaches the caller.
 class PageCipherError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// How much of a deciphered page the document check reads.
+inline constexpr std::size_t kDocumentProbeBytes = 1024;
+
+// Why deciphered page bytes are no document a browser can show, or nullopt
+// when they are one. The check is cheap: it reads the first
+// kDocumentProbeBytes bytes (the probe) and nothing after them.
+//  1. No bytes at all: "empty".
+//  2. The probe is text: no byte below 0x20 but tab, line feed, form feed
+//     and carriage return, and no 0x7F. Bytes from 0x80 up are letters of
+//     Windows-1256 or UTF-8 and count as text. Else "not text (byte 0xNN
+//     at N)": random bytes, and a page deciphered with another pass phrase,
+//     meet such a byte within a few dozen bytes.
+//  3. After a UTF-8 byte order mark and blanks (space, tab, line feed, form
+//     feed, carriage return), the probe's first character opens a tag: "<"
+//     followed by an ASCII letter (an element), "!" (a comment or the
+//     doctype) or "?" (an XML declaration). Else "does not begin with an
+//     HTML tag". Key position 0 is a pass-phrase character, so another
+//     pass phrase almost always changes that "<" too.
+// A page cut short after its first tag passes: the browser shows what it
+// holds, as it shows any page.
+std::optional<std::string> PageDocumentFault(std::string_view bytes);
 
 // The key of a pass phrase: the key text is the pass phrase (the default
 // one when it is empty) twice, then 50 fillers; byte j is its character j.
@@ -42,7 +65,9 @@ void CryptFile(ContentAccess& c, const std::string& source, const std::string& d
                const std::string& passPhrase, bool encipher);
 
 // Deciphers with PagePassPhrase, when the source exists, into a scratch file
-// (a page to show or print, thrown away after).
+// (a page to show or print, thrown away after). Bytes that are no document
+// (PageDocumentFault) throw PageCipherError, naming the source and why,
+// before the destination is touched.
 void DecryptPage(ContentAccess& c, const std::string& source, const std::string& destination);
 
 }  // namespace quenlory::velmor

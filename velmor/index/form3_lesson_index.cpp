@@ -106,8 +106,8 @@ void Form3::load() {
   Label2.caption = ShapeArabic("hglcgt");
   Label3.caption = ShapeArabic(kAuthorName);
   if (s.Level >= 1 && s.Level <= 4) Label4.caption = ShapeArabic(kLevelCaptions[static_cast<std::size_t>(s.Level - 1)]);
-  // An index page that does not decipher leaves an empty index, from which
-  // the title and the exit still work.
+  // An index page that does not decipher to a document shows the
+  // damaged-page notice, from which the title and the exit still work.
   common::Step([&] { DecodePage(p, ProgramPath(p, "m1\\Engindex.s"), 0); });
   p.platform.toolkit.processPendingMessages();
   WB1.navigate2(s.TempPage);

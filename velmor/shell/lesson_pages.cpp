@@ -74,7 +74,8 @@ void ShowPage(Program& p) {
   ApplyPageKind(p, s.PageKinds.at(s.CurrentPage));
   s.Navigating = true;
   CancelTempPageCleanup(p);
-  // A page that does not decipher is a page that does not load.
+  // A page that does not decipher to a document shows the damaged-page
+  // notice in its place; the learner pages on from it as from any page.
   common::Step([&] { DecodePage(p, EncipheredPageOf(page), 0); });
   form.WB1.navigate2(s.TempPage);
   s.CurrentPageFile = FileNameOf(s.PagePaths.at(s.CurrentPage));

@@ -4,6 +4,7 @@
 #include "velmor/content/pack_archive.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/content/temp_cache.h"
+#include "velmor/shell/damaged_page.h"
 #include "velmor/shell/program.h"
 
 namespace quenlory::velmor {
@@ -66,7 +67,15 @@ void DecryptPage(Program& p, const std::string& source, const std::string& desti
 }
 
 void DecodePage(Program& p, const std::string& source, std::int32_t target) {
-  DecryptPage(p, source, target == 1 ? p.state.TempPage2 : p.state.TempPage);
+  const std::string& destination = target == 1 ? p.state.TempPage2 : p.state.TempPage;
+  try {
+    DecryptPage(p, source, destination);
+  } catch (const PageCipherError&) {
+    // The learner reads that the page is damaged, in place of random
+    // characters or of the page before; the failure still ends the step.
+    WriteDamagedPageNotice(p, source, destination);
+    throw;
+  }
 }
 
 std::int32_t ExtractFromPack(Program& p, const std::string& archive, const std::string& member,

@@ -25,7 +25,10 @@ ContentAccess ContentAccessOf(Program& p);
 void CryptFile(Program& p, const std::string& source, const std::string& destination,
                const std::string& passPhrase, bool encipher);
 void DecryptPage(Program& p, const std::string& source, const std::string& destination);
-// DecryptPage into TempPage2 for target 1, into TempPage for any other.
+// DecryptPage into TempPage2 for target 1, into TempPage for any other. A
+// page that cannot be read or does not decipher to a document leaves the
+// damaged-page notice there (WriteDamagedPageNotice), then throws as
+// DecryptPage does.
 void DecodePage(Program& p, const std::string& source, std::int32_t target);
 
 std::int32_t ExtractFromPack(Program& p, const std::string& archive, const std::string& member,

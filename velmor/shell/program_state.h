@@ -47,6 +47,7 @@ struct ProgramState {
   std::string LangCaption;
   std::string Meaning;
   std::array<std::string, 41> LessonTitles{};  // 1..40 used
+  std::string DamagedPageText;                 // shown in place of a page that does not decipher; "" for the built-in
 
   // Media and cache paths
   std::int32_t MediaRootLength = 0;

@@ -98,6 +98,7 @@ bool ReadLanguageFile(Program& p, bool named) {
   s.LangCaption = strings.text("Lang");
   s.Meaning = strings.text("Meaning");
   for (int i = 1; i <= 40; ++i) s.LessonTitles[i] = strings.text(("Lesson" + std::to_string(i)).c_str());
+  s.DamagedPageText = strings.text("DamagedPage");
   return true;
 }
 

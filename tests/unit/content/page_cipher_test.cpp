@@ -1,5 +1,7 @@
 // The page cipher: its key, its byte arithmetic and the files it writes.
+#include <optional>
 #include <random>
+#include <string>
 
 #include "tests/unit/content/content_fixture.h"
 #include "velmor/content/page_cipher.h"
@@ -80,6 +82,77 @@ TEST(CryptBytes, EachCallUsesItsOwnKeyAndDirection) {
   EXPECT_EQ(b, plain);
 }
 
+// A course page as zuq writes it: Windows-1256, Arabic letters from 0x80 up.
+constexpr char kCoursePage[] =
+    "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1256\">\r\n"
+    "<title>Lesson 1</title>\r\n<link rel=\"stylesheet\" type=\"text/css\" href=\"../Data/lesson.css\">\r\n"
+    "</head>\r\n<body>\r\n<p class=\"ar\" dir=\"rtl\">\xC7\xE1\xCF\xD1\xD3 \xC7\xE1\xC3\xE6\xE1</p>\r\n"
+    "<p><a href=\"salam\">Hello</a></p>\r\n</body>\r\n</html>\r\n";
+
+// The course page enciphered with one pass phrase and deciphered with another.
+std::string UnderAnotherPassPhrase(std::string bytes) {
+  velmor::CryptBytes(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), MakeCipherKey("Kx7Vq2M", "", "~"),
+                     true);
+  velmor::CryptBytes(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), MakeCipherKey("Pg7Pass", "", "~"),
+                     false);
+  return bytes;
+}
+
+std::string RandomBytes(std::size_t count) {
+  std::mt19937 random(28);
+  std::string bytes(count, '\0');
+  for (char& b : bytes) b = static_cast<char>(random());
+  return bytes;
+}
+
+struct DocumentCase {
+  const char* name;
+  std::string bytes;
+  const char* fault;  // how the reason begins; nullptr for a document
+};
+
+void PrintTo(const DocumentCase& c, std::ostream* os) { *os << c.name; }
+
+class PageDocumentTest : public ::testing::TestWithParam<DocumentCase> {};
+
+TEST_P(PageDocumentTest, TextWithATagAtTheStartIsADocument) {
+  const DocumentCase& c = GetParam();
+  const std::optional<std::string> fault = velmor::PageDocumentFault(c.bytes);
+  if (!c.fault) {
+    EXPECT_EQ(fault, std::nullopt);
+    return;
+  }
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_TRUE(fault->starts_with(c.fault)) << *fault;
+}
+
+const DocumentCase kDocumentCases[] = {
+    {"course_page", kCoursePage, nullptr},
+    {"byte_order_mark", "\xEF\xBB\xBF" + std::string(kCoursePage), nullptr},
+    {"leading_blanks", " \t\r\n\f\r\n" + std::string(kCoursePage), nullptr},
+    {"leading_comment", "<!-- made by zuq -->\r\n" + std::string(kCoursePage), nullptr},
+    {"doctype", "<!DOCTYPE html>\n<HTML><BODY>x</BODY></HTML>", nullptr},
+    {"xml_declaration", "<?xml version=\"1.0\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"></html>", nullptr},
+    {"cut_short_after_its_first_tag", "<html><bo", nullptr},
+    // Only the probe is read: what lies after it is the browser's.
+    {"control_byte_past_the_probe", "<html>" + std::string(velmor::kDocumentProbeBytes, ' ') + "\x01", nullptr},
+    {"empty", "", "empty"},
+    {"garbage", RandomBytes(4096), "not text"},
+    {"another_pass_phrase", UnderAnotherPassPhrase(kCoursePage), "not text"},
+    {"nul_after_the_tag", std::string("<html>\0</html>", 14), "not text (byte 0x00 at 6)"},
+    {"binary_then_a_tag", std::string(600, '\x01') + kCoursePage, "not text (byte 0x01 at 0)"},
+    {"text_then_a_tag_late", std::string(2000, 'x') + kCoursePage, "does not begin with an HTML tag"},
+    {"blanks_past_the_probe", std::string(velmor::kDocumentProbeBytes, ' ') + kCoursePage,
+     "does not begin with an HTML tag"},
+    {"plain_text", "Lesson one\r\n", "does not begin with an HTML tag"},
+    {"less_than_not_a_tag", "< html>", "does not begin with an HTML tag"},
+    {"lone_less_than", "<", "does not begin with an HTML tag"},
+    {"utf16_page", std::string("\xFF\xFE<\0h\0t\0m\0l\0>\0", 14), "not text"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageDocumentTest, ::testing::ValuesIn(kDocumentCases),
+                         [](const ::testing::TestParamInfo<DocumentCase>& c) { return std::string(c.param.name); });
+
 class CryptFileTest : public ContentTest {};
 
 TEST_F(CryptFileTest, EnciphersAndDeciphersFilesOfEveryLength) {
@@ -140,6 +213,28 @@ TEST_F(CryptFileTest, AnUnwritableDestinationIsIgnored) {
   files.setAttributes(AppPath("m1\\oop.htm"), {.readOnly = true});
   EXPECT_NO_THROW(velmor::CryptFile(program, AppPath("page.s"), AppPath("m1\\oop.htm"), "secret", false));
   EXPECT_NO_THROW(velmor::CryptFile(program, AppPath("page.s"), AppPath("nofolder\\oop.htm"), "secret", false));
+  EXPECT_EQ(readProgramFile("m1/oop.htm"), "old page");
+}
+
+// An author's file deciphers to whatever it holds; a page to show must be a
+// document, and one that is not leaves the destination as it was.
+TEST_F(CryptFileTest, OnlyAPageToShowMustDecipherToADocument) {
+  writeProgramFile("binary.dat", RandomBytes(300));
+  writeProgramFile("m1/oop.htm", "old page");
+  velmor::CryptFile(program, AppPath("binary.dat"), AppPath("binary.s"), "secret", true);
+  EXPECT_NO_THROW(velmor::CryptFile(program, AppPath("binary.s"), AppPath("back.dat"), "secret", false));
+  EXPECT_EQ(readProgramFile("back.dat"), RandomBytes(300));
+
+  velmor::CryptFile(program, AppPath("binary.dat"), AppPath("page.s"), program.state.PagePassPhrase, true);
+  velmor::ContentAccess c = velmor::ContentAccessOf(program);
+  try {
+    velmor::DecryptPage(c, AppPath("page.s"), AppPath("m1\\oop.htm"));
+    ADD_FAILURE() << "a page of random bytes deciphered";
+  } catch (const velmor::PageCipherError& e) {
+    EXPECT_NE(std::string(e.what()).find("C:\\Quenlory\\page.s does not decipher to a document: not text"),
+              std::string::npos)
+        << e.what();
+  }
   EXPECT_EQ(readProgramFile("m1/oop.htm"), "old page");
 }
 

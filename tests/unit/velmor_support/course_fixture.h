@@ -34,6 +34,11 @@ inline constexpr const char* kPage2 = "<html><body>Two</body></html>";
 inline constexpr const char* kPage3 = "<html><body>Three</body></html>";
 inline constexpr const char* kLesson1Manifest = "\\M1\\l1_n1.s 1\r\n\\M1\\l1_p2.s 2\r\n\\M1\\l1_q3.s 2\r\n";
 inline constexpr const char* kTempPage = "C:\\Quenlory\\m1\\oop.htm";
+// The English edition's words for a damaged page: what it says is for the
+// HTML to escape.
+inline constexpr const char* kDamagedPageText = "This page is damaged & cannot be <shown>: reinstall the course.";
+inline constexpr const char* kDamagedPageEscaped =
+    "This page is damaged &amp; cannot be &lt;shown&gt;: reinstall the course.";
 
 class CourseTest : public VelmorTest {
  protected:
@@ -42,7 +47,8 @@ class CourseTest : public VelmorTest {
     writeProgramFile("Data/Eng.inf",
                      "[ZuQSettings]\r\nFont=Arial\r\nFontSize=18\r\nFontSmallSize=12\r\n[MainString]\r\n"
                      "ProgName=Tavenmoor\r\nLang=English Edition\r\nMeaning=Meaning\r\nLesson1=Greetings\r\n"
-                     "Lesson2=Family\r\nLesson24=The last lesson\r\n");
+                     "Lesson2=Family\r\nLesson24=The last lesson\r\nDamagedPage=" +
+                         std::string(kDamagedPageText) + "\r\n");
     writeProgramFile("Data/Tur.inf",
                      "[ZuQSettings]\r\nFont=Tahoma\r\nFontSize=16\r\nFontSmallSize=10\r\n[MainString]\r\n"
                      "ProgName=Tavenmoor TR\r\nLesson1=Selamlasma\r\n");

@@ -165,6 +165,9 @@ std::vector<ui::Control*> Form1::WordCardPanel() {
 void Form1::ResetWordCard() {
   Label1.caption = ShapeArabic(" hg;glm");
   ClearCardValues();
+  // The last word's picture goes with its texts, also one clicked on a wide
+  // page, where the card was hidden.
+  Image1.picture = "";
   Label6.caption = ShapeArabic(card_captions::kWordType);
   Label7.caption = ShapeArabic(card_captions::kDual);
   Label8.caption = ShapeArabic(card_captions::kPlural);

@@ -49,6 +49,10 @@ class WordCardGuiTest : public ::testing::Test {
   // From the title screen: the index, then the lesson's second page, the
   // first one with the word card.
   void openLessonPage2(const QString& lessonLink) {
+    openSecondPage(lessonLink);
+    ASSERT_TRUE(lesson().Label2.visible.get()) << "the page shows the word card";
+  }
+  void openSecondPage(const QString& lessonLink) {
     velmor::Form4& title = program->Form4.get();
     ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
     ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded && visible(program->Form3->window); }));
@@ -58,7 +62,6 @@ class WordCardGuiTest : public ::testing::Test {
     ASSERT_TRUE(WaitUntil([&] { return state().CurrentPage == 1 && visible(lesson().window); }, kPageTimeoutMs));
     waitForPage("");
     nextPage(2);
-    ASSERT_TRUE(lesson().Label2.visible.get()) << "the page shows the word card";
   }
   // Until a page other than the one titled `before` is on show.
   void waitForPage(const QString& before) {
@@ -70,9 +73,11 @@ class WordCardGuiTest : public ::testing::Test {
         kPageTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return lesson().lblStatus.caption.get().empty(); }));
   }
-  void nextPage(int expected) {
+  void nextPage(int expected) { stepPage("left", expected); }
+  // "left" is the next page, "right" the previous one.
+  void stepPage(const std::string& direction, int expected) {
     const QString before = PageTitle(lesson().WB1);
-    ASSERT_TRUE(ClickMovieButton(lesson().F1, "left"));
+    ASSERT_TRUE(ClickMovieButton(lesson().F1, direction));
     ASSERT_TRUE(WaitUntil([&] { return state().CurrentPage == expected; }, kPageTimeoutMs));
     waitForPage(before);
   }
@@ -165,6 +170,46 @@ TEST_F(WordCardGuiTest, TheTurkishEditionChangesTheDefinition) {
   QTest::qWait(300);
   Screenshot(lesson().window, "velmor_word_card_turkish");
 }
+
+// A word clicked on one page, then a page step to a page with the card: the
+// new page's card shows nothing of that word, its picture included.
+struct StaleWordCase {
+  const char* name;
+  const char* lesson;
+  const char* word;
+  const char* picture;
+  const char* step;  // "left": the next page, "right": the previous one
+  int pageAfter;
+};
+
+class StaleWordPicture : public WordCardGuiTest, public ::testing::WithParamInterface<StaleWordCase> {};
+
+TEST_P(StaleWordPicture, TheNextCardPageShowsNoPictureOfTheWord) {
+  ASSERT_TRUE(std::getenv("DISPLAY")) << "the mouse needs an X screen";
+  const StaleWordCase& c = GetParam();
+  program = course.start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window)));
+  openSecondPage(c.lesson);
+  clickWord(c.word);
+  ASSERT_TRUE(WaitUntil([&] { return lesson().Image1.picture.get() == c.picture; }, kPageTimeoutMs))
+      << lesson().Image1.picture.get();
+
+  stepPage(c.step, c.pageAfter);
+  ASSERT_TRUE(lesson().Image1.visible.get()) << "the page shows the card";
+  QTest::qWait(300);
+  Screenshot(lesson().window, std::string("velmor_card_after_") + c.name);
+  EXPECT_EQ(lesson().Label2.caption.get(), "");
+  EXPECT_EQ(lesson().Image1.picture.get(), "") << "the card keeps the last word's picture";
+  // Nothing but the picture's frame and the back behind it: no drawing.
+  const QImage shown = WidgetOf(lesson().Image1)->grab().toImage();
+  EXPECT_LT(PixelsUnlike(shown, shown.pixelColor(shown.width() / 2, shown.height() / 2)), shown.width() * 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, StaleWordPicture,
+    ::testing::Values(StaleWordCase{"card_page", "le1", "marhaban", "C:\\Quenlory\\Images\\marhaban.jpg", "left", 3},
+                      StaleWordCase{"wide_page", "le3", "qitta", "C:\\Quenlory\\Images\\qitta.jpg", "right", 1}),
+    [](const ::testing::TestParamInfo<StaleWordCase>& shown) { return std::string(shown.param.name); });
 
 }  // namespace
 }  // namespace quenlory::testing

@@ -155,6 +155,8 @@ void Form1::wireEvents() {
   WB1.onBeforeNavigate2 = [this](const std::string& url, bool& cancel) { WB1_BeforeNavigate2(url, cancel); };
   WB1.onDownloadComplete = [this] { WB1_DownloadComplete(); };
   WB5.onDownloadComplete = [this] { WB5_DownloadComplete(); };
+  // Closed from outside (Alt+F4): the toolbar's exit.
+  window.onCloseRequest = [this] { F1_FSCommand("close"); };
 }
 
 std::vector<ui::Control*> Form1::WordCardPanel() {

@@ -284,8 +284,10 @@ class CourseBuild {
       std::string line;
       for (std::size_t i = 0; i < w.fields.size(); ++i) line += (i ? ";" : "") + w.fields[i];
       add("Exp/" + w.name, encode(CrLf({"[ZuQ]", line}), {"words.tsv", w.line, "", ""}, errors));
-      for (const auto& [edition, text] : w.translations)
+      for (const auto& [edition, text] : w.translations) {
+        translationFolders_.insert(edition);
         add(edition + "/" + w.name, encode(CrLf({w.name, text}), {"words.tsv", w.line, edition, ""}, errors));
+      }
       planSound(w.name, w.sound, "words.tsv", w.line, errors);
       if (!w.picture.empty()) pictures_ += w.name + " " + w.picture + "\n";
       rows_.insert(w.name);
@@ -535,16 +537,20 @@ class CourseBuild {
   }
 
   // The archives and their members: M1's pages, the word pictures, the word
-  // and sentence files, the sounds, each in the archive the fetcher looks in.
+  // and sentence files, the sounds and the translations, each in the archive
+  // the fetcher looks in.
   std::map<std::string, std::map<std::string, std::string>> packMembers(const BuildState& now) const {
     std::map<std::string, std::map<std::string, std::string>> packs;  // archive -> path -> fingerprint
     auto consider = [&](const std::string& path, const std::string& fp) {
       const fs::path p(path);
       const std::string folder = p.parent_path().generic_string();
       const std::string ext = common::ToLowerAscii(p.extension().string());
+      const bool translation = translationFolders_.count(folder) > 0;
       const bool member = (folder == "M1" && ext == ".s") || (folder == "Images" && ext == ".jpg") || folder == "Exp" ||
-                          (folder == "Sounds" && ext == ".wav");
-      if (member) packs["Data/" + velmor::PackArchiveFor("\\" + folder + "\\" + p.filename().string())][path] = fp;
+                          (folder == "Sounds" && ext == ".wav") || translation;
+      const std::string archive =
+          velmor::PackArchiveFor("\\" + folder + "\\" + p.filename().string(), translation ? folder : "");
+      if (member) packs["Data/" + archive][path] = fp;
     };
     for (const auto& [path, fp] : now.files) consider(path, fp);
     for (const auto& [name, step] : now.steps)
@@ -599,6 +605,7 @@ class CourseBuild {
   std::vector<Step> steps_;
   std::string pictures_;  // "name codepoint" lines to draw
   std::set<std::string> rows_;
+  std::set<std::string> translationFolders_;  // the editions' translation folders ("Tur")
 };
 
 int CourseBuildCommand(CommandContext& c) { return CourseBuild(c.args[0], c.args[1], c.out, c.err).run(); }

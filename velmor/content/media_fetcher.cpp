@@ -15,7 +15,7 @@ namespace {
 void ReplaceSlashes(std::string& path) { std::replace(path.begin(), path.end(), '/', '\\'); }
 
 void ExtractFromArchive(ContentAccess& c, const std::string& source, const std::string& target) {
-  const std::string archive = PackArchiveFor(source);
+  const std::string archive = PackArchiveFor(source, c.settings.TranslationFolder);
   if (archive.empty()) return;
   // Archives are read only in pack mode, whose cache is the temporary one that
   // the exit empties: its files need not survive a crash.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "common/codepage.h"
+#include "common/ini.h"
 #include "tests/gui/qt/qt_gui_fixture.h"
 #include "tests/gui/velmor/installed_course.h"
 #include "tests/gui/velmor/lesson_walk.h"
@@ -103,6 +104,29 @@ TEST_F(WordCardGuiTest, TheTurkishEditionChangesTheDefinition) {
   EXPECT_EQ(lesson().Label13.caption.get(), "Erkek kardes");
   QTest::qWait(300);
   Screenshot(lesson().window, "velmor_word_card_turkish");
+}
+
+// Pack mode ("RealMode" false): pages, word files and translations come out
+// of the archives in "Data" into the temporary cache, which the exit
+// removes whole.
+TEST_F(WordCardGuiTest, TheTurkishEditionInPackModeShowsTheTranslationAndTheExitRemovesTheCache) {
+  common::WriteIni(course.files(), "C:\\Quenlory\\Data\\ZuQ.ini", "ZuQSetting", "RealMode", "false");
+  program = course.start();
+  ASSERT_FALSE(state().RealMode);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window)));
+  ASSERT_TRUE(ClickMovieButton(program->Form4->Flash1, "t"));
+  ASSERT_TRUE(WaitUntil([&] { return state().LangFile == "Tur"; }, 5000));
+  openLessonPage2("le2");
+  clickWord("akh");
+  ASSERT_TRUE(WaitUntil([&] { return lesson().Label2.caption.get() == Shaped("أخ"); }, kPageTimeoutMs));
+  EXPECT_EQ(lesson().Label13.caption.get(), "Erkek kardes");
+  QTest::qWait(300);
+  Screenshot(lesson().window, "velmor_word_card_turkish_pack_mode");
+
+  ASSERT_TRUE(ClickMovieButton(lesson().F1, "close"));
+  ASSERT_TRUE(WaitUntil([&] { return !program->Form4.loaded(); }, 10000)) << "the exit did not run";
+  EXPECT_FALSE(course.files().folderExists("C:\\~temp\\t~101\\Tur"));
+  EXPECT_FALSE(course.files().folderExists("C:\\~temp"));
 }
 
 // A word clicked on one page, then a page step to a page with the card: the

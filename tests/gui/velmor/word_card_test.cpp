@@ -92,27 +92,17 @@ TEST_F(WordCardGuiTest, AClickedWordShowsItsCardAndSpeaksASentenceShowsItsTransl
   EXPECT_TRUE(WaitUntil([&] { return !program->Form5.loaded(); }, 5000)) << "the popup stays after a click elsewhere";
 }
 
-TEST_F(WordCardGuiTest, TheTurkishEditionChangesTheDefinition) {
-  program = course.start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window)));
-  velmor::Form4& title = program->Form4.get();
-  ASSERT_TRUE(ClickMovieButton(title.Flash1, "t"));
-  ASSERT_TRUE(WaitUntil([&] { return state().LangFile == "Tur"; }, 5000));
-  openLessonPage2("le2");
-  clickWord("akh");
-  ASSERT_TRUE(WaitUntil([&] { return lesson().Label2.caption.get() == Shaped("أخ"); }, kPageTimeoutMs));
-  EXPECT_EQ(lesson().Label13.caption.get(), "Erkek kardes");
-  QTest::qWait(300);
-  Screenshot(lesson().window, "velmor_word_card_turkish");
-}
+// The Turkish edition's definition from the media folder ("RealMode" true)
+// and, in pack mode, out of the archives in "Data" into the temporary cache,
+// which the exit removes whole, translation folder included.
+class TurkishCard : public WordCardGuiTest, public ::testing::WithParamInterface<bool> {};
 
-// Pack mode ("RealMode" false): pages, word files and translations come out
-// of the archives in "Data" into the temporary cache, which the exit
-// removes whole.
-TEST_F(WordCardGuiTest, TheTurkishEditionInPackModeShowsTheTranslationAndTheExitRemovesTheCache) {
-  common::WriteIni(course.files(), "C:\\Quenlory\\Data\\ZuQ.ini", "ZuQSetting", "RealMode", "false");
+TEST_P(TurkishCard, TheTurkishEditionChangesTheDefinitionAndTheExitLeavesNoCache) {
+  const bool realMode = GetParam();
+  common::WriteIni(course.files(), "C:\\Quenlory\\Data\\ZuQ.ini", "ZuQSetting", "RealMode",
+                   realMode ? "true" : "false");
   program = course.start();
-  ASSERT_FALSE(state().RealMode);
+  ASSERT_EQ(state().RealMode, realMode);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window)));
   ASSERT_TRUE(ClickMovieButton(program->Form4->Flash1, "t"));
   ASSERT_TRUE(WaitUntil([&] { return state().LangFile == "Tur"; }, 5000));
@@ -121,13 +111,18 @@ TEST_F(WordCardGuiTest, TheTurkishEditionInPackModeShowsTheTranslationAndTheExit
   ASSERT_TRUE(WaitUntil([&] { return lesson().Label2.caption.get() == Shaped("أخ"); }, kPageTimeoutMs));
   EXPECT_EQ(lesson().Label13.caption.get(), "Erkek kardes");
   QTest::qWait(300);
-  Screenshot(lesson().window, "velmor_word_card_turkish_pack_mode");
+  Screenshot(lesson().window, realMode ? "velmor_word_card_turkish" : "velmor_word_card_turkish_pack_mode");
 
   ASSERT_TRUE(ClickMovieButton(lesson().F1, "close"));
   ASSERT_TRUE(WaitUntil([&] { return !program->Form4.loaded(); }, 10000)) << "the exit did not run";
   EXPECT_FALSE(course.files().folderExists("C:\\~temp\\t~101\\Tur"));
   EXPECT_FALSE(course.files().folderExists("C:\\~temp"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, TurkishCard, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& mode) {
+                           return std::string(mode.param ? "folder_mode" : "pack_mode");
+                         });
 
 // A word clicked on one page, then a page step to a page with the card: the
 // new page's card shows nothing of that word, its picture included.

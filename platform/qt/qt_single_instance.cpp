@@ -17,8 +17,8 @@ constexpr int kAskWithinMs = 2000;
 QString PlaceFor(const std::string& hostFolder) {
   const QString folder = QString::fromStdString(hostFolder);
   const QString canonical = QFileInfo(folder).canonicalFilePath();
-  const QByteArray digest =
-      QCryptographicHash::hash((canonical.isEmpty() ? folder : canonical).toUtf8(), QCryptographicHash::Sha256);
+  const QByteArray digest = QCryptographicHash::hash((canonical.isEmpty() ? folder : canonical).toUtf8(),
+                                                     QCryptographicHash::Sha256);
   QString root = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (root.isEmpty()) root = QDir::tempPath();
   return root + "/quenlory-" + QString::fromLatin1(digest.toHex().left(32));

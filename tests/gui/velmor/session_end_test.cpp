@@ -148,6 +148,10 @@ TEST_F(SessionEndTest, AKilledCoursewareTakesItsCompanionWithIt) {
   WaitForExit(velmor, kEndsWithinMs);
   EXPECT_EQ(flag("Nothing"), "False") << "no exit ran";
   EXPECT_TRUE(WaitFor([&] { return companions() == 0; }, kEndsWithinMs)) << "Vesk outlived its courseware";
+  // What the killed run held on to keeps no later start out.
+  const int again = startVelmor();
+  kill(again, SIGTERM);
+  EXPECT_EQ(WaitForExit(again, kEndsWithinMs), std::optional<int>(0));
 }
 
 // A second start of the same installed course hands over to the running

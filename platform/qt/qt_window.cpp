@@ -180,6 +180,11 @@ void QtWindowPeer::hide() {
 }
 
 void QtWindowPeer::closedByUser() {
+  if (window_.onCloseRequest) {
+    // The form's close may unload the window and with it this peer.
+    ui::Raise(window_.onCloseRequest);
+    return;
+  }
   window_.markHidden();
   hide();
   toolkit_.windowClosedByUser();

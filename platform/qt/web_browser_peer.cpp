@@ -66,7 +66,10 @@ void WebBrowserPeer::showPageWhenSeen() {
 }
 
 bool WebBrowserPeer::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != view_ || (event->type() != QEvent::Show && event->type() != QEvent::Hide))
+  // The type first: a view being destroyed still sends events (its
+  // children's removal), and reading view_ then would cast what is no
+  // longer a web view.
+  if ((event->type() != QEvent::Show && event->type() != QEvent::Hide) || watched != view_)
     return QObject::eventFilter(watched, event);
   if (event->type() == QEvent::Show) showPageWhenSeen();
   // Without a page the view would make one of its own just to tell it.

@@ -190,16 +190,20 @@ class CourseBuild {
   }
 
   // The archives and their members: M1's pages, the word pictures, the word
-  // and sentence files, the sounds, each in the archive the fetcher looks in.
+  // and sentence files, the sounds and the translations, each in the archive
+  // the fetcher looks in.
   std::map<std::string, std::map<std::string, std::string>> packMembers(const BuildRecord& now) const {
     std::map<std::string, std::map<std::string, std::string>> packs;  // archive -> path -> fingerprint
     auto consider = [&](const std::string& path, const std::string& fp) {
       const fs::path p(path);
       const std::string folder = p.parent_path().generic_string();
       const std::string ext = common::ToLowerAscii(p.extension().string());
+      const bool translation = plan_.translationFolders.count(folder) > 0;
       const bool member = (folder == "M1" && ext == ".s") || (folder == "Images" && ext == ".jpg") || folder == "Exp" ||
-                          (folder == "Sounds" && ext == ".wav");
-      if (member) packs["Data/" + velmor::PackArchiveFor("\\" + folder + "\\" + p.filename().string())][path] = fp;
+                          (folder == "Sounds" && ext == ".wav") || translation;
+      const std::string archive =
+          velmor::PackArchiveFor("\\" + folder + "\\" + p.filename().string(), translation ? folder : "");
+      if (member) packs["Data/" + archive][path] = fp;
     };
     for (const auto& [path, fp] : now.files) consider(path, fp);
     for (const auto& [name, step] : now.steps)

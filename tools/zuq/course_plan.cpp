@@ -174,8 +174,10 @@ class CoursePlanner {
       std::string line;
       for (std::size_t i = 0; i < w.fields.size(); ++i) line += (i ? ";" : "") + w.fields[i];
       add("Exp/" + w.name, encode(CrLf({"[ZuQ]", line}), {"words.tsv", w.line, "", ""}));
-      for (const auto& [edition, text] : w.translations)
+      for (const auto& [edition, text] : w.translations) {
+        plan_.translationFolders.insert(edition);
         add(edition + "/" + w.name, encode(CrLf({w.name, text}), {"words.tsv", w.line, edition, ""}));
+      }
       planSound(w.name, w.sound, "words.tsv", w.line);
       if (!w.picture.empty()) wordPictures_ += w.name + " " + w.picture + "\n";
       rows_.insert(w.name);

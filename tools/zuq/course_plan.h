@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,7 @@ struct CoursePlan {
   std::map<std::string, PlannedFile> files;  // by path in the CD
   std::vector<PlannedStep> steps;
   std::string pictures;  // "name codepoints" lines the pictures step draws
+  std::set<std::string> translationFolders;  // the editions' translation folders ("Tur")
 };
 
 // The plan of the CD made from the course folder `src`, its pictures drawn

@@ -36,12 +36,15 @@ std::string SoundArchiveFor(const std::string& name) {
 
 }  // namespace
 
-std::string PackArchiveFor(std::string_view mediaPath) {
+std::string PackArchiveFor(std::string_view mediaPath, std::string_view translationFolder) {
   const std::string path = common::ToLowerAscii(mediaPath);
   if (path.find("\\m1\\") != std::string::npos) return "M";
   if (path.find("\\images\\") != std::string::npos) return "I";
   if (path.find("\\exp\\") != std::string::npos) return "E";
   if (path.find("\\sounds\\") != std::string::npos) return SoundArchiveFor(common::ToLowerAscii(FileNameOf(mediaPath)));
+  if (!translationFolder.empty() &&
+      path.find("\\" + common::ToLowerAscii(translationFolder) + "\\") != std::string::npos)
+    return "L" + std::string(translationFolder);
   return {};
 }
 

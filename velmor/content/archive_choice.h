@@ -7,8 +7,10 @@
 namespace quenlory::velmor {
 
 // The archive name ("M", "I", "E", "S1" ... "S6", "Sw", "Sw2") for a media
-// path, by its folder and, for sounds, by its file name; empty when the path
-// lies in none of the media folders.
-std::string PackArchiveFor(std::string_view mediaPath);
+// path, by its folder and, for sounds, by its file name. A file of the
+// edition's translation folder `translationFolder` ("Tur") lies in the
+// archive "L" + that name ("LTur"). Empty when the path lies in none of
+// these folders.
+std::string PackArchiveFor(std::string_view mediaPath, std::string_view translationFolder = {});
 
 }  // namespace quenlory::velmor

@@ -32,6 +32,7 @@ struct ContentSettings {
   // Pack archives
   std::uint8_t PackShift = 0;  // restores a transformed pack byte b as b + PackShift
   std::string AppFolder;       // program folder, ending in a backslash; the archives lie in its "Data"
+  std::string TranslationFolder;  // the edition's translation folder ("Tur"), whose archive PackArchiveFor names
   // Media and cache
   bool RealMode = false;       // media from MediaRoot; else from the pack archives
   bool MediaIsUrl = false;     // MediaRoot is a web address

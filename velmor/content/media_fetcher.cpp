@@ -25,7 +25,7 @@ std::optional<std::string> CachePathOf(const ContentSettings& s, std::string_vie
 }
 
 void ExtractFromArchive(ContentAccess& c, const std::string& source, const std::string& target) {
-  const std::string archive = PackArchiveFor(source);
+  const std::string archive = PackArchiveFor(source, c.settings.TranslationFolder);
   if (archive.empty()) return;
   // Archives are read only in pack mode, whose cache is the temporary one that
   // the exit empties: its files need not survive a crash.

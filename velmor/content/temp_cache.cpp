@@ -1,9 +1,12 @@
 #include "velmor/content/temp_cache.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/failures.h"
+#include "common/text.h"
 #include "platform/api/file_system.h"
 #include "platform/api/ui/controls.h"
 
@@ -17,6 +20,18 @@ constexpr const char* kClearRoot = "C:\\~temp\\t~101";
 constexpr const char* kClearParent = "C:\\~temp";
 constexpr std::array<const char*, 8> kEmptiedFolders = {"M1", "M2", "M3", "M4", "Images", "Sounds", "Exp", "Eng"};
 constexpr std::array<const char*, 8> kRemovedFolders = {"M1", "M2", "M3", "M4", "Eng", "Exp", "Sounds", "Images"};
+
+// The fixed folders in their order, then any other the cache holds: the
+// edition's translation folder ("Tur").
+std::vector<std::string> FoldersToClear(platform::FileSystem& fs, const std::array<const char*, 8>& fixed) {
+  std::vector<std::string> names(fixed.begin(), fixed.end());
+  std::vector<std::string> found;
+  common::Step([&] { found = fs.listFolders(kClearRoot); });
+  for (const std::string& name : found)
+    if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return common::EqualsNoCase(n, name); }))
+      names.push_back(name);
+  return names;
+}
 
 void RemoveNormalFolder(platform::FileSystem& fs, const std::string& folder) {
   common::Step([&] { fs.setAttributes(folder, platform::FileAttributes{}); });
@@ -41,7 +56,7 @@ void CreateCacheFolders(platform::FileSystem& fs, bool realMode, const CacheFold
 
 void ClearFile(platform::FileSystem& fs, bool RemoveAll, ui::SoundPlayer& mp1) {
   const std::string root = kClearRoot;
-  for (const char* name : kEmptiedFolders) {
+  for (const std::string& name : FoldersToClear(fs, kEmptiedFolders)) {
     const std::string folder = root + "\\" + name;
     std::vector<std::string> files;
     common::Step([&] { files = fs.listFiles(folder); });
@@ -52,7 +67,7 @@ void ClearFile(platform::FileSystem& fs, bool RemoveAll, ui::SoundPlayer& mp1) {
   }
   if (!RemoveAll) return;
   common::Step([&] { mp1.stop(); });
-  for (const char* name : kRemovedFolders) RemoveNormalFolder(fs, root + "\\" + name);
+  for (const std::string& name : FoldersToClear(fs, kRemovedFolders)) RemoveNormalFolder(fs, root + "\\" + name);
   RemoveNormalFolder(fs, root);
   RemoveNormalFolder(fs, kClearParent);
 }

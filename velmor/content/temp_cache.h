@@ -31,8 +31,9 @@ struct CacheFolders {
 void CreateCacheFolders(platform::FileSystem& fs, bool realMode, const CacheFolders& folders);
 
 // Form1.ClearFile: deletes every file (hidden, system and read-only ones
-// too) in the pack-mode cache folders "M1" ... "Eng" under "C:\~temp\t~101";
-// with RemoveAll it then stops the sound player and removes those folders,
+// too) in the pack-mode cache folders "M1" ... "Eng" under "C:\~temp\t~101",
+// and in any other folder there (the edition's translation folder); with
+// RemoveAll it then stops the sound player and removes those folders,
 // the cache and "C:\~temp", each only when empty. Failures are ignored.
 void ClearFile(platform::FileSystem& fs, bool RemoveAll, ui::SoundPlayer& mp1);
 

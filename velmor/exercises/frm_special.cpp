@@ -32,6 +32,8 @@ FrmSpecial::FrmSpecial(Program& program)
   Flash2.onFSCommand = [this](const std::string& command, const std::string&) { Flash2_FSCommand(command); };
   // A drop on the window's background changes nothing.
   window.onDragDrop = [](ui::Control&, int, int) {};
+  // Closed from outside (Alt+F4): the board's close movie.
+  window.onCloseRequest = [this] { Flash1_FSCommand("Exit"); };
 }
 
 // The board's table is drawn in pixels; the designs take twips.

@@ -25,6 +25,8 @@ Form2::Form2(Program& program)
 
   Flash1.onFSCommand = [this](const std::string& command, const std::string&) { Flash1_FSCommand(command); };
   Image2.onClick = [this] { Image2_Click(); };
+  // Closed from outside (Alt+F4): the movie's close.
+  window.onCloseRequest = [this] { Flash1_FSCommand("close"); };
 }
 
 void Form2::load() {

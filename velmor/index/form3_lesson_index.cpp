@@ -94,6 +94,7 @@ Form3::Form3(Program& program)
   Command1English.onMouseMove = [this](int, int) { Command_MouseMove(Command1); };
   Command2English.onMouseMove = [this](int, int) { Command_MouseMove(Command2); };
   Timer1.onTimer = [this] { Timer1_Timer(); };
+  window.onCloseRequest = [this] { Form_Close(); };
 }
 
 void Form3::load() {
@@ -163,6 +164,13 @@ void Form3::Command1_Click() {
   // index disabled.
   const ui::Window& lesson = program_.Form1->window;
   if (lesson.visible() && lesson.enabled) window.hide();
+}
+
+void Form3::Form_Close() {
+  if (Command1.visible.get())
+    Command1_Click();
+  else
+    Command2_Click();
 }
 
 void Form3::Command2_Click() {

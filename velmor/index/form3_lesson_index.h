@@ -35,6 +35,9 @@ class Form3 {
   void Label1_Click();
   void Command1_Click();
   void Command2_Click();
+  // Closed from outside (Alt+F4): back to the page last shown, as Command1;
+  // before any lesson was chosen, the exit, as Command2.
+  void Form_Close();
   void Form_MouseMove();
   void Command_MouseMove(ui::Label& command);
   // Shows Command1, the way back to the page last shown.

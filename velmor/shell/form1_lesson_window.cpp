@@ -155,6 +155,8 @@ void Form1::wireEvents() {
   WB1.onBeforeNavigate2 = [this](const std::string& url, bool& cancel) { WB1_BeforeNavigate2(url, cancel); };
   WB1.onDownloadComplete = [this] { WB1_DownloadComplete(); };
   WB5.onDownloadComplete = [this] { WB5_DownloadComplete(); };
+  // Closed from outside (Alt+F4): the toolbar's exit.
+  window.onCloseRequest = [this] { F1_FSCommand("close"); };
 }
 
 std::vector<ui::Control*> Form1::WordCardPanel() {
@@ -165,6 +167,9 @@ std::vector<ui::Control*> Form1::WordCardPanel() {
 void Form1::ResetWordCard() {
   Label1.caption = ShapeArabic(" hg;glm");
   ClearCardValues();
+  // The last word's picture goes with its texts, also one clicked on a wide
+  // page, where the card was hidden.
+  Image1.picture = "";
   Label6.caption = ShapeArabic(card_captions::kWordType);
   Label7.caption = ShapeArabic(card_captions::kDual);
   Label8.caption = ShapeArabic(card_captions::kPlural);

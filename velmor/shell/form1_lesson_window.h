@@ -65,7 +65,8 @@ class Form1 {
 
   // The controls the page kind shows or hides together.
   std::vector<ui::Control*> WordCardPanel();
-  // Empties the card's values and sets its row captions, as a new page shows it.
+  // Empties the card's values and picture and sets its row captions, as a new
+  // page shows it.
   void ResetWordCard();
 
   // The word card's loader, in velmor/words/word_card.cpp.

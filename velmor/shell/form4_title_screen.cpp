@@ -106,6 +106,8 @@ Form4::Form4(Program& program)
   Flash1.onFSCommand = [this](const std::string& command, const std::string&) { Flash1_FSCommand(command); };
   Timer1.onTimer = [this] { Timer1_Timer(); };
   Label3.onClick = [this] { Label3_Click(); };
+  // Closed from outside (Alt+F4): the title movie's close.
+  window.onCloseRequest = [this] { Flash1_FSCommand("close"); };
 }
 
 void Form4::load() {

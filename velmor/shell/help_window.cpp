@@ -26,6 +26,7 @@ FormHelp::FormHelp(Program& program)
   ui::Place(cmdClose, 8625, 7290, 1215, 375);
   cmdClose.caption = "Close";
   cmdClose.onClick = [this] { window.hide(); };
+  window.onCloseRequest = cmdClose.onClick;
 }
 
 void FormHelp::load() { common::Step([&] { WB1.navigate2(ProgramPath(program_, kHelpPage)); }); }

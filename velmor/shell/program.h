@@ -25,6 +25,7 @@ struct Program {
   ProgramState state;
   PackIndexCache PackIndexes;  // ExtractFromPack's index of each archive
   int ExerciseBoardOpenings = 0;  // how often ShowExerciseBoard opened the board
+  int MessagesOpen = 0;  // message boxes waiting for the learner (ShowMessage)
 
   LazyWindow<velmor::Form1> Form1{*this};  // the lesson window
   LazyWindow<velmor::Form2> Form2{*this};  // the menu window

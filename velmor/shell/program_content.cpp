@@ -38,6 +38,7 @@ ContentSettings ContentSettingsOf(const ProgramState& s) {
           .KeyFiller = s.KeyFiller,
           .PackShift = s.PackShift,
           .AppFolder = s.AppFolder,
+          .TranslationFolder = s.LangFile,
           .RealMode = s.RealMode,
           .MediaIsUrl = s.MediaIsUrl,
           .MediaSeparator = s.MediaSeparator,

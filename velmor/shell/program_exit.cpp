@@ -19,7 +19,9 @@ void BeginExit(Program& p) {
 
 void ExitProgram(Program& p) {
   ProgramState& s = p.state;
-  if (s.Busy) {
+  // A message box's loop runs above the handler that opened it: that
+  // window is unloaded only once the box is gone.
+  if (s.Busy || p.MessagesOpen > 0) {
     BeginExit(p);
     return;
   }

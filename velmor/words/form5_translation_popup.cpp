@@ -15,6 +15,7 @@ Form5::Form5(Program& program)
                       .size = 11.25, .color = 0x00800000, .back = ui::BackStyle::Opaque, .backColor = 0x00FFFFFF,
                       .autoSize = true, .wordWrap = true, .caption = "Translation :"});
   window.onDeactivate = [this] { program_.Form5.unload(); };
+  window.onCloseRequest = window.onDeactivate;
 }
 
 void Form5::load() {

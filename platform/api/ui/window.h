@@ -115,6 +115,11 @@ class Window final : public PropertyOwner {
 
   std::function<void()> onClick;
   std::function<void()> onDeactivate;  // the window lost the focus
+  // The user closed the window from outside it (the window manager's close
+  // button, Alt+F4): the form does what its own close or return button
+  // does, which may unload the window. Unset: the window is hidden, and the
+  // program ends when none is left on the screen.
+  std::function<void()> onCloseRequest;
   std::function<void(int x, int y)> onMouseMove;
   // A drag over, and a drop on, the window's background.
   std::function<void(Control& source, int x, int y, DragState state)> onDragOver;

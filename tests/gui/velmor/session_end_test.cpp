@@ -1,7 +1,7 @@
 // The built courseware as a process on an installed copy: how a session
 // ends. A logout's SIGTERM and Ctrl+C's SIGINT run the program's own exit,
-// and its companion never outlives it, not even a courseware killed outright,
-// nor runs twice beside a second start.
+// and its companion never outlives it, not even a courseware killed outright.
+// A second start of the same course hands over to the running one and ends.
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -29,10 +29,12 @@ constexpr int kEndsWithinMs = 20000;
 
 class SessionEndTest : public ::testing::Test {
  protected:
-  SessionEndTest() : store(home / "config") {
-    const std::string layOut = std::string(QUENLORY_LAY_OUT_INSTALLED) + " '" + QUENLORY_ZUQ + "' '" +
-                               QUENLORY_DEMO_CD + "' '" + (home / "drive_c") + "'";
-    EXPECT_EQ(std::system(layOut.c_str()), 0) << layOut;
+  SessionEndTest() : store(home / "config") { layOut("drive_c"); }
+  // The course installed as "C:\Quenlory" of the drive folder `drive`.
+  void layOut(const std::string& drive) {
+    const std::string command = std::string(QUENLORY_LAY_OUT_INSTALLED) + " '" + QUENLORY_ZUQ + "' '" +
+                                QUENLORY_DEMO_CD + "' '" + (home / drive) + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
   }
   ~SessionEndTest() override {
     for (const int pid : started)
@@ -43,23 +45,30 @@ class SessionEndTest : public ::testing::Test {
     KillProcessesRunning(vesk());
   }
 
-  std::string program(const std::string& name) const { return home / ("drive_c/Quenlory/" + name); }
+  std::string program(const std::string& name, const std::string& drive = "drive_c") const {
+    return home / (drive + "/Quenlory/" + name);
+  }
   std::string vesk() const { return program("Vesk.exe"); }
   std::size_t companions() const { return ProcessesRunning(vesk()).size(); }
   std::optional<std::string> flag(const char* key) { return store.getSetting("zuq\\Orlendis", "Verb", key); }
 
-  // Starts the installed Velmor.exe and waits until its startup has started
-  // the companion with this start's owner written.
-  int startVelmor() {
-    const std::optional<std::string> before = flag("Owner");
-    const int pid = StartProgram(program("Velmor.exe"), {{"DISPLAY", screen.display()},
-                                                         {"QT_QPA_PLATFORM", "xcb"},
-                                                         {"QUENLORY_DRIVE_C", home / "drive_c"},
-                                                         {"HOME", home.path()},
-                                                         {"XDG_CONFIG_HOME", home / "config"},
-                                                         {"XDG_DATA_HOME", home / "share"}});
+  // Starts the Velmor.exe installed on `drive`, as the learner does.
+  int launchVelmor(const std::string& drive = "drive_c") {
+    const int pid = StartProgram(program("Velmor.exe", drive), {{"DISPLAY", screen.display()},
+                                                                {"QT_QPA_PLATFORM", "xcb"},
+                                                                {"QUENLORY_DRIVE_C", home / drive},
+                                                                {"HOME", home.path()},
+                                                                {"XDG_CONFIG_HOME", home / "config"},
+                                                                {"XDG_DATA_HOME", home / "share"}});
     EXPECT_GT(pid, 0);
     started.push_back(pid);
+    return pid;
+  }
+  // Starts it and waits until its startup has started the companion with
+  // this start's owner written.
+  int startVelmor() {
+    const std::optional<std::string> before = flag("Owner");
+    const int pid = launchVelmor();
     EXPECT_TRUE(WaitFor([&] { return flag("Owner") != before && companions() >= 1; }, kStartsWithinMs))
         << "no companion started";
     return pid;
@@ -103,20 +112,55 @@ TEST_F(SessionEndTest, AKilledCoursewareTakesItsCompanionWithIt) {
   WaitForExit(velmor, kEndsWithinMs);
   EXPECT_EQ(flag("Nothing"), "False") << "no exit ran";
   EXPECT_TRUE(WaitFor([&] { return companions() == 0; }, kEndsWithinMs)) << "Vesk outlived its courseware";
+  // What the killed run held on to keeps no later start out.
+  const int again = startVelmor();
+  kill(again, SIGTERM);
+  EXPECT_EQ(WaitForExit(again, kEndsWithinMs), std::optional<int>(0));
 }
 
-TEST_F(SessionEndTest, ASecondStartLeavesOneCompanion) {
+// A second start of the same installed course hands over to the running
+// one and ends at once: no second title screen, and the first keeps its
+// companion for the rest of its run.
+TEST_F(SessionEndTest, ASecondStartOfTheSameCourseEndsAndTheFirstKeepsItsCompanion) {
   ASSERT_FALSE(screen.display().empty());
   const int first = startVelmor();
-  const int second = startVelmor();
-  EXPECT_TRUE(WaitFor([&] { return companions() == 1; }, kEndsWithinMs)) << companions() << " companions";
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  EXPECT_EQ(companions(), 1u);
-  for (const int velmor : {second, first}) {
+  const std::optional<std::string> owner = flag("Owner");
+  const std::vector<int> companion = ProcessesRunning(vesk());
+  ASSERT_EQ(companion.size(), 1u);
+
+  const int second = launchVelmor();
+  EXPECT_EQ(WaitForExit(second, kEndsWithinMs), std::optional<int>(0)) << "a second title screen runs";
+  EXPECT_EQ(flag("Owner"), owner);
+  EXPECT_EQ(flag("Nothing"), "False");
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  EXPECT_EQ(ProcessesRunning(vesk()), companion) << "the first's companion ended";
+  EXPECT_TRUE(Running(first));
+
+  kill(first, SIGTERM);
+  EXPECT_EQ(WaitForExit(first, kEndsWithinMs), std::optional<int>(0));
+  EXPECT_TRUE(WaitFor([&] { return companions() == 0; }, kEndsWithinMs));
+  // Ended, the course starts again.
+  const int again = startVelmor();
+  kill(again, SIGTERM);
+  EXPECT_EQ(WaitForExit(again, kEndsWithinMs), std::optional<int>(0));
+}
+
+// A course installed in another folder is another program: it runs beside.
+TEST_F(SessionEndTest, ACourseOfAnotherFolderRunsBeside) {
+  ASSERT_FALSE(screen.display().empty());
+  layOut("drive_d");
+  const int first = startVelmor();
+  const int other = launchVelmor("drive_d");
+  EXPECT_TRUE(WaitFor([&] { return !ProcessesRunning(program("Vesk.exe", "drive_d")).empty(); }, kStartsWithinMs))
+      << "the other course started no companion";
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  EXPECT_TRUE(Running(first));
+  EXPECT_TRUE(Running(other));
+  for (const int velmor : {other, first}) {
     kill(velmor, SIGTERM);
     EXPECT_EQ(WaitForExit(velmor, kEndsWithinMs), std::optional<int>(0));
   }
-  EXPECT_TRUE(WaitFor([&] { return companions() == 0; }, kEndsWithinMs));
+  KillProcessesRunning(program("Vesk.exe", "drive_d"));
 }
 
 }  // namespace

@@ -13,82 +13,25 @@
 #include <gtest/gtest.h>
 
 #include "common/codepage.h"
+#include "common/ini.h"
 #include "tests/gui/qt/qt_gui_fixture.h"
 #include "tests/gui/velmor/installed_course.h"
+#include "tests/gui/velmor/lesson_walk.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/shell/program.h"
 
 namespace quenlory::testing {
 namespace {
 
-constexpr int kPageTimeoutMs = 20000;
-
 std::string Shaped(const std::string& utf8) { return velmor::ShapeArabicAnsi(common::Utf8ToCp1256(utf8)); }
-
-// A left click of the mouse at a point of the screen, as the learner makes it.
-bool MouseClick(QPoint onScreen) {
-  const std::string command = "xdotool mousemove " + std::to_string(onScreen.x()) + " " + std::to_string(onScreen.y()) +
-                              " click 1 >/dev/null 2>&1";
-  return std::system(command.c_str()) == 0;
-}
 
 std::string Canonical(const std::string& hostPath) {
   std::error_code ec;
   return std::filesystem::weakly_canonical(hostPath, ec).string();
 }
 
-class WordCardGuiTest : public ::testing::Test {
+class WordCardGuiTest : public LessonWalkTest {
  protected:
-  bool visible(const ui::Window& w) const {
-    const QWidget* widget = WidgetOf(w);
-    return widget && widget->isVisible();
-  }
-  velmor::ProgramState& state() { return program->state; }
-  velmor::Form1& lesson() { return program->Form1.get(); }
-
-  // From the title screen: the index, then the lesson's second page, the
-  // first one with the word card.
-  void openLessonPage2(const QString& lessonLink) {
-    velmor::Form4& title = program->Form4.get();
-    ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
-    ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded && visible(program->Form3->window); }));
-    velmor::Form3& index = program->Form3.get();
-    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }, kPageTimeoutMs));
-    ASSERT_TRUE(ClickLink(index.WB1, lessonLink));
-    ASSERT_TRUE(WaitUntil([&] { return state().CurrentPage == 1 && visible(lesson().window); }, kPageTimeoutMs));
-    waitForPage("");
-    nextPage(2);
-    ASSERT_TRUE(lesson().Label2.visible.get()) << "the page shows the word card";
-  }
-  // Until a page other than the one titled `before` is on show.
-  void waitForPage(const QString& before) {
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-          const QString title = PageTitle(lesson().WB1);
-          return !title.isEmpty() && title != before;
-        },
-        kPageTimeoutMs));
-    ASSERT_TRUE(WaitUntil([&] { return lesson().lblStatus.caption.get().empty(); }));
-  }
-  void nextPage(int expected) {
-    const QString before = PageTitle(lesson().WB1);
-    ASSERT_TRUE(ClickMovieButton(lesson().F1, "left"));
-    ASSERT_TRUE(WaitUntil([&] { return state().CurrentPage == expected; }, kPageTimeoutMs));
-    waitForPage(before);
-  }
-  // The mouse on the link where the page shows it.
-  void clickWord(const QString& href) {
-    auto* view = WidgetAs<QWebEngineView>(lesson().WB1);
-    ASSERT_NE(view, nullptr);
-    const std::optional<QPoint> point = LinkPoint(lesson().WB1, href);
-    ASSERT_TRUE(point.has_value()) << "no link " << href.toStdString();
-    ASSERT_TRUE(MouseClick(view->mapToGlobal(*point)));
-  }
-  void clickControl(const ui::Control& control) {
-    QWidget* widget = WidgetOf(control);
-    ASSERT_NE(widget, nullptr);
-    ASSERT_TRUE(MouseClick(widget->mapToGlobal(widget->rect().center())));
-  }
   std::string soundPlayed() {
     const std::optional<std::string> host = course.files().hostPath(lesson().mp1.fileName());
     return host ? Canonical(*host) : "";
@@ -96,9 +39,6 @@ class WordCardGuiTest : public ::testing::Test {
   std::string demoSound(const std::string& name) const {
     return Canonical(std::string(QUENLORY_DEMO_CD) + "/Sounds/" + name + ".wav");
   }
-
-  InstalledCourse course;
-  std::unique_ptr<velmor::Program> program;
 };
 
 TEST_F(WordCardGuiTest, AClickedWordShowsItsCardAndSpeaksASentenceShowsItsTranslation) {
@@ -152,19 +92,77 @@ TEST_F(WordCardGuiTest, AClickedWordShowsItsCardAndSpeaksASentenceShowsItsTransl
   EXPECT_TRUE(WaitUntil([&] { return !program->Form5.loaded(); }, 5000)) << "the popup stays after a click elsewhere";
 }
 
-TEST_F(WordCardGuiTest, TheTurkishEditionChangesTheDefinition) {
+// The Turkish edition's definition from the media folder ("RealMode" true)
+// and, in pack mode, out of the archives in "Data" into the temporary cache,
+// which the exit removes whole, translation folder included.
+class TurkishCard : public WordCardGuiTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TurkishCard, TheTurkishEditionChangesTheDefinitionAndTheExitLeavesNoCache) {
+  const bool realMode = GetParam();
+  common::WriteIni(course.files(), "C:\\Quenlory\\Data\\ZuQ.ini", "ZuQSetting", "RealMode",
+                   realMode ? "true" : "false");
   program = course.start();
+  ASSERT_EQ(state().RealMode, realMode);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window)));
-  velmor::Form4& title = program->Form4.get();
-  ASSERT_TRUE(ClickMovieButton(title.Flash1, "t"));
+  ASSERT_TRUE(ClickMovieButton(program->Form4->Flash1, "t"));
   ASSERT_TRUE(WaitUntil([&] { return state().LangFile == "Tur"; }, 5000));
   openLessonPage2("le2");
   clickWord("akh");
   ASSERT_TRUE(WaitUntil([&] { return lesson().Label2.caption.get() == Shaped("أخ"); }, kPageTimeoutMs));
   EXPECT_EQ(lesson().Label13.caption.get(), "Erkek kardes");
   QTest::qWait(300);
-  Screenshot(lesson().window, "velmor_word_card_turkish");
+  Screenshot(lesson().window, realMode ? "velmor_word_card_turkish" : "velmor_word_card_turkish_pack_mode");
+
+  ASSERT_TRUE(ClickMovieButton(lesson().F1, "close"));
+  ASSERT_TRUE(WaitUntil([&] { return !program->Form4.loaded(); }, 10000)) << "the exit did not run";
+  EXPECT_FALSE(course.files().folderExists("C:\\~temp\\t~101\\Tur"));
+  EXPECT_FALSE(course.files().folderExists("C:\\~temp"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, TurkishCard, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& mode) {
+                           return std::string(mode.param ? "folder_mode" : "pack_mode");
+                         });
+
+// A word clicked on one page, then a page step to a page with the card: the
+// new page's card shows nothing of that word, its picture included.
+struct StaleWordCase {
+  const char* name;
+  const char* lesson;
+  const char* word;
+  const char* picture;
+  const char* step;  // "left": the next page, "right": the previous one
+  int pageAfter;
+};
+
+class StaleWordPicture : public WordCardGuiTest, public ::testing::WithParamInterface<StaleWordCase> {};
+
+TEST_P(StaleWordPicture, TheNextCardPageShowsNoPictureOfTheWord) {
+  ASSERT_TRUE(std::getenv("DISPLAY")) << "the mouse needs an X screen";
+  const StaleWordCase& c = GetParam();
+  program = course.start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window)));
+  openSecondPage(c.lesson);
+  clickWord(c.word);
+  ASSERT_TRUE(WaitUntil([&] { return lesson().Image1.picture.get() == c.picture; }, kPageTimeoutMs))
+      << lesson().Image1.picture.get();
+
+  stepPage(c.step, c.pageAfter);
+  ASSERT_TRUE(lesson().Image1.visible.get()) << "the page shows the card";
+  QTest::qWait(300);
+  Screenshot(lesson().window, std::string("velmor_card_after_") + c.name);
+  EXPECT_EQ(lesson().Label2.caption.get(), "");
+  EXPECT_EQ(lesson().Image1.picture.get(), "") << "the card keeps the last word's picture";
+  // Nothing but the picture's frame and the back behind it: no drawing.
+  const QImage shown = WidgetOf(lesson().Image1)->grab().toImage();
+  EXPECT_LT(PixelsUnlike(shown, shown.pixelColor(shown.width() / 2, shown.height() / 2)), shown.width() * 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, StaleWordPicture,
+    ::testing::Values(StaleWordCase{"card_page", "le1", "marhaban", "C:\\Quenlory\\Images\\marhaban.jpg", "left", 3},
+                      StaleWordCase{"wide_page", "le3", "qitta", "C:\\Quenlory\\Images\\qitta.jpg", "right", 1}),
+    [](const ::testing::TestParamInfo<StaleWordCase>& shown) { return std::string(shown.param.name); });
 
 }  // namespace
 }  // namespace quenlory::testing

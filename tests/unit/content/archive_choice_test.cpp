@@ -41,5 +41,19 @@ TEST(PackArchiveFor, FollowsTheChoiceTable) {
   for (const auto& [path, archive] : cases) EXPECT_EQ(velmor::PackArchiveFor(path), archive) << path;
 }
 
+// The edition's translation folder has an archive of its own; other
+// editions' folders, and the media folders, keep theirs.
+TEST(PackArchiveFor, ATranslationFolderHasItsOwnArchive) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:\\Quenlory\\Tur\\marhaban", "LTur"},
+      {"C:\\Quenlory\\TUR\\ab", "LTur"},
+      {"C:\\Quenlory\\Eng\\ab", ""},
+      {"C:\\Quenlory\\Turkish\\ab", ""},
+      {"C:\\Quenlory\\Exp\\ab", "E"},
+      {"C:\\Quenlory\\Images\\ab.jpg", "I"},
+  };
+  for (const auto& [path, archive] : cases) EXPECT_EQ(velmor::PackArchiveFor(path, "Tur"), archive) << path;
+}
+
 }  // namespace
 }  // namespace quenlory::testing

@@ -48,13 +48,15 @@ TEST_F(ClearFileTest, WithEnglishTheExitLeavesNoTemporaryFolder) {
   EXPECT_EQ(fakes.toolkit.soundCalls()[0].action, fake::SoundAction::Stop);
 }
 
-TEST_F(ClearFileTest, AnotherLanguagesFolderKeepsTheCache) {
+TEST_F(ClearFileTest, AnotherEditionsTranslationFolderGoesWithTheCache) {
   prepare("Tur");
   drive.write("~temp/t~101/Tur/t1.txt", "t");
+  files.setAttributes("C:\\~temp\\t~101\\Tur\\t1.txt", {.readOnly = true});
+  clear(false);
+  EXPECT_FALSE(drive.exists("~temp/t~101/Tur/t1.txt"));
+  EXPECT_TRUE(files.folderExists("C:\\~temp\\t~101\\Tur")) << "RemoveAll false keeps every folder";
   clear(true);
-  EXPECT_TRUE(drive.exists("~temp/t~101/Tur/t1.txt"));
-  EXPECT_FALSE(drive.exists("~temp/t~101/Images"));
-  EXPECT_TRUE(drive.exists("~temp/t~101"));
+  EXPECT_FALSE(drive.exists("~temp"));
 }
 
 TEST_F(ClearFileTest, RealModeLeavesTheTemporaryDriveAlone) {

@@ -92,6 +92,18 @@ TEST_F(ExerciseBoardTest, OpensModallyOverThePageAndIsGoneAfterExit) {
   EXPECT_EQ(program.ExerciseBoardOpenings, 1);
 }
 
+// Closed from outside (Alt+F4), as its close movie closes it.
+TEST_F(ExerciseBoardTest, ClosedFromOutsideTheBoardUnloadsItself) {
+  writePage(Page("_j_2", {"1", "2"}, true));
+  fakes.toolkit.onModal = [&](ui::Window& w) {
+    ui::Raise(w.onCloseRequest);
+    EXPECT_FALSE(program.FrmSpecial.loaded());
+  };
+  velmor::ShowExerciseBoard(program);
+  EXPECT_FALSE(program.FrmSpecial.loaded());
+  EXPECT_FALSE(files.fileExists(program.state.TempPage));
+}
+
 TEST_F(ExerciseBoardTest, TheOpeningPlacesTheWindowAndStartsBothMovies) {
   velmor::FrmSpecial& b = open(Page("_j_1", {"1"}, true));
   EXPECT_EQ(b.window.left.get(), 1095);

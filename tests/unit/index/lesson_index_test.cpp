@@ -132,6 +132,30 @@ TEST_F(LessonIndexTest, ReturnGoesBackToThePageLastShown) {
   EXPECT_FALSE(shown("Form3"));
 }
 
+// Closed from outside (Alt+F4): the way back to the page where there is
+// one, else the exit; either way nothing stays busy.
+TEST_F(LessonIndexTest, ClosedFromOutsideItDoesWhatItsButtonsDo) {
+  openFirstPage();
+  toolbar("left");
+  toolbar("menu2");
+  ASSERT_EQ(program.Form1->lblStatus.caption.get(), "Opening Index..");
+  ui::Raise(index().window.onCloseRequest);
+  EXPECT_EQ(tempPage(), kPage2);
+  EXPECT_TRUE(shown("Form1"));
+  EXPECT_FALSE(shown("Form3"));
+  EXPECT_EQ(program.Form1->lblStatus.caption.get(), "");
+
+  velmor::Program run(journal.platform);
+  run.Form4.get();
+  run.Form4->window.show();
+  fakes.toolkit.sendCommand(run.Form4->Flash1, "open", "");
+  fakes.toolkit.advance(400);
+  ASSERT_TRUE(run.Form3->window.visible());
+  ui::Raise(run.Form3->window.onCloseRequest);
+  fakes.toolkit.advance(500);
+  EXPECT_TRUE(fakes.toolkit.endRequested());
+}
+
 TEST_F(LessonIndexTest, WithNoPageToReturnToTheIndexStays) {
   writeProgramFile("Data/L1/2.inf", "\r\n  \r\n");  // a lesson without pages
   struct Case {

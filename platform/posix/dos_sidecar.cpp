@@ -30,7 +30,9 @@ std::string SidecarPath(const std::string& folder) { return JoinHostPath(folder,
 
 // std::nullopt when the sidecar exists but cannot be read.
 std::optional<Entries> Load(const std::string& folder) {
-  const HostFileRead file = ReadHostFile(SidecarPath(folder), kMaxSidecarBytes);
+  // The layer writes its sidecars itself: one that is a link came with a
+  // course from elsewhere and is not read.
+  const HostFileRead file = ReadHostFile(SidecarPath(folder), kMaxSidecarBytes, Links::Refused);
   if (file.status == HostFileRead::Missing) return Entries{};
   if (file.status != HostFileRead::Ok) return std::nullopt;
   Entries entries;

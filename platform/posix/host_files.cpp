@@ -49,8 +49,9 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-UniqueFd OpenRegularForReading(const std::string& path) {
-  UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+UniqueFd OpenRegularForReading(const std::string& path, Links links) {
+  const int noFollow = links == Links::Refused ? O_NOFOLLOW : 0;
+  UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | noFollow));
   struct stat st{};
   if (!fd.valid() || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return UniqueFd();
   // Regular files ignore O_NONBLOCK; it only kept the open from waiting on a FIFO.
@@ -78,14 +79,14 @@ std::optional<std::string> ReadBounded(int fd, std::uint64_t maxBytes) {
   }
 }
 
-HostFileRead ReadHostFile(const std::string& path, std::uint64_t maxBytes) {
+HostFileRead ReadHostFile(const std::string& path, std::uint64_t maxBytes, Links links) {
   HostFileRead result;
   struct stat st{};
-  if (stat(path.c_str(), &st) != 0) {
+  if ((links == Links::Refused ? lstat(path.c_str(), &st) : stat(path.c_str(), &st)) != 0) {
     result.status = (errno == ENOENT) ? HostFileRead::Missing : HostFileRead::Failed;
     return result;
   }
-  UniqueFd fd = OpenRegularForReading(path);
+  UniqueFd fd = OpenRegularForReading(path, links);
   if (!fd.valid()) return result;
   auto bytes = ReadBounded(fd.get(), maxBytes);
   if (!bytes) return result;

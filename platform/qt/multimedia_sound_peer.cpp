@@ -20,6 +20,20 @@ void ChooseMediaBackend() {
   (void)chosen;
 }
 
+// A course's sounds are short spoken words and sentences; a file larger than
+// this is not played.
+constexpr std::uint64_t kMaxSoundBytes = 64 * 1024 * 1024;
+
+// The host path of a sound to play: a regular file reached as every course
+// file is (no link out of the course), within the bound. The media backend
+// opens it by its path, so a FIFO or a link never reaches it.
+std::optional<std::string> PlayableFile(platform::FileSystem& files, const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  const std::optional<std::uint64_t> size = files.fileSize(path);
+  if (!size || *size > kMaxSoundBytes) return std::nullopt;
+  return files.hostPath(path);
+}
+
 }  // namespace
 
 MultimediaSoundPeer::MultimediaSoundPeer(ControlHost& host) : host_(host) {}
@@ -34,7 +48,7 @@ QMediaPlayer& MultimediaSoundPeer::player() {
 }
 
 void MultimediaSoundPeer::open(const std::string& path) {
-  const std::optional<std::string> file = path.empty() ? std::nullopt : host_.fileSystem().hostPath(path);
+  const std::optional<std::string> file = PlayableFile(host_.fileSystem(), path);
   if (!file && !player_) return;  // closing what was never opened
   if (player().playbackState() != QMediaPlayer::StoppedState) player().stop();
   if (!file) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include <QByteArray>
 #include <QFontDatabase>
 #include <QString>
 
@@ -16,6 +19,9 @@ namespace {
 
 constexpr double kWindowsDotsPerInch = 96.0;
 constexpr double kPointsPerInch = 72.0;
+// A course's fonts are a few hundred KiB each; the largest system fonts
+// (CJK collections) some 20 MiB. A larger file is not loaded.
+constexpr std::uint64_t kMaxFontBytes = 32 * 1024 * 1024;
 
 bool IsFontFile(const std::string& name) {
   const std::size_t dot = name.rfind('.');
@@ -46,8 +52,10 @@ int AddFontFolder(platform::FileSystem& files, const std::string& folder) {
   const std::string prefix = WithBackslash(folder);
   for (const std::string& name : files.listFiles(folder)) {
     if (!IsFontFile(name)) continue;
-    const auto host = files.hostPath(prefix + name);
-    if (host && QFontDatabase::addApplicationFont(QString::fromStdString(*host)) >= 0) ++loaded;
+    // Read as every course file is (a regular file, no link out, bounded),
+    // never opened by Qt from its path.
+    const std::optional<std::string> bytes = files.readFile(prefix + name, kMaxFontBytes);
+    if (bytes && QFontDatabase::addApplicationFontFromData(QByteArray::fromStdString(*bytes)) >= 0) ++loaded;
   }
   return loaded;
 }

@@ -3,6 +3,8 @@
 // clipped to their rectangle.
 #include <optional>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageReader>
 #include <QMouseEvent>
 
@@ -17,13 +19,23 @@
 namespace quenlory::qt {
 namespace {
 
-// A missing or unreadable picture draws nothing. Qt's reader refuses images
-// that would take more than its allocation limit.
+// A course's pictures (a window's background, a word's picture) are JPEG
+// files of a few hundred KiB; one larger than this is refused unread.
+constexpr std::uint64_t kMaxPictureBytes = 16 * 1024 * 1024;
+
+// A missing, unreadable or too large picture draws nothing. The bytes come
+// through the file system, so that a picture is read as every course file
+// is (a regular file, no link out of the course, bounded), never opened by
+// Qt's reader from a path; the reader refuses images that would decode to
+// more than its allocation limit.
 QImage LoadPicture(platform::FileSystem& files, const std::string& path) {
   if (path.empty()) return {};
-  const auto host = files.hostPath(path);
-  if (!host) return {};
-  QImageReader reader(QString::fromStdString(*host));
+  const std::optional<std::string> bytes = files.readFile(path, kMaxPictureBytes);
+  if (!bytes) return {};
+  QByteArray data = QByteArray::fromStdString(*bytes);
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
   return reader.read();
 }
 

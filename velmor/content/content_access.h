@@ -16,12 +16,18 @@
 
 namespace quenlory::velmor {
 
+// The largest media file (a picture, a sound, an explanation, a language
+// file) brought into the cache, whether downloaded, copied from the media
+// folder or taken out of a pack archive; a larger one is left where it is
+// and the fetch brings nothing.
+inline constexpr std::uint64_t kMaxMediaFileBytes = 64u * 1024u * 1024u;
+
 // Limits of one media download; the program never waits longer or holds
 // more. Held in ProgramState (DownloadLimits) so that a test may shorten them.
 inline constexpr platform::HttpLimits kMediaDownloadLimits{
     .connectTimeout = std::chrono::milliseconds(15'000),
     .totalTimeout = std::chrono::milliseconds(120'000),
-    .maxBytes = 64u * 1024u * 1024u,
+    .maxBytes = kMaxMediaFileBytes,
 };
 
 struct ContentSettings {

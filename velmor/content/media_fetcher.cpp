@@ -40,7 +40,7 @@ void Download(ContentAccess& c, FetchHooks& hooks, const std::string& source, co
 }
 
 void CopyFromMediaFolder(platform::FileSystem& fs, const std::string& source, const std::string& target) {
-  if (!fs.fileExists(source)) return;
+  if (!fs.fileExists(source) || fs.fileSize(source).value_or(0) > kMaxMediaFileBytes) return;
   // The copy is written beside the cached one and renamed over it, so the
   // old copy is deleted only once the new one is whole.
   if (fs.fileExists(target)) common::Step([&] { fs.setAttributes(target, platform::FileAttributes{}); });

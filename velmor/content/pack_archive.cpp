@@ -193,6 +193,7 @@ std::int32_t ExtractFromPack(ContentAccess& c, const std::string& archive, const
   const std::uint8_t shift = c.settings.PackShift;
   const std::optional<PackEntry> entry = c.packIndexes.find(archive, *file, header, shift, lowerMember);
   if (!entry) return kPackNoMember;
+  if (entry->contentsLength > kMaxMediaFileBytes) throw PackArchiveError(member + " is larger than 64 MiB");
   const std::string contents = ReadPackContents(*file, header, *entry, shift);
   if (!ReplaceWholeFile(fs, destination, contents, use)) throw PackArchiveError("cannot write " + destination);
   return kPackFound;

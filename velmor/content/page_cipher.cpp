@@ -117,6 +117,7 @@ void CryptInto(ContentAccess& c, const std::string& source, const std::string& d
   if (!fs.fileExists(source)) return;
   const CipherKey key = MakeCipherKey(passPhrase, c.settings.DefaultPassPhrase, c.settings.KeyFiller);
   const std::optional<std::uint64_t> length = fs.fileSize(source);
+  if (length && *length > kMaxPageBytes) throw PageCipherError(source + " is larger than a page may be (16 MiB)");
   std::optional<std::string> buffer = length ? fs.readFile(source, *length) : std::nullopt;
   if (!buffer) throw PageCipherError("cannot read " + source);
   if (buffer->empty()) throw PageCipherError(source + " is empty");

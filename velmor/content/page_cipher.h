@@ -16,6 +16,9 @@
 namespace quenlory::velmor {
 
 inline constexpr std::size_t kCipherKeyLength = 51;
+// The largest page file read: a lesson page is tens of KiB; a larger source
+// is refused (PageCipherError) before anything is read.
+inline constexpr std::uint64_t kMaxPageBytes = 16 * 1024 * 1024;
 using CipherKey = std::array<std::uint8_t, kCipherKeyLength>;
 
 // A source that exists but cannot be read, or is empty, or a page that does
@@ -58,8 +61,8 @@ CipherKey MakeCipherKey(std::string_view passPhrase, std::string_view defaultPas
 void CryptBytes(std::uint8_t* bytes, std::size_t size, const CipherKey& key, bool encipher);
 
 // Source to destination (which may be the same path) with the key of
-// passPhrase. A missing source does nothing; an unreadable or empty one
-// throws PageCipherError before the destination is touched. Writing the
+// passPhrase. A missing source does nothing; an unreadable, empty or too
+// large one throws PageCipherError before the destination is touched. Writing the
 // destination ignores its failures.
 void CryptFile(ContentAccess& c, const std::string& source, const std::string& destination,
                const std::string& passPhrase, bool encipher);

@@ -119,6 +119,8 @@ void DeriveCachePaths(ProgramState& s) {
 void PrepareTempFolder(Program& p) {
   ProgramState& s = p.state;
   DeriveCachePaths(s);
+  // The media folder (a CD) is course data: no link below it is followed.
+  if (!s.MediaIsUrl && !s.MediaRoot.empty()) p.platform.files.refuseLinksBelow(s.MediaRoot);
   CreateCacheFolders(p.platform.files, s.RealMode,
                      {.images = s.CacheImagesFolder,
                       .sounds = s.CacheSoundsFolder,

@@ -7,6 +7,10 @@ namespace quenlory::velmor {
 
 void InitPaths(Program& p) {
   p.state.AppFolder = common::WithTrailingBackslash(p.platform.processes.programFolder());
+  // The program folder is an installed course: nothing read or written in
+  // it goes through a link (drive C refuses them anyway; this is for a
+  // program run from elsewhere).
+  p.platform.files.refuseLinksBelow(p.state.AppFolder);
 }
 
 void InitTempPagePaths(Program& p) {

@@ -1,10 +1,16 @@
 // The sound peer on Qt Multimedia, on machines with or without a sound
 // device: Open plays at once, Open("") closes, Stop stops, and none of them
 // fails or blocks.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include <QCoreApplication>
 
 #include "platform/qt/multimedia_sound_peer.h"
 #include "tests/gui/media/media_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace quenlory::testing {
 namespace {
@@ -64,6 +70,25 @@ TEST_F(SoundTest, AMissingFileIsSilent) {
   mp1.open("C:\\media\\sounds\\kitab.wav");
   mp1.open("C:\\media\\sounds\\nothing.wav");
   WaitFor([&] { return player().mediaStatus() != QMediaPlayer::LoadingMedia; });
+  mp1.stop();
+}
+
+// What the backend would open by its path and block on or read outside: a
+// FIFO, a link to a file elsewhere, a file past the bound (sparse). None
+// reaches it.
+TEST_F(SoundTest, AFifoALinkOrAFileTooLargeIsNeverHandedToTheBackend) {
+  ASSERT_EQ(mkfifo((driveC / "media/sounds/fifo.wav").c_str(), 0600), 0);
+  TempFolder outside;
+  outside.write("outside.wav", SilentWav());
+  ASSERT_EQ(symlink((outside / "outside.wav").c_str(), (driveC / "media/sounds/link.wav").c_str()), 0);
+  driveC.write("media/sounds/huge.wav", SilentWav());
+  std::filesystem::resize_file(driveC / "media/sounds/huge.wav", 64ull * 1024 * 1024 + 1);
+  for (const char* name : {"fifo.wav", "link.wav", "huge.wav"}) {
+    SCOPED_TRACE(name);
+    mp1.open("C:\\media\\sounds\\kitab.wav");
+    mp1.open(std::string("C:\\media\\sounds\\") + name);
+    EXPECT_TRUE(WaitFor([&] { return player().source().isEmpty(); }));
+  }
   mp1.stop();
 }
 

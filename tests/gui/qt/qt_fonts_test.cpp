@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <QFile>
 #include <QFontDatabase>
 #include <gtest/gtest.h>
@@ -19,6 +21,11 @@ TEST(FontFolderTest, LoadsFontFilesOnlyAndSurvivesBrokenOnes) {
   ASSERT_TRUE(QFile::copy(kDejaVu, host + "/A01.TTF") || QFile::exists(host + "/A01.TTF"));
   ASSERT_TRUE(files.writeFile("C:\\fonttest\\broken.ttf", "not a font at all"));
   ASSERT_TRUE(files.writeFile("C:\\fonttest\\readme.txt", "fonts"));
+  // A link to a font outside drive C and a file past the bound load nothing.
+  QFile::remove(host + "/linked.ttf");
+  ASSERT_TRUE(QFile::link(kDejaVu, host + "/linked.ttf"));
+  ASSERT_TRUE(files.writeFile("C:\\fonttest\\huge.ttf", ""));
+  std::filesystem::resize_file((host + "/huge.ttf").toStdString(), 33 * 1024 * 1024);
   EXPECT_EQ(qt::AddFontFolder(files, "C:\\fonttest"), 1);
   EXPECT_EQ(qt::AddFontFolder(files, "C:\\no such folder"), 0);
 }

@@ -116,6 +116,10 @@ TEST(PathMappingLinks, DriveFolderReachedThroughALinkIsStillDriveC) {
   EXPECT_EQ(files.windowsPath(canonical + "/Quenlory"), "C:\\Quenlory");
   EXPECT_EQ(files.windowsPath(link + "/Quenlory"), "C:\\Quenlory");
   EXPECT_EQ(files.hostPath("C:\\quenlory\\velmor.EXE"), link + "/Quenlory/Velmor.exe");
+  // Links are refused only below the drive's root: its files read and write.
+  EXPECT_EQ(files.readFile("C:\\Quenlory\\Velmor.exe", 100), "");
+  EXPECT_TRUE(files.replaceFile("C:\\Quenlory\\new.txt", "new"));
+  EXPECT_EQ(real.read("Quenlory/new.txt"), "new");
 }
 
 TEST(PathMappingUnmapped, NoDriveCWhenItsFolderIsEmpty) {

@@ -1,4 +1,6 @@
 // FetchFile against the fake window layer and fake HTTP, with real files.
+#include <filesystem>
+
 #include "platform/fake/fake_ui_records.h"
 #include "tests/unit/content/content_fixture.h"
 #include "tools/zuq/pack_writer.h"
@@ -177,6 +179,19 @@ TEST_F(FetchTest, CopiesFromTheMediaFolderAndReplacesAReadOnlyCachedCopy) {
   velmor::FetchFile(program, images + "dog.jpg");  // not on the cd
   EXPECT_FALSE(drive.exists("Quenlory/Images/dog.jpg"));
   EXPECT_EQ(readProgramFile("Images/cat.jpg"), "a newer cd");
+}
+
+// A media file past the bound (here a sparse one, nothing on disk) stays on
+// the CD: the fetch brings nothing and leaves the cached copy.
+TEST_F(FetchTest, AMediaFileLargerThanTheBoundIsNotCopied) {
+  drive.write("Dovra/Sounds/huge.wav", "");
+  std::filesystem::resize_file(drive / "Dovra/Sounds/huge.wav", velmor::kMaxMediaFileBytes + 1);
+  useMedia(true, "C:\\Dovra\\");
+  writeProgramFile("Sounds/huge.wav", "cached");
+  program.state.AlwaysUpdate = true;
+  const std::string sounds = program.state.MediaSoundsFolder + program.state.MediaSeparator;
+  EXPECT_EQ(velmor::FetchFile(program, sounds + "huge.wav"), "C:\\Quenlory\\Sounds\\huge.wav");
+  EXPECT_EQ(readProgramFile("Sounds/huge.wav"), "cached");
 }
 
 TEST_F(FetchTest, PackModeExtractsFromTheArchiveOfTheFolder) {

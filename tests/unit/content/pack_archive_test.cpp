@@ -1,5 +1,6 @@
 // ExtractFromPack: its result codes, what it writes, archives that are not
 // whole, and its index against the plain walk.
+#include <filesystem>
 #include <memory>
 
 #include "platform/api/file_system.h"
@@ -134,6 +135,18 @@ TEST_F(PackTest, ADestinationThatCannotBeWrittenIsAFailure) {
 
 // Entries that are not whole end the search: what comes before them is
 // found, nothing at or after them is, and nothing outside the file is read.
+// A member past the media bound (in a sparse archive, nothing on disk) is
+// refused before its bytes are read, and nothing is written.
+TEST_F(PackTest, AMemberLargerThanTheMediaBoundIsRefused) {
+  std::string archive = pack({{"big.wav", "x"}});
+  const std::uint64_t length = velmor::kMaxMediaFileBytes + 1;
+  PutInt32(archive, 99 + 4, static_cast<std::int32_t>(length));  // the first entry's contents length
+  putArchive(archive);
+  std::filesystem::resize_file(drive / "Quenlory/Data/I", archive.size() + length);
+  EXPECT_THROW(extract("big.wav"), velmor::PackArchiveError);
+  EXPECT_FALSE(drive.exists("Quenlory/out.bin"));
+}
+
 TEST_F(PackTest, AnEntryThatIsNotWholeEndsTheSearch) {
   const std::string good = pack({{"a", "first"}, {"b", "second"}, {"c", "third"}});
   const std::size_t second = 99 + 8 + 1 + 1 + 5 + 1;  // where entry "b" starts

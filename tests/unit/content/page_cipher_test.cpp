@@ -193,6 +193,19 @@ TEST_F(CryptFileTest, AnEmptySourceFailsAndLeavesTheDestination) {
   EXPECT_EQ(readProgramFile("m1/oop.htm"), "old page");
 }
 
+// A page is read whole: one past the bound (a sparse file of gigabytes on
+// disk) is refused before it is read.
+TEST_F(CryptFileTest, ASourceLargerThanAPageMayBeFailsAndLeavesTheDestination) {
+  writeProgramFile("m1/oop.htm", "old page");
+  writeProgramFile("large.s", std::string(velmor::kMaxPageBytes + 1, 'x'));
+  EXPECT_THROW(velmor::CryptFile(program, AppPath("large.s"), AppPath("m1\\oop.htm"), "secret", false),
+               velmor::PageCipherError);
+  EXPECT_EQ(readProgramFile("m1/oop.htm"), "old page");
+  writeProgramFile("large.s", std::string(velmor::kMaxPageBytes, 'x'));
+  velmor::CryptFile(program, AppPath("large.s"), AppPath("m1\\oop.htm"), "secret", false);
+  EXPECT_EQ(readProgramFile("m1/oop.htm").size(), velmor::kMaxPageBytes);
+}
+
 TEST_F(CryptFileTest, ALongerDestinationEndsWithTheNewLength) {
   writeProgramFile("page.s", "short");
   writeProgramFile("m1/oop.htm", std::string(5000, 'x'));

@@ -4,6 +4,7 @@
 #include "common/folder_text.h"
 #include "common/ini.h"
 #include "common/text.h"
+#include "setup/desktop_entry.h"
 #include "setup/installer.h"
 
 namespace quenlory::setup {
@@ -11,8 +12,6 @@ namespace quenlory::setup {
 using common::Step;
 
 namespace {
-
-const std::string kShortcut(kShortcutFile);
 
 // The keyboard-mapped course fonts count as installed when any family's
 // name begins with "a01".
@@ -46,21 +45,42 @@ std::optional<std::string> GetSpecialFolderPath(Installer& in, int number) {
   return common::StripTerminator(*folder);
 }
 
-bool CopyDesktopShortcut(Installer& in) {
-  const auto desktop = GetSpecialFolderPath(in, platform::CSIDL_DESKTOP);
-  return desktop && in.platform.files.copyFile(kShortcut, *desktop + std::string(kLauncherName));
+std::optional<std::string> LauncherText(Installer& in) {
+  platform::FileSystem& fs = in.platform.files;
+  const std::optional<std::string> program = fs.hostPath(std::string(kInstalledProgram));
+  if (!program) return std::nullopt;
+  Launcher launcher{.name = std::string(kCourseName), .program = *program, .icon = std::nullopt};
+  if (fs.fileExists(std::string(kInstalledIcon))) launcher.icon = fs.hostPath(std::string(kInstalledIcon));
+  return DesktopEntryText(launcher);
 }
 
-std::optional<std::string> CopyStartMenuShortcut(Installer& in) {
+namespace {
+
+// A launcher file is replaced whole, never written into, and made runnable:
+// desktops start a launcher on the desktop only then.
+bool WriteLauncher(platform::FileSystem& fs, const std::string& path, const std::string& launcher) {
+  if (!fs.replaceFile(path, launcher)) return false;
+  Step([&] { fs.makeExecutable(path); });
+  return true;
+}
+
+}  // namespace
+
+bool PlaceDesktopLauncher(Installer& in, const std::string& launcher) {
+  const auto desktop = GetSpecialFolderPath(in, platform::CSIDL_DESKTOP);
+  return desktop && WriteLauncher(in.platform.files, *desktop + std::string(kLauncherName), launcher);
+}
+
+std::optional<std::string> PlaceMenuLauncher(Installer& in, const std::string& launcher) {
   std::optional<std::string> programs;
   Step([&] { programs = GetSpecialFolderPath(in, platform::CSIDL_PROGRAMS); });
   if (!programs) return std::nullopt;
   const std::string group = *programs + std::string(kProgramGroup);
   const std::string entry = group + std::string(kLauncherName);
-  bool copied = false;
+  bool written = false;
   Step([&] { in.platform.files.createFolder(group); });
-  Step([&] { copied = in.platform.files.copyFile(kShortcut, entry); });
-  if (!copied) return std::nullopt;
+  Step([&] { written = WriteLauncher(in.platform.files, entry, launcher); });
+  if (!written) return std::nullopt;
   return entry;
 }
 

@@ -1,6 +1,13 @@
 // The file system as the programs see it: Windows paths ("C:\Quenlory\Data\ZuQ.ini",
 // "Z:\media\cd\Setup.exe"), matched without regard to letter case, with the DOS
 // attributes read-only, hidden and system. Backends translate to the host.
+//
+// Course data is outside input: inside drive C (the learner's installed
+// courses) and below each folder given to refuseLinksBelow (a CD), a path
+// that goes through a symbolic link, or names one, is refused by every
+// operation as if nothing were there, so nothing is read or written outside
+// what the path names. Only regular files are ever opened: a FIFO, socket or
+// device is neither a file nor a folder, and reading one never waits.
 #pragma once
 
 #include <cstdint>
@@ -81,7 +88,8 @@ class FileSystem {
   // The whole file, when it is no larger than maxBytes; std::nullopt when it is
   // missing, unreadable or larger.
   virtual std::optional<std::string> readFile(const std::string& path, std::uint64_t maxBytes) = 0;
-  // Creates or truncates the file and writes the bytes, in place.
+  // Creates or replaces the file with the bytes. An existing path is never
+  // opened for writing: the bytes go to a new file renamed over it.
   virtual bool writeFile(const std::string& path, const std::string& bytes) = 0;
   // Writes a new copy beside the file and renames it over the old one, so a
   // crash or a full disk leaves either the old or the new content. Fails on a
@@ -100,6 +108,16 @@ class FileSystem {
   // ones included, sorted without regard to case. Empty when there is no folder.
   virtual std::vector<std::string> listFiles(const std::string& folder) = 0;
   virtual std::vector<std::string> listFolders(const std::string& folder) = 0;
+  // Names of the entries directly in a folder that are in neither list (a
+  // refused link, a FIFO, a socket, a device), for a copier to say what it
+  // left out; sorted as the lists are.
+  virtual std::vector<std::string> listOtherEntries(const std::string&) { return {}; }
+
+  // Below this folder (a course's root outside drive C: a CD, a media folder)
+  // links are refused as they are in drive C; the folder itself may be
+  // reached through links. Holds for the file system's life. A backend
+  // without links ignores it.
+  virtual void refuseLinksBelow(const std::string&) {}
 
   // The host path a Windows path names (existing components in their real
   // letter case, a missing last one as given); std::nullopt when the path lies

@@ -49,8 +49,9 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-UniqueFd OpenRegularForReading(const std::string& path) {
-  UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+UniqueFd OpenRegularForReading(const std::string& path, Links links) {
+  const int noFollow = links == Links::Refused ? O_NOFOLLOW : 0;
+  UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | noFollow));
   struct stat st{};
   if (!fd.valid() || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return UniqueFd();
   // Regular files ignore O_NONBLOCK; it only kept the open from waiting on a FIFO.

@@ -31,8 +31,11 @@ class UniqueFd {
 bool WriteAll(int fd, std::string_view bytes);
 
 // Opens an existing regular file for reading (never blocking on a FIFO or a
-// device: anything but a regular file is refused). Invalid when it cannot.
-UniqueFd OpenRegularForReading(const std::string& path);
+// device: anything but a regular file is refused, after an open that does
+// not wait). With Links::Refused a last component that is a symbolic link
+// is refused too. Invalid when it cannot.
+enum class Links { Followed, Refused };
+UniqueFd OpenRegularForReading(const std::string& path, Links links = Links::Followed);
 
 // The rest of an open file, when it holds no more than maxBytes; the size is
 // checked before anything is allocated, and a file that grows meanwhile is

@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <utility>
+
 #include "common/text.h"
 
 namespace quenlory::platform::posix {
@@ -27,8 +29,14 @@ std::string HostParent(const std::string& path) {
 }
 
 std::optional<std::string> FindNameNoCase(const std::string& folder, const std::string& name) {
+  std::optional<FoundEntry> found = FindEntryNoCase(folder, name);
+  if (!found) return std::nullopt;
+  return std::move(found->name);
+}
+
+std::optional<FoundEntry> FindEntryNoCase(const std::string& folder, const std::string& name) {
   struct stat st{};
-  if (lstat(JoinHostPath(folder, name).c_str(), &st) == 0) return name;
+  if (lstat(JoinHostPath(folder, name).c_str(), &st) == 0) return FoundEntry{name, S_ISLNK(st.st_mode)};
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return std::nullopt;
   std::optional<std::string> best;
@@ -39,7 +47,10 @@ std::optional<std::string> FindNameNoCase(const std::string& folder, const std::
     if (!best || candidate < *best) best = std::string(candidate);
   }
   closedir(dir);
-  return best;
+  if (!best) return std::nullopt;
+  // An entry that cannot be looked at now is gone through no more than a link.
+  const bool link = lstat(JoinHostPath(folder, *best).c_str(), &st) != 0 || S_ISLNK(st.st_mode);
+  return FoundEntry{std::move(*best), link};
 }
 
 }  // namespace quenlory::platform::posix

@@ -25,4 +25,12 @@ std::string HostParent(const std::string& path);
 // names are never found by folding.
 std::optional<std::string> FindNameNoCase(const std::string& folder, const std::string& name);
 
+// FindNameNoCase, also saying whether the entry found is a symbolic link
+// (looked at without following it).
+struct FoundEntry {
+  std::string name;
+  bool link = false;
+};
+std::optional<FoundEntry> FindEntryNoCase(const std::string& folder, const std::string& name);
+
 }  // namespace quenlory::platform::posix

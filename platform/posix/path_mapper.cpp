@@ -1,10 +1,12 @@
 #include "platform/posix/path_mapper.h"
 
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
 #include "common/codepage.h"
+#include "common/text.h"
 #include "platform/posix/host_names.h"
 #include "platform/posix/windows_path.h"
 
@@ -61,6 +63,33 @@ PathMapper::PathMapper(const DriveMap& drives) {
   if (!ec) driveCCanonical_ = canonical.string();
 }
 
+bool PathMapper::refuseLinksBelow(std::string_view windowsFolder) {
+  const auto parsed = ParseWindowsPath(windowsFolder);
+  if (!parsed) return false;
+  LinkFreeRoot root{parsed->drive, {}};
+  for (const std::string& component : parsed->components)
+    root.foldedComponents.push_back(common::ToLowerAscii(component));
+  const std::unique_lock lock(rootsMutex_);
+  for (const LinkFreeRoot& known : linkFreeRoots_)
+    if (known.drive == root.drive && known.foldedComponents == root.foldedComponents) return true;
+  linkFreeRoots_.push_back(std::move(root));
+  return true;
+}
+
+std::optional<std::size_t> PathMapper::linkFreeDepth(char drive, const std::vector<std::string>& components) const {
+  if (drive == 'C') return 0;
+  std::optional<std::size_t> depth;
+  const std::shared_lock lock(rootsMutex_);
+  for (const LinkFreeRoot& root : linkFreeRoots_) {
+    const std::size_t n = root.foldedComponents.size();
+    if (root.drive != drive || n > components.size() || (depth && *depth <= n)) continue;
+    bool below = true;
+    for (std::size_t i = 0; i < n && below; ++i) below = common::EqualsNoCase(components[i], root.foldedComponents[i]);
+    if (below) depth = n;
+  }
+  return depth;
+}
+
 std::optional<HostPath> PathMapper::resolve(std::string_view windowsPath) const {
   const auto parsed = ParseWindowsPath(windowsPath);
   if (!parsed) return std::nullopt;
@@ -75,16 +104,20 @@ std::optional<HostPath> PathMapper::resolve(std::string_view windowsPath) const 
   HostPath host;
   host.path = root;
   host.folder = root;
+  const std::optional<std::size_t> linkFree = linkFreeDepth(parsed->drive, parsed->components);
+  host.linksRefused = linkFree.has_value();
   bool lookUp = true;  // false once a component is missing: nothing below it exists
-  for (const std::string& component : parsed->components) {
-    std::string given = common::Cp1256ToUtf8(component);
+  for (std::size_t i = 0; i < parsed->components.size(); ++i) {
+    std::string given = common::Cp1256ToUtf8(parsed->components[i]);
     if (IsReservedName(given)) return std::nullopt;
     std::string name = given;
     if (lookUp) {
-      if (auto found = FindNameNoCase(host.path, given))
-        name = std::move(*found);
-      else
+      if (auto found = FindEntryNoCase(host.path, given)) {
+        if (found->link && linkFree && i >= *linkFree) return std::nullopt;
+        name = std::move(found->name);
+      } else {
         lookUp = false;
+      }
     }
     host.folder = host.path;
     host.path = JoinHostPath(host.path, name);

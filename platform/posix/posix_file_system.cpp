@@ -108,24 +108,34 @@ bool CopyContent(int from, int to) {
   }
 }
 
-enum class EntryKind { File, Folder };
+Links LinksOf(const HostPath& host) { return host.linksRefused ? Links::Refused : Links::Followed; }
 
-std::vector<std::string> ListEntries(const std::string& folder, EntryKind kind) {
-  DIR* dir = opendir(folder.c_str());
+enum class EntryKind { File, Folder, Other };
+
+// What a folder entry is, as the lists see it; a link where links are
+// refused is Other, as is one that points nowhere.
+EntryKind KindOf(int folderFd, const dirent& entry, Links links) {
+  unsigned char type = entry.d_type;
+  if (type == DT_LNK && links == Links::Refused) return EntryKind::Other;
+  if (type == DT_LNK || type == DT_UNKNOWN) {
+    struct stat st{};
+    const int flags = links == Links::Refused ? AT_SYMLINK_NOFOLLOW : 0;
+    if (fstatat(folderFd, entry.d_name, &st, flags) != 0) return EntryKind::Other;
+    type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+  }
+  if (type == DT_DIR) return EntryKind::Folder;
+  if (type == DT_REG) return EntryKind::File;
+  return EntryKind::Other;
+}
+
+std::vector<std::string> ListEntries(const HostPath& host, EntryKind kind) {
+  DIR* dir = opendir(host.path.c_str());
   if (dir == nullptr) return {};
   std::vector<std::pair<std::string, std::string>> keyed;  // folded name, name
   while (const dirent* entry = readdir(dir)) {
     const std::string_view name = entry->d_name;
     if (name == "." || name == ".." || IsReservedName(name)) continue;
-    bool isFolder = entry->d_type == DT_DIR;
-    bool isFile = entry->d_type == DT_REG;
-    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-      struct stat st{};
-      if (fstatat(dirfd(dir), entry->d_name, &st, 0) != 0) continue;
-      isFolder = S_ISDIR(st.st_mode);
-      isFile = S_ISREG(st.st_mode);
-    }
-    if (kind == EntryKind::File ? !isFile : !isFolder) continue;
+    if (KindOf(dirfd(dir), *entry, LinksOf(host)) != kind) continue;
     std::string windowsName = common::Utf8ToCp1256(name);
     std::string folded = common::ToLowerAscii(windowsName);
     keyed.emplace_back(std::move(folded), std::move(windowsName));
@@ -260,7 +270,7 @@ bool PosixFileSystem::copyFile(const std::string& from, const std::string& to) {
   const auto source = paths_.resolve(from);
   const auto target = paths_.resolve(to);
   if (!source || !target || target->isDriveRoot()) return false;
-  const UniqueFd in = OpenRegularForReading(source->path);
+  const UniqueFd in = OpenRegularForReading(source->path, LinksOf(*source));
   struct stat sourceStat{};
   if (!in.valid() || fstat(in.get(), &sourceStat) != 0) return false;
   struct stat targetStat{};
@@ -301,7 +311,7 @@ bool PosixFileSystem::rename(const std::string& from, const std::string& to) {
 std::optional<std::string> PosixFileSystem::readFile(const std::string& path, std::uint64_t maxBytes) {
   const auto host = paths_.resolve(path);
   if (!host) return std::nullopt;
-  const UniqueFd fd = OpenRegularForReading(host->path);
+  const UniqueFd fd = OpenRegularForReading(host->path, LinksOf(*host));
   struct stat st{};
   if (!fd.valid() || fstat(fd.get(), &st) != 0) return std::nullopt;
   const FileStamp stamp = StampOf(st);
@@ -315,15 +325,7 @@ std::optional<std::string> PosixFileSystem::readFile(const std::string& path, st
 }
 
 bool PosixFileSystem::writeFile(const std::string& path, const std::string& bytes) {
-  const auto host = paths_.resolve(path);
-  if (!host || host->isDriveRoot()) return false;
-  struct stat st{};
-  const bool existed = StatOf(host->path, st);
-  if (existed && (!S_ISREG(st.st_mode) || IsReadOnly(st))) return false;
-  UniqueFd fd(open(host->path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
-  if (!fd.valid() || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  if (!existed) attributes_.forget(*host);
-  return WriteAll(fd.get(), bytes) && close(fd.release()) == 0;
+  return replace(path, bytes, Durability::Scratch);
 }
 
 bool PosixFileSystem::replaceFile(const std::string& path, const std::string& bytes) {
@@ -360,7 +362,7 @@ bool PosixFileSystem::replace(const std::string& path, const std::string& bytes,
 std::unique_ptr<ReadableFile> PosixFileSystem::openForReading(const std::string& path) {
   const auto host = paths_.resolve(path);
   if (!host) return nullptr;
-  UniqueFd fd = OpenRegularForReading(host->path);
+  UniqueFd fd = OpenRegularForReading(host->path, LinksOf(*host));
   struct stat st{};
   if (!fd.valid() || fstat(fd.get(), &st) != 0) return nullptr;
   return std::make_unique<PosixReadableFile>(std::move(fd), st);
@@ -375,13 +377,20 @@ std::optional<std::uint64_t> PosixFileSystem::fileSize(const std::string& path) 
 
 std::vector<std::string> PosixFileSystem::listFiles(const std::string& folder) {
   const auto host = paths_.resolve(folder);
-  return host ? ListEntries(host->path, EntryKind::File) : std::vector<std::string>{};
+  return host ? ListEntries(*host, EntryKind::File) : std::vector<std::string>{};
 }
 
 std::vector<std::string> PosixFileSystem::listFolders(const std::string& folder) {
   const auto host = paths_.resolve(folder);
-  return host ? ListEntries(host->path, EntryKind::Folder) : std::vector<std::string>{};
+  return host ? ListEntries(*host, EntryKind::Folder) : std::vector<std::string>{};
 }
+
+std::vector<std::string> PosixFileSystem::listOtherEntries(const std::string& folder) {
+  const auto host = paths_.resolve(folder);
+  return host ? ListEntries(*host, EntryKind::Other) : std::vector<std::string>{};
+}
+
+void PosixFileSystem::refuseLinksBelow(const std::string& folder) { paths_.refuseLinksBelow(folder); }
 
 std::optional<std::string> PosixFileSystem::hostPath(const std::string& path) {
   const auto host = paths_.resolve(path);

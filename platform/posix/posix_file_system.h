@@ -47,10 +47,13 @@ class PosixFileSystem final : public FileSystem {
   std::unique_ptr<ReadableFile> openForReading(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
 
-  // Symbolic links count as what they point to; entries that are neither
+  // Symbolic links count as what they point to where they are followed, and
+  // are in neither list where they are refused; entries that are neither
   // files nor folders (FIFOs, sockets, devices) are in neither list.
   std::vector<std::string> listFiles(const std::string& folder) override;
   std::vector<std::string> listFolders(const std::string& folder) override;
+  std::vector<std::string> listOtherEntries(const std::string& folder) override;
+  void refuseLinksBelow(const std::string& folder) override;
 
   std::optional<std::string> hostPath(const std::string& path) override;
   std::string windowsPath(const std::string& hostPath) override;

@@ -113,14 +113,14 @@ TEST_F(FileOperationsTest, AScratchReplacementGoesInWholeAsANewFile) {
     std::string path, hostPath;
   };
   for (const Case& c : std::vector<Case>{{"C:\\Data\\target.txt", "Data/target.txt"},
-                                         {"C:\\Data\\fresh.htm", "Data/fresh.htm"},
-                                         {"C:\\Data\\link.txt", "Data/link.txt"}}) {
+                                         {"C:\\Data\\fresh.htm", "Data/fresh.htm"}}) {
     SCOPED_TRACE(c.path);
     ASSERT_TRUE(drive.files.replaceScratchFile(c.path, "page"));
     EXPECT_EQ(drive.folder.read(c.hostPath), "page");
   }
-  // The link itself was replaced, as a rename replaces it; what it named stays.
-  EXPECT_FALSE(std::filesystem::is_symlink(drive.folder / "Data/link.txt"));
+  // A link in drive C is neither written through nor replaced.
+  EXPECT_FALSE(drive.files.replaceScratchFile("C:\\Data\\link.txt", "page"));
+  EXPECT_TRUE(std::filesystem::is_symlink(drive.folder / "Data/link.txt"));
   EXPECT_EQ(drive.folder.read("Data/linked.txt"), "linked");
   char old[32] = {};
   EXPECT_EQ(pread(reader.get(), old, sizeof old, 0), 10);

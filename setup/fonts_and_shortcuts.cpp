@@ -5,6 +5,7 @@
 #include "common/ini.h"
 #include "common/text.h"
 #include "setup/desktop_entry.h"
+#include "setup/file_steps.h"
 #include "setup/installer.h"
 
 namespace quenlory::setup {
@@ -25,7 +26,7 @@ bool CourseFontsInstalled(Installer& in) {
 
 void InstallFonts(Installer& in) {
   const std::string windows = common::WithTrailingBackslash(in.platform.systemFolders.windowsFolder());
-  const std::string own = common::WithTrailingBackslash(in.platform.processes.programFolder());
+  const std::string own = common::WithTrailingBackslash(CdFolder(in.platform.files, in.platform.processes.programFolder()));
   platform::FileSystem& fs = in.platform.files;
   bool installed = false;
   Step([&] { installed = CourseFontsInstalled(in); });

@@ -77,7 +77,10 @@ std::vector<RowCopy> PlanCopy(Installer& in, const std::string& ownFolder) {
   for (const InstallFolder& row : kInstallFolders) {
     RowCopy copy{.target = std::string(row.target), .source = ownFolder + std::string(row.sourceSuffix), .names = {}};
     Step([&] {
-      if (in.platform.files.folderExists(copy.source)) copy.names = FilesToCopy(in, copy.source);
+      if (!in.platform.files.folderExists(copy.source)) return;
+      copy.names = FilesToCopy(in, copy.source);
+      for (const std::string& name : in.platform.files.listOtherEntries(copy.source))
+        Log(in, "Not installed: " + copy.source + "\\" + name + " (a link, or not a regular file)");
     });
     plan.push_back(std::move(copy));
   }
@@ -179,7 +182,7 @@ void Install(Installer& in) {
 
 void RunInstallation(Installer& in) {
   Form1& f = in.Form1;
-  const std::string ownFolder = common::WithoutTrailingBackslash(in.platform.processes.programFolder());
+  const std::string ownFolder = CdFolder(in.platform.files, in.platform.processes.programFolder());
   in.log.clear();
   const std::vector<RowCopy> plan = PlanCopy(in, ownFolder);
   std::optional<std::string> refusal;
@@ -305,7 +308,7 @@ void ShowFinished(Installer& in) {
   const std::string program = onHost(kFolder + "\\Velmor.exe");
   std::string text;
   if (!in.launcherMade)
-    text = "The name of the install folder cannot be written into a launcher: start Tavenmoor 4 with " + program;
+    text = "No launcher could be written for Tavenmoor 4: start it with " + program;
   else if (in.menuLauncher)
     text = "No desktop folder was found. Tavenmoor 4 is in the menu: " + onHost(*in.menuLauncher);
   else

@@ -15,24 +15,13 @@
 
 #include "tests/gui/qt/qt_gui_fixture.h"
 #include "tests/gui/setup/course_cd_copy.h"
+#include "tests/gui/setup/installer_clicks.h"
 #include "tests/support/child_process.h"
 #include "tests/support/private_x_server.h"
 #include "tests/support/temp_folder.h"
 
 namespace quenlory::testing {
 namespace {
-
-// Runs xdotool on the test's own screen; whether it succeeded.
-bool XdoTool(const std::string& display, const std::string& arguments) {
-  return std::system(("DISPLAY=" + display + " xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// A left click at a point of the window whose title is `title`, as the
-// user's mouse makes it.
-bool ClickInWindow(const std::string& display, const std::string& title, int x, int y) {
-  return XdoTool(display, "search --name '^" + title + "$' mousemove --window %1 " + std::to_string(x) + " " +
-                              std::to_string(y) + " click 1");
-}
 
 class AutorunStartsSetupTest : public ::testing::Test {
  protected:
@@ -102,10 +91,10 @@ TEST_F(AutorunStartsSetupTest, ANewUserInstallsAndRunsTheCourse) {
   ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(screenshot); }, 30000));
   std::filesystem::rename(screenshot, QUENLORY_GUI_SCREENSHOTS "/new_user_setup_window.png");
 
-  // "Install" (2640,1680 twips, 855 x 375) copies the course; the window's
-  // timers then register it and show "Run" (3600,1680) in place of "Exit".
-  const std::string title = "ZuQ Installation Wizard";
-  ASSERT_TRUE(ClickInWindow(screen.display(), title, 212, 124)) << "no installer window to click";
+  // "Install" copies the course; the window's timers then register it and
+  // show "Run" in place of "Exit".
+  const std::string title = kInstallerTitle;
+  ASSERT_TRUE(ClickInWindow(screen.display(), title, kInstallX, kButtonY)) << "no installer window to click";
   const std::string settings = driveC / "Quenlory/Data/ZuQ.ini";
   ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(settings); }, 60000)) << "nothing was installed";
   // "Run" takes a click only once the installation has ended; until then
@@ -113,7 +102,7 @@ TEST_F(AutorunStartsSetupTest, ANewUserInstallsAndRunsTheCourse) {
   ASSERT_TRUE(WaitUntil(
       [&] {
         if (!ProcessesRunning(driveC / "Quenlory/Velmor.exe").empty()) return true;
-        ClickInWindow(screen.display(), title, 268, 124);
+        ClickInWindow(screen.display(), title, kRunX, kButtonY);
         return false;
       },
       60000))

@@ -113,19 +113,23 @@ TEST_F(LauncherTest, WritesTheLauncherRunnableReplacingAnOldOne) {
   EXPECT_EQ(drive.read("users/learner/Start Menu/Programs/Tavenmoor/notes.txt"), "kept");
 }
 
-// A launcher that is a link to some other file is replaced by the new
-// launcher; the file it pointed to keeps its content and mode.
+// A launcher on a desktop outside drive C that is a link to some other file
+// is replaced by the new launcher; the file it pointed to keeps its content
+// and mode.
 TEST_F(LauncherTest, ALauncherThatIsALinkIsReplacedNotWrittenThrough) {
-  drive.write("outside/victim.txt", "victim");
-  chmod((drive / "outside/victim.txt").c_str(), 0644);
-  std::filesystem::create_symlink(drive / "outside/victim.txt", drive / kDesktopCopy);
+  TempFolder home;
+  home.write("victim.txt", "victim");
+  chmod((home / "victim.txt").c_str(), 0644);
+  home.makeFolder("Desktop");
+  std::filesystem::create_symlink(home / "victim.txt", home / "Desktop/Velmor.desktop");
+  fakes.systemFolders.setSpecialFolder(platform::CSIDL_DESKTOP, files.windowsPath(home / "Desktop"));
 
   EXPECT_TRUE(setup::PlaceDesktopLauncher(*installer, kEntry));
 
-  EXPECT_FALSE(std::filesystem::is_symlink(drive / kDesktopCopy));
-  EXPECT_EQ(drive.read(kDesktopCopy), kEntry);
-  EXPECT_EQ(drive.read("outside/victim.txt"), "victim");
-  EXPECT_NE(access((drive / "outside/victim.txt").c_str(), X_OK), 0);
+  EXPECT_FALSE(std::filesystem::is_symlink(home / "Desktop/Velmor.desktop"));
+  EXPECT_EQ(home.read("Desktop/Velmor.desktop"), kEntry);
+  EXPECT_EQ(home.read("victim.txt"), "victim");
+  EXPECT_NE(access((home / "victim.txt").c_str(), X_OK), 0);
 }
 
 TEST_F(LauncherTest, CreatesTheProgramGroup) {

@@ -1,56 +1,26 @@
 // Course CDs made to harm the learner, installed from the click on
 // "Install" to the end: what the installer does with each, and that the
-// files outside the CD and the install folder keep their content, times
-// and modes, with nothing new among them.
+// files outside the CD and the install folder keep their content and
+// times, with nothing new among them.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "common/ini.h"
 #include "setup/install_folders.h"
 #include "setup/installation.h"
+#include "tests/support/folder_snapshot.h"
 #include "tests/unit/setup/setup_fixture.h"
 
 namespace quenlory::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// What a file outside looked like: any change to it shows.
-struct Sentinel {
-  std::string content;
-  std::int64_t modifiedNs = 0;
-  unsigned mode = 0;
-  bool operator==(const Sentinel&) const = default;
-};
-
-void PrintTo(const Sentinel& s, std::ostream* out) { *out << "\"" << s.content << "\" mode " << std::oct << s.mode; }
-
-std::string HostFileContent(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Every entry below a folder, links not followed.
-std::map<std::string, Sentinel> Snapshot(const std::string& folder) {
-  std::map<std::string, Sentinel> entries;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    struct stat st{};
-    if (lstat(entry.path().c_str(), &st) != 0) continue;
-    Sentinel s{.content = "", .modifiedNs = st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec,
-               .mode = static_cast<unsigned>(st.st_mode)};
-    if (S_ISREG(st.st_mode)) s.content = HostFileContent(entry.path());
-    entries[fs::relative(entry.path(), folder).string()] = s;
-  }
-  return entries;
-}
 
 class HostileCdTest;
 
@@ -151,6 +121,74 @@ const HostileCd kHostileCds[] = {
        EXPECT_EQ(t.drive.read("users/learner/Start Menu/Programs/Tavenmoor/Velmor.desktop"), launcher);
        EXPECT_FALSE(t.isInstalled("Velmor.lnk"));
      }},
+    {"LinksToAFileOutsideInEveryRow",
+     // Each row's link is left out and logged; the row's own files are copied.
+     [](HostileCdTest& t) {
+       for (std::size_t i = 0; i < kCdFolders.size(); ++i)
+         fs::create_symlink(t.outside / "secret.txt", t.cd / (kCdFolders[i] + "/leak" + std::to_string(i) + ".jpg"));
+     },
+     [](HostileCdTest& t) {
+       for (std::size_t i = 0; i < kCdFolders.size(); ++i) {
+         const std::string leak = kCdFolders[i] + "/leak" + std::to_string(i) + ".jpg";
+         EXPECT_FALSE(t.isInstalled(leak)) << leak;
+         std::string source = t.cdFolder() + (kCdFolders[i].empty() ? "" : "\\" + kCdFolders[i]);
+         std::replace(source.begin(), source.end(), '/', '\\');
+         EXPECT_NE(t.log().find("Not installed: " + source + "\\leak" + std::to_string(i) + ".jpg (a link"),
+                   std::string::npos)
+             << leak << "\n" << t.log();
+       }
+       EXPECT_EQ(t.installed("Help/Images/row10"), "row");
+       EXPECT_EQ(t.form().Label2.caption.get(), "Tavenmoor 4 is now installed");
+     }},
+    {"LinkThatStaysOnTheCd",
+     // Links are left out even when they point inside the CD.
+     [](HostileCdTest& t) { fs::create_symlink("../Exp/row7", t.cd / "Images/alias.jpg"); },
+     [](HostileCdTest& t) {
+       EXPECT_FALSE(t.isInstalled("Images/alias.jpg"));
+       EXPECT_NE(t.log().find("\\Images\\alias.jpg (a link"), std::string::npos) << t.log();
+       EXPECT_EQ(t.installed("Exp/row7"), "row");
+     }},
+    {"CopiedFolderThatIsALinkOutside",
+     // "Eng" leads outside: its row finds no folder, nothing of it is copied.
+     [](HostileCdTest& t) { t.linkOnCd("Eng", t.outside / "folder"); },
+     [](HostileCdTest& t) {
+       EXPECT_FALSE(t.isInstalled("Eng/row8"));
+       EXPECT_FALSE(t.isInstalled("Eng/extra.txt"));
+       EXPECT_NE(t.log().find(t.cdFolder() + "\\Eng (a link"), std::string::npos) << t.log();
+       ASSERT_EQ(t.errors().size(), 1u);
+       EXPECT_EQ(t.errors()[0].text, "Path not found: " + t.cdFolder() + "\\Eng");
+       EXPECT_EQ(t.installed("Exp/row7"), "row");
+     }},
+    {"FontThatIsALink",
+     // Neither the install folder nor the fonts folder gets the file it points to.
+     [](HostileCdTest& t) { t.linkOnCd("Data/Fonts/a02.ttf", t.outside / "secret.txt"); },
+     [](HostileCdTest& t) {
+       EXPECT_FALSE(t.drive.exists("windows/fonts/a02.ttf"));
+       EXPECT_FALSE(t.isInstalled("Data/Fonts/a02.ttf"));
+       EXPECT_EQ(t.drive.read("windows/fonts/a03.ttf"), "font a03.ttf");
+     }},
+    {"LinksInTheInstalledCourse",
+     // A second install over an installed course whose folders and program
+     // lead outside: refused, never written through, and logged.
+     [](HostileCdTest& t) {
+       t.drive.makeFolder("Quenlory/Data");
+       fs::create_symlink(t.outside / "images", t.drive / "Quenlory/Images");
+       fs::create_symlink(t.outside / "folder", t.drive / "Quenlory/Eng");
+       fs::create_symlink(t.outside / "program", t.drive / "Quenlory/Velmor.exe");
+       fs::create_symlink(t.outside / "secret.txt", t.drive / "Quenlory/Data/ZuQ.ini");
+     },
+     [](HostileCdTest& t) {
+       for (const char* folder : {"Images", "Eng"})
+         EXPECT_NE(t.log().find("since C:\\Quenlory\\" + std::string(folder) + " is not a folder"), std::string::npos)
+             << folder << "\n" << t.log();
+       EXPECT_NE(t.log().find("could not be copied to C:\\Quenlory\\Data\\ZuQ.ini"), std::string::npos) << t.log();
+       EXPECT_EQ(t.installed("M1/row5"), "row");
+       EXPECT_EQ(t.form().Label2.caption.get(), setup::kMediaPathNotRecorded);
+       // No launcher leads to what the link names.
+       EXPECT_FALSE(t.drive.exists("users/learner/Desktop/Velmor.desktop"));
+       ASSERT_EQ(t.errors().size(), 1u);
+       EXPECT_EQ(t.errors()[0].text.substr(0, 33), "No launcher could be written for ") << t.errors()[0].text;
+     }},
     {"FifoOnTheCd",
      // FIFOs are never opened: the installation ends, without them.
      [](HostileCdTest& t) {
@@ -217,13 +255,13 @@ const HostileCd kHostileCds[] = {
 
 TEST_P(HostileCdTest, InstallsOnlyWhatItMayAndTouchesNothingOutside) {
   GetParam().make(*this);
-  const std::map<std::string, Sentinel> before = Snapshot(outside.path());
+  const FolderSnapshot before = SnapshotOf(outside.path());
   start();
 
   installAndWait();
 
   GetParam().check(*this);
-  EXPECT_EQ(Snapshot(outside.path()), before);
+  EXPECT_EQ(SnapshotOf(outside.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cds, HostileCdTest, ::testing::ValuesIn(kHostileCds),

@@ -1,0 +1,27 @@
+// The user's mouse on the installer's window: real clicks through xdotool on
+// the test's own X screen.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+namespace quenlory::testing {
+
+// Runs xdotool on the test's own screen; whether it succeeded.
+inline bool XdoTool(const std::string& display, const std::string& arguments) {
+  return std::system(("DISPLAY=" + display + " xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// A left click at a point of the window whose title is `title`, as the
+// user's mouse makes it.
+inline bool ClickInWindow(const std::string& display, const std::string& title, int x, int y) {
+  return XdoTool(display, "search --name '^" + title + "$' mousemove --window %1 " + std::to_string(x) + " " +
+                              std::to_string(y) + " click 1");
+}
+
+// Where the installer window's buttons are, in its client area: "Install"
+// (2640,1680 twips, 855 x 375) and "Exit", later "Run" (3600,1680).
+inline constexpr char kInstallerTitle[] = "ZuQ Installation Wizard";
+inline constexpr int kInstallX = 212, kRunX = 268, kButtonY = 124;
+
+}  // namespace quenlory::testing

@@ -19,6 +19,17 @@ inline bool ClickInWindow(const std::string& display, const std::string& title, 
                               std::to_string(y) + " click 1");
 }
 
+// Whether a window of that title is on the screen: a message box, say.
+inline bool WindowShown(const std::string& display, const std::string& title) {
+  return XdoTool(display, "search --name '^" + title + "$'");
+}
+
+// Presses Return in the window whose title is `title` (a message box), as
+// the user takes it in.
+inline void AnswerMessageBox(const std::string& display, const std::string& title) {
+  XdoTool(display, "search --name '^" + title + "$' windowfocus %1 key Return");
+}
+
 // Where the installer window's buttons are, in its client area: "Install"
 // (2640,1680 twips, 855 x 375) and "Exit", later "Run" (3600,1680).
 inline constexpr char kInstallerTitle[] = "ZuQ Installation Wizard";

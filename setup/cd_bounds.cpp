@@ -24,10 +24,22 @@ constexpr FileBound kProgram{1024 * kMiB, "a program"};
 constexpr FileBound kOther{256 * kMiB, "a course file"};
 
 constexpr std::array<FormatBound, 17> kFormats{{
-    {".s", kPage},       {".htm", kPage},     {".html", kPage},   {".jpg", kPicture},
-    {".jpeg", kPicture}, {".gif", kPicture},  {".bmp", kPicture}, {".png", kPicture},
-    {".inf", kProfile},  {".ini", kProfile},  {".wav", kSound},   {".mp3", kSound},
-    {".swf", kMovie},    {".dll", kMovie},    {".ttf", kFont},    {".ex", kProgram},
+    {".s", kPage},
+    {".htm", kPage},
+    {".html", kPage},
+    {".jpg", kPicture},
+    {".jpeg", kPicture},
+    {".gif", kPicture},
+    {".bmp", kPicture},
+    {".png", kPicture},
+    {".inf", kProfile},
+    {".ini", kProfile},
+    {".wav", kSound},
+    {".mp3", kSound},
+    {".swf", kMovie},
+    {".dll", kMovie},
+    {".ttf", kFont},
+    {".ex", kProgram},
     {".exe", kProgram},
 }};
 

@@ -21,9 +21,9 @@ std::optional<std::string> DesktopEntryValue(std::string_view text);
 std::string QuotedExecArgument(std::string_view argument);
 
 struct Launcher {
-  std::string name;                // the course's name, shown under the icon and in the menu
-  std::string program;             // host path of the installed program
-  std::optional<std::string> icon; // host path of its picture, when there is one
+  std::string name;                 // the course's name, shown under the icon and in the menu
+  std::string program;              // host path of the installed program
+  std::optional<std::string> icon;  // host path of its picture, when there is one
 };
 
 // The whole entry; std::nullopt when the name or a path cannot be written

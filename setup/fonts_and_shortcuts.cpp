@@ -26,13 +26,13 @@ bool CourseFontsInstalled(Installer& in) {
 
 void InstallFonts(Installer& in) {
   const std::string windows = common::WithTrailingBackslash(in.platform.systemFolders.windowsFolder());
-  const std::string own = common::WithTrailingBackslash(CdFolder(in.platform.files, in.platform.processes.programFolder()));
+  const std::string own =
+      common::WithTrailingBackslash(CdFolder(in.platform.files, in.platform.processes.programFolder()));
   platform::FileSystem& fs = in.platform.files;
   bool installed = false;
   Step([&] { installed = CourseFontsInstalled(in); });
   if (installed) return;
-  for (std::string_view font : kCourseFonts)
-    Step([&] { fs.deleteFile(windows + "fonts\\" + std::string(font)); });
+  for (std::string_view font : kCourseFonts) Step([&] { fs.deleteFile(windows + "fonts\\" + std::string(font)); });
   for (std::string_view font : kCourseFonts)
     Step([&] { fs.copyFile(own + "data\\fonts\\" + std::string(font), windows + "fonts\\" + std::string(font)); });
   // The courseware loads the fonts from there itself: nothing registers

@@ -13,7 +13,7 @@ struct Installer;
 
 // In the order they are deleted and copied. There is no a06 or a07.
 inline constexpr std::array<std::string_view, 10> kCourseFonts{
-    "a01.ttf", "a02.ttf", "a03.ttf", "a04.ttf", "a05.ttf",
+    "a01.ttf", "a02.ttf",   "a03.ttf",   "a04.ttf",     "a05.ttf",
     "a08.ttf", "Sarvo.ttf", "trado.ttf", "tradbdo.ttf", "tradbsbd.ttf",
 };
 

@@ -65,7 +65,8 @@ std::vector<std::string> FilesToCopy(Installer& in, const std::string& source) {
     if (!IsPlainFileName(name))
       Log(in, "Not installed: a name in " + source + " that is not one file name");
     else if (IsCdScriptOrLauncher(name))
-      Log(in, "Not installed: " + source + "\\" + name + " (the installer writes its own launcher and runs nothing from the CD)");
+      Log(in, "Not installed: " + source + "\\" + name +
+                  " (the installer writes its own launcher and runs nothing from the CD)");
     else
       names.push_back(name);
   }
@@ -125,8 +126,8 @@ void CopyInstallFile(Installer& in, const RowCopy& row, const std::string& name,
     if (AnyFileAt(fs, to)) ClearAndDelete(fs, to);
   });
   ++count.done;
-  ShowFileStatus(in, "Copying.. " + name + "  (" + std::to_string(count.done) + " of " + std::to_string(count.total) +
-                         ")");
+  ShowFileStatus(in,
+                 "Copying.. " + name + "  (" + std::to_string(count.done) + " of " + std::to_string(count.total) + ")");
   bool copied = false;
   Step([&] { copied = fs.copyFile(row.source + "\\" + name, to); });
   if (!copied) Log(in, "Not installed: " + row.source + "\\" + name + " could not be copied to " + to);
@@ -156,13 +157,15 @@ void CopyInstallFolder(Installer& in, const RowCopy& row, CopyCount& count) {
 
 // The log, replaced whole; an installation that left nothing out says so.
 void WriteInstallLog(Installer& in) {
-  std::string text = "Installed from " + common::WithoutTrailingBackslash(in.platform.processes.programFolder()) + "\r\n";
+  std::string text = "Installed from " + common::WithoutTrailingBackslash(in.platform.processes.programFolder()) +
+                     "\r\n";
   if (in.log.empty()) text += "Every file was installed.\r\n";
   for (const std::string& line : in.log) text += line + "\r\n";
   in.platform.files.replaceFile(std::string(kInstallLog), text);
 }
 
-// The wait after the batch file, counted down on the file line each second.
+// The wait before the launchers are written, counted down on the file line
+// each second.
 void ShowBatchWait(Installer& in) {
   in.batchWaitSecondsLeft = kBatchWaitMs / 1000;
   in.Form1.Timer2.interval = 1000;

@@ -47,13 +47,8 @@ TEST_F(AutorunStartsSetupTest, OnAnEmptyDriveCTheInstallerWindowAppears) {
   std::filesystem::remove(screenshot);
 
   ASSERT_FALSE(screen.display().empty()) << "Xvfb did not start";
-  const int status = RunProgram(cd / "Autorun.exe", {{"DISPLAY", screen.display()},
-                                                     {"QUENLORY_DRIVE_C", driveC.path()},
-                                                     {"HOME", scratch / "home"},
-                                                     {"XDG_CONFIG_HOME", scratch / "home/.config"},
-                                                     {"XDG_DATA_HOME", scratch / "home/.local/share"},
-                                                     {"QUENLORY_SCREENSHOT", screenshot},
-                                                     {"QUENLORY_SCREENSHOT_AFTER_MS", "1500"}});
+  const int status = RunProgram(cd / "Autorun.exe",
+                                LearnerSession(screen.display(), driveC.path(), scratch / "home", screenshot));
   ASSERT_EQ(status, 0);
 
   // Autorun has ended; Setup goes on by itself and shows its window.
@@ -79,14 +74,8 @@ TEST_F(AutorunStartsSetupTest, ANewUserInstallsAndRunsTheCourse) {
   // A desktop session's home has a desktop folder (without one, the
   // installer's last word would be a message saying where the menu entry went).
   scratch.makeFolder("home/Desktop");
-  ASSERT_EQ(RunProgram(cd / "Autorun.exe", {{"DISPLAY", screen.display()},
-                                            {"QUENLORY_DRIVE_C", driveC.path()},
-                                            {"HOME", scratch / "home"},
-                                            {"XDG_CONFIG_HOME", scratch / "home/.config"},
-                                            {"XDG_DATA_HOME", scratch / "home/.local/share"},
-                                            {"QUENLORY_SCREENSHOT", screenshot},
-                                            {"QUENLORY_SCREENSHOT_AFTER_MS", "1500"}}),
-            0);
+  ASSERT_EQ(
+      RunProgram(cd / "Autorun.exe", LearnerSession(screen.display(), driveC.path(), scratch / "home", screenshot)), 0);
   // The installer's window is up once it has taken its picture.
   ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(screenshot); }, 30000));
   std::filesystem::rename(screenshot, QUENLORY_GUI_SCREENSHOTS "/new_user_setup_window.png");
@@ -110,12 +99,12 @@ TEST_F(AutorunStartsSetupTest, ANewUserInstallsAndRunsTheCourse) {
 
   // The installed courseware pictures the screen once its title screen is up.
   QImage image;
-  ASSERT_TRUE(WaitUntil([&] { return image.load(QString::fromStdString(screenshot)); }, 30000))
-      << "no title screen";
+  ASSERT_TRUE(WaitUntil([&] { return image.load(QString::fromStdString(screenshot)); }, 30000)) << "no title screen";
   SaveScreenshot(image, "new_user_velmor_title");
   const QImage area = image.copy(0, 0, 800, 600);
   // Most of the title screen is its frame (0x007C636C), the rest its border.
-  EXPECT_GT(area.width() * area.height() - PixelsUnlike(area, QColor(0x6C, 0x63, 0x7C)), area.width() * area.height() / 2);
+  EXPECT_GT(area.width() * area.height() - PixelsUnlike(area, QColor(0x6C, 0x63, 0x7C)),
+            area.width() * area.height() / 2);
   EXPECT_TRUE(WaitUntil([&] { return ProcessesRunning(cd / "Setup.exe").empty(); }, 10000)) << "Setup did not end";
   // The installer recorded the CD as the media location.
   std::ifstream written(settings);

@@ -76,14 +76,8 @@ TEST_F(HostileCdInstallTest, RealClicksInstallItRunningNothingAndCopyingNoLink) 
   const FolderSnapshot before = SnapshotOf(outside.path());
   ASSERT_FALSE(screen.display().empty()) << "Xvfb did not start";
   const std::string screenshot = scratch / "setup.png";
-  ASSERT_EQ(RunProgram(cd / "Autorun.exe", {{"DISPLAY", screen.display()},
-                                            {"QUENLORY_DRIVE_C", driveC.path()},
-                                            {"HOME", scratch / "home"},
-                                            {"XDG_CONFIG_HOME", scratch / "home/.config"},
-                                            {"XDG_DATA_HOME", scratch / "home/.local/share"},
-                                            {"QUENLORY_SCREENSHOT", screenshot},
-                                            {"QUENLORY_SCREENSHOT_AFTER_MS", "1500"}}),
-            0);
+  ASSERT_EQ(
+      RunProgram(cd / "Autorun.exe", LearnerSession(screen.display(), driveC.path(), scratch / "home", screenshot)), 0);
   ASSERT_TRUE(WaitUntil([&] { return fs::exists(screenshot); }, 30000)) << "the installer's window did not show";
 
   ASSERT_TRUE(ClickInWindow(screen.display(), kInstallerTitle, kInstallX, kButtonY)) << "no installer window";

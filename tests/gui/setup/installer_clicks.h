@@ -1,9 +1,11 @@
-// The user's mouse on the installer's window: real clicks through xdotool on
-// the test's own X screen.
+// The learner's session for the installer started from a CD, and the user's
+// mouse on its window: real clicks through xdotool on the test's own X screen.
 #pragma once
 
 #include <cstdlib>
 #include <string>
+
+#include "tests/support/child_process.h"
 
 namespace quenlory::testing {
 
@@ -28,6 +30,20 @@ inline bool WindowShown(const std::string& display, const std::string& title) {
 // the user takes it in.
 inline void AnswerMessageBox(const std::string& display, const std::string& title) {
   XdoTool(display, "search --name '^" + title + "$' windowfocus %1 key Return");
+}
+
+// The environment of a learner's desktop session on the test's own screen
+// and drive C, with a home below `home`; the program started in it takes a
+// picture of the screen at `screenshot` once its window is up.
+inline Environment LearnerSession(const std::string& display, const std::string& driveC, const std::string& home,
+                                  const std::string& screenshot) {
+  return {{"DISPLAY", display},
+          {"QUENLORY_DRIVE_C", driveC},
+          {"HOME", home},
+          {"XDG_CONFIG_HOME", home + "/.config"},
+          {"XDG_DATA_HOME", home + "/.local/share"},
+          {"QUENLORY_SCREENSHOT", screenshot},
+          {"QUENLORY_SCREENSHOT_AFTER_MS", "1500"}};
 }
 
 // Where the installer window's buttons are, in its client area: "Install"

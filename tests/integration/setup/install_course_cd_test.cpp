@@ -38,8 +38,8 @@ TEST_F(InstallCourseCdTest, InstallsWithoutErrorsRunningNothingAndWritesAValidLa
   EXPECT_TRUE(fakes.processes.launches().empty());
   EXPECT_EQ(common::ReadIni(files, "C:\\Quenlory\\Data\\ZuQ.ini", "ZuQSetting", "URLPath"),
             files.windowsPath(COURSE_CD) + "\\");
-  for (const char* entryFile : {"users/learner/Desktop/Velmor.desktop",
-                                "users/learner/Start Menu/Programs/Tavenmoor/Velmor.desktop"}) {
+  for (const char* entryFile :
+       {"users/learner/Desktop/Velmor.desktop", "users/learner/Start Menu/Programs/Tavenmoor/Velmor.desktop"}) {
     SCOPED_TRACE(entryFile);
     const std::string entry = drive.read(entryFile);
     EXPECT_NE(entry.find("\nExec=\"" + drive.path() + "/Quenlory/Velmor.exe\"\n"), std::string::npos) << entry;

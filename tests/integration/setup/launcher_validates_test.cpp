@@ -60,8 +60,8 @@ TEST_P(LauncherValidatesTest, DesktopsAcceptItAndStartTheInstalledProgram) {
   ASSERT_TRUE(entry);
   scratch.write("Velmor.desktop", *entry);
 
-  const std::string command =
-      "desktop-file-validate '" + (scratch / "Velmor.desktop") + "' > '" + (scratch / "out") + "' 2>&1";
+  const std::string command = "desktop-file-validate '" + (scratch / "Velmor.desktop") + "' > '" + (scratch / "out") +
+                              "' 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << scratch.read("out") << *entry;
   EXPECT_EQ(scratch.read("out"), "");
   EXPECT_EQ(OnlyArgument(Unescaped(ValueOf(*entry, "Exec"))), program) << *entry;
@@ -69,10 +69,10 @@ TEST_P(LauncherValidatesTest, DesktopsAcceptItAndStartTheInstalledProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderNames, LauncherValidatesTest,
-                         ::testing::Values("plain", "with space", "it's", "say \"hi\"", "$(touch pwned)",
-                                           "`id`", "${HOME}", "back\\slash", "\\\\double", "100%", "%f %u %%",
-                                           "line\nend", "tab\there", " lead", "trail ", "semi;colon&amp|pipe",
-                                           "=equals[bracket]", "\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A"));
+                         ::testing::Values("plain", "with space", "it's", "say \"hi\"", "$(touch pwned)", "`id`",
+                                           "${HOME}", "back\\slash", "\\\\double", "100%", "%f %u %%", "line\nend",
+                                           "tab\there", " lead", "trail ", "semi;colon&amp|pipe", "=equals[bracket]",
+                                           "\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A"));
 
 }  // namespace
 }  // namespace quenlory::testing

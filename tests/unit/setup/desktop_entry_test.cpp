@@ -29,13 +29,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // Readers drop blanks around a value: the outer ones are kept as escapes.
                       ValueCase{" Tavenmoor 4 ", "\\sTavenmoor 4\\s"}, ValueCase{" ", "\\s"},
                       ValueCase{"a\\b", "a\\\\b"}, ValueCase{"line\nend", "line\\nend"},
-                      ValueCase{"tab\tcr\r", "tab\\tcr\\r"}, ValueCase{"\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A", "\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A"},
+                      ValueCase{"tab\tcr\r", "tab\\tcr\\r"},
+                      ValueCase{"\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A", "\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A"},
                       ValueCase{"[Desktop Entry]=x;", "[Desktop Entry]=x;"},
                       // Control characters with no escape, and what is not UTF-8.
                       ValueCase{"bell\x07", std::nullopt}, ValueCase{"del\x7F", std::nullopt},
                       ValueCase{std::string("nul\0x", 5), std::nullopt}, ValueCase{"cp1256 \xE1", std::nullopt},
                       ValueCase{"overlong \xC0\xAF", std::nullopt}, ValueCase{"surrogate \xED\xA0\x80", std::nullopt},
-                      ValueCase{"cut \xE2\x82", std::nullopt}, ValueCase{"past U+10FFFF \xF4\x90\x80\x80", std::nullopt}));
+                      ValueCase{"cut \xE2\x82", std::nullopt},
+                      ValueCase{"past U+10FFFF \xF4\x90\x80\x80", std::nullopt}));
 
 TEST(QuotedExecArgumentTest, QuotesTheShellsSpecialCharactersAndDoublesPercent) {
   EXPECT_EQ(QuotedExecArgument("/home/a b/Velmor.exe"), "\"/home/a b/Velmor.exe\"");

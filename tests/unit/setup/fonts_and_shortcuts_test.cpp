@@ -87,10 +87,10 @@ TEST_F(LauncherTest, SpecialFoldersComeFromTheShellWithoutTerminator) {
 }
 
 TEST_F(LauncherTest, TheLauncherNamesTheInstalledProgramAndItsPicture) {
-  EXPECT_EQ(setup::LauncherText(*installer), "[Desktop Entry]\nType=Application\nName=Tavenmoor 4\n"
-                                             "Comment=Arabic for speakers of other languages\nExec=\"" +
-                                                 (drive / "Quenlory/Velmor.exe") +
-                                                 "\"\nTerminal=false\nCategories=Education;Languages;\n");
+  EXPECT_EQ(setup::LauncherText(*installer),
+            "[Desktop Entry]\nType=Application\nName=Tavenmoor 4\n"
+            "Comment=Arabic for speakers of other languages\nExec=\"" +
+                (drive / "Quenlory/Velmor.exe") + "\"\nTerminal=false\nCategories=Education;Languages;\n");
   drive.write("Quenlory/Data/velmor.png", "png");
   const std::optional<std::string> withIcon = setup::LauncherText(*installer);
   ASSERT_TRUE(withIcon);

@@ -71,7 +71,7 @@ class HostileCdTest : public SetupTest, public ::testing::WithParamInterface<Hos
     std::uintmax_t bytes = 0;
     if (!drive.exists("Quenlory")) return 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(drive / "Quenlory")) {
-      struct stat st{};
+      struct stat st {};
       if (lstat(entry.path().c_str(), &st) == 0) bytes += static_cast<std::uintmax_t>(st.st_blocks) * 512;
     }
     return bytes;
@@ -135,7 +135,8 @@ const HostileCd kHostileCds[] = {
          std::replace(source.begin(), source.end(), '/', '\\');
          EXPECT_NE(t.log().find("Not installed: " + source + "\\leak" + std::to_string(i) + ".jpg (a link"),
                    std::string::npos)
-             << leak << "\n" << t.log();
+             << leak << "\n"
+             << t.log();
        }
        EXPECT_EQ(t.installed("Help/Images/row10"), "row");
        EXPECT_EQ(t.form().Label2.caption.get(), "Tavenmoor 4 is now installed");
@@ -180,7 +181,8 @@ const HostileCd kHostileCds[] = {
      [](HostileCdTest& t) {
        for (const char* folder : {"Images", "Eng"})
          EXPECT_NE(t.log().find("since C:\\Quenlory\\" + std::string(folder) + " is not a folder"), std::string::npos)
-             << folder << "\n" << t.log();
+             << folder << "\n"
+             << t.log();
        EXPECT_NE(t.log().find("could not be copied to C:\\Quenlory\\Data\\ZuQ.ini"), std::string::npos) << t.log();
        EXPECT_EQ(t.installed("M1/row5"), "row");
        EXPECT_EQ(t.form().Label2.caption.get(), setup::kMediaPathNotRecorded);
@@ -206,20 +208,21 @@ const HostileCd kHostileCds[] = {
      [](HostileCdTest& t) { t.sparseOnCd("M1/Engindex.s", off_t{3} << 30); },
      [](HostileCdTest& t) {
        ASSERT_EQ(t.errors().size(), 1u);
-       EXPECT_EQ(t.errors()[0].text, t.cdFolder() + "\\M1\\Engindex.s is larger than a page may be (16 MiB). "
-                                                    "Nothing was installed.");
+       EXPECT_EQ(t.errors()[0].text, t.cdFolder() +
+                                         "\\M1\\Engindex.s is larger than a page may be (16 MiB). "
+                                         "Nothing was installed.");
        t.expectNothingInstalled();
        EXPECT_LT(t.blocksInstalled(), 1u << 20);
        EXPECT_EQ(t.form().Label2.caption.get(), "This CD cannot be installed");
        EXPECT_TRUE(t.form().Command2.enabled) << "the learner can leave";
        EXPECT_EQ(t.form().Command2.caption.get(), "Exit");
      }},
-    {"SparseFileOfAnotherKind",
-     [](HostileCdTest& t) { t.sparseOnCd("Data/New/images/big.bin", off_t{3} << 30); },
+    {"SparseFileOfAnotherKind", [](HostileCdTest& t) { t.sparseOnCd("Data/New/images/big.bin", off_t{3} << 30); },
      [](HostileCdTest& t) {
        ASSERT_EQ(t.errors().size(), 1u);
-       EXPECT_EQ(t.errors()[0].text, t.cdFolder() + "\\Data\\New\\images\\big.bin is larger than a course file may "
-                                                    "be (256 MiB). Nothing was installed.");
+       EXPECT_EQ(t.errors()[0].text, t.cdFolder() +
+                                         "\\Data\\New\\images\\big.bin is larger than a course file may "
+                                         "be (256 MiB). Nothing was installed.");
        t.expectNothingInstalled();
      }},
     {"FilesTogetherPastTheBound",

@@ -114,9 +114,10 @@ TEST_F(SequenceTest, TheFirstTickWritesTheMediaPathAndPlacesTheShortcuts) {
   EXPECT_EQ(urlPath(), cdFolder() + "\\");
   EXPECT_EQ(common::ReadIni(files, "C:\\Quenlory\\Data\\ZuQ.ini", "ZuQSetting", "RealMode"), "1");
   const std::string launcher = drive.read("users/learner/Desktop/Velmor.desktop");
-  EXPECT_EQ(launcher, "[Desktop Entry]\nType=Application\nName=Tavenmoor 4\n"
-                      "Comment=Arabic for speakers of other languages\nExec=\"" +
-                          (drive / "Quenlory/Velmor.exe") + "\"\nTerminal=false\nCategories=Education;Languages;\n");
+  EXPECT_EQ(launcher,
+            "[Desktop Entry]\nType=Application\nName=Tavenmoor 4\n"
+            "Comment=Arabic for speakers of other languages\nExec=\"" +
+                (drive / "Quenlory/Velmor.exe") + "\"\nTerminal=false\nCategories=Education;Languages;\n");
   EXPECT_EQ(drive.read("users/learner/Start Menu/Programs/Tavenmoor/Velmor.desktop"), launcher);
   EXPECT_EQ(form().Timer1.tag.get(), "2");
   EXPECT_EQ(fakes.toolkit.nextTick(form().Timer1), fakes.toolkit.now() + 2000);
@@ -242,8 +243,7 @@ TEST_P(LeaveTest, StartsTheProgramOnlyWhenTheBoxIsChecked) {
   EXPECT_TRUE(fakes.toolkit.endRequested());
 }
 
-INSTANTIATE_TEST_SUITE_P(Box, LeaveTest,
-                         ::testing::Values(LeaveCase{1, "Run", true}, LeaveCase{0, "Close", false}),
+INSTANTIATE_TEST_SUITE_P(Box, LeaveTest, ::testing::Values(LeaveCase{1, "Run", true}, LeaveCase{0, "Close", false}),
                          [](const auto& param) { return param.param.caption; });
 
 TEST_F(SequenceTest, AProgramThatCannotStartStillEndsTheInstaller) {

@@ -79,14 +79,14 @@ std::optional<std::string> ReadBounded(int fd, std::uint64_t maxBytes) {
   }
 }
 
-HostFileRead ReadHostFile(const std::string& path, std::uint64_t maxBytes) {
+HostFileRead ReadHostFile(const std::string& path, std::uint64_t maxBytes, Links links) {
   HostFileRead result;
   struct stat st{};
-  if (stat(path.c_str(), &st) != 0) {
+  if ((links == Links::Refused ? lstat(path.c_str(), &st) : stat(path.c_str(), &st)) != 0) {
     result.status = (errno == ENOENT) ? HostFileRead::Missing : HostFileRead::Failed;
     return result;
   }
-  UniqueFd fd = OpenRegularForReading(path);
+  UniqueFd fd = OpenRegularForReading(path, links);
   if (!fd.valid()) return result;
   auto bytes = ReadBounded(fd.get(), maxBytes);
   if (!bytes) return result;

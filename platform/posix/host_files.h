@@ -47,7 +47,8 @@ struct HostFileRead {
   std::string bytes;
 };
 // A whole regular file of at most maxBytes; Missing when nothing is there.
-HostFileRead ReadHostFile(const std::string& path, std::uint64_t maxBytes);
+// With Links::Refused a link there is Failed.
+HostFileRead ReadHostFile(const std::string& path, std::uint64_t maxBytes, Links links = Links::Followed);
 
 enum class Durability { Durable, Scratch };
 

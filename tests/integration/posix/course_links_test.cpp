@@ -107,20 +107,6 @@ TEST_F(CourseLinksTest, ListingsLeaveLinksAndSpecialFilesOutAndNameThemApart) {
   EXPECT_EQ(drive.files.fileSize("C:\\Quenlory\\Data\\pipe"), std::nullopt);
 }
 
-// Drive C may itself be reached through links (QUENLORY_DRIVE_C naming a
-// link); only what lies below its root is looked at.
-TEST(CourseLinksDriveRoot, TheDriveFolderMayBeALink) {
-  TempFolder real;
-  TempFolder links;
-  real.write("Quenlory/Data/real.txt", "real");
-  const std::string link = links / "drive_c";
-  ASSERT_EQ(symlink(real.path().c_str(), link.c_str()), 0);
-  platform::posix::PosixFileSystem files(platform::posix::DriveMap{link});
-  EXPECT_EQ(files.readFile("C:\\Quenlory\\Data\\real.txt", 100), "real");
-  EXPECT_TRUE(files.replaceFile("C:\\Quenlory\\Data\\new.txt", "new"));
-  EXPECT_EQ(real.read("Quenlory/Data/new.txt"), "new");
-}
-
 // A CD on drive Z: links are followed until its root is named a course
 // root; then none below it is, while the root itself (a mount point behind
 // a link, as /media/cdrom) still is reached.

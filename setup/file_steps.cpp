@@ -1,5 +1,6 @@
 #include "setup/file_steps.h"
 
+#include "common/folder_text.h"
 #include "platform/api/file_system.h"
 
 namespace quenlory::setup {
@@ -16,6 +17,11 @@ bool AnyFileAt(platform::FileSystem& fs, const std::string& path) {
 
 bool IsPlainFileName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/") == std::string::npos;
+}
+
+std::string CdFolder(platform::FileSystem& fs, const std::string& programFolder) {
+  fs.refuseLinksBelow(programFolder);
+  return common::WithoutTrailingBackslash(programFolder);
 }
 
 }  // namespace quenlory::setup

@@ -19,4 +19,9 @@ bool AnyFileAt(platform::FileSystem& fs, const std::string& path);
 // A listed name that stays in its folder when joined to it: one component.
 bool IsPlainFileName(const std::string& name);
 
+// The installer's own folder, the CD, without a trailing "\" ("C:" for a
+// drive's root). From here on no path below it goes through a link: what
+// the CD holds is copied, never what its links point to.
+std::string CdFolder(platform::FileSystem& fs, const std::string& programFolder);
+
 }  // namespace quenlory::setup

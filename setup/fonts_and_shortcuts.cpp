@@ -4,6 +4,8 @@
 #include "common/folder_text.h"
 #include "common/ini.h"
 #include "common/text.h"
+#include "setup/desktop_entry.h"
+#include "setup/file_steps.h"
 #include "setup/installer.h"
 
 namespace quenlory::setup {
@@ -11,8 +13,6 @@ namespace quenlory::setup {
 using common::Step;
 
 namespace {
-
-const std::string kShortcut(kShortcutFile);
 
 // The keyboard-mapped course fonts count as installed when any family's
 // name begins with "a01".
@@ -26,13 +26,13 @@ bool CourseFontsInstalled(Installer& in) {
 
 void InstallFonts(Installer& in) {
   const std::string windows = common::WithTrailingBackslash(in.platform.systemFolders.windowsFolder());
-  const std::string own = common::WithTrailingBackslash(in.platform.processes.programFolder());
+  const std::string own =
+      common::WithTrailingBackslash(CdFolder(in.platform.files, in.platform.processes.programFolder()));
   platform::FileSystem& fs = in.platform.files;
   bool installed = false;
   Step([&] { installed = CourseFontsInstalled(in); });
   if (installed) return;
-  for (std::string_view font : kCourseFonts)
-    Step([&] { fs.deleteFile(windows + "fonts\\" + std::string(font)); });
+  for (std::string_view font : kCourseFonts) Step([&] { fs.deleteFile(windows + "fonts\\" + std::string(font)); });
   for (std::string_view font : kCourseFonts)
     Step([&] { fs.copyFile(own + "data\\fonts\\" + std::string(font), windows + "fonts\\" + std::string(font)); });
   // The courseware loads the fonts from there itself: nothing registers
@@ -46,21 +46,42 @@ std::optional<std::string> GetSpecialFolderPath(Installer& in, int number) {
   return common::StripTerminator(*folder);
 }
 
-bool CopyDesktopShortcut(Installer& in) {
-  const auto desktop = GetSpecialFolderPath(in, platform::CSIDL_DESKTOP);
-  return desktop && in.platform.files.copyFile(kShortcut, *desktop + std::string(kLauncherName));
+std::optional<std::string> LauncherText(Installer& in) {
+  platform::FileSystem& fs = in.platform.files;
+  const std::optional<std::string> program = fs.hostPath(std::string(kInstalledProgram));
+  if (!program) return std::nullopt;
+  Launcher launcher{.name = std::string(kCourseName), .program = *program, .icon = std::nullopt};
+  if (fs.fileExists(std::string(kInstalledIcon))) launcher.icon = fs.hostPath(std::string(kInstalledIcon));
+  return DesktopEntryText(launcher);
 }
 
-std::optional<std::string> CopyStartMenuShortcut(Installer& in) {
+namespace {
+
+// A launcher file is replaced whole, never written into, and made runnable:
+// desktops start a launcher on the desktop only then.
+bool WriteLauncher(platform::FileSystem& fs, const std::string& path, const std::string& launcher) {
+  if (!fs.replaceFile(path, launcher)) return false;
+  Step([&] { fs.makeExecutable(path); });
+  return true;
+}
+
+}  // namespace
+
+bool PlaceDesktopLauncher(Installer& in, const std::string& launcher) {
+  const auto desktop = GetSpecialFolderPath(in, platform::CSIDL_DESKTOP);
+  return desktop && WriteLauncher(in.platform.files, *desktop + std::string(kLauncherName), launcher);
+}
+
+std::optional<std::string> PlaceMenuLauncher(Installer& in, const std::string& launcher) {
   std::optional<std::string> programs;
   Step([&] { programs = GetSpecialFolderPath(in, platform::CSIDL_PROGRAMS); });
   if (!programs) return std::nullopt;
   const std::string group = *programs + std::string(kProgramGroup);
   const std::string entry = group + std::string(kLauncherName);
-  bool copied = false;
+  bool written = false;
   Step([&] { in.platform.files.createFolder(group); });
-  Step([&] { copied = in.platform.files.copyFile(kShortcut, entry); });
-  if (!copied) return std::nullopt;
+  Step([&] { written = WriteLauncher(in.platform.files, entry, launcher); });
+  if (!written) return std::nullopt;
   return entry;
 }
 

@@ -1,5 +1,5 @@
 // The installer's steps outside the install folder: the course fonts into the
-// Windows folder's fonts, the shortcut onto the desktop and into the menu.
+// Windows folder's fonts, the launcher onto the desktop and into the menu.
 #pragma once
 
 #include <array>
@@ -13,23 +13,29 @@ struct Installer;
 
 // In the order they are deleted and copied. There is no a06 or a07.
 inline constexpr std::array<std::string_view, 10> kCourseFonts{
-    "a01.ttf", "a02.ttf", "a03.ttf", "a04.ttf", "a05.ttf",
+    "a01.ttf", "a02.ttf",   "a03.ttf",   "a04.ttf",     "a05.ttf",
     "a08.ttf", "Sarvo.ttf", "trado.ttf", "tradbdo.ttf", "tradbsbd.ttf",
 };
 
-// The ready-made shortcut the course brings (a freedesktop desktop entry
-// that its batch file has pointed at the installed program), and the name
-// desktops look for launchers under.
-inline constexpr std::string_view kShortcutFile = "C:\\Quenlory\\Velmor.lnk";
+// The course's name, which its launcher shows. The launcher is written by
+// the installer itself under the name desktops look for launchers under;
+// a shortcut or script that came on the CD is never installed.
+inline constexpr std::string_view kCourseName = "Tavenmoor 4";
 inline constexpr std::string_view kLauncherName = "\\Velmor.desktop";
 inline constexpr std::string_view kProgramGroup = "\\Tavenmoor";
+// The installed program and its picture, which the launcher names.
+inline constexpr std::string_view kInstalledProgram = "C:\\Quenlory\\Velmor.exe";
+inline constexpr std::string_view kInstalledIcon = "C:\\Quenlory\\Data\\velmor.png";
 
 void InstallFonts(Installer& in);
 // The shell special folder of that number; std::nullopt when it is not found.
 std::optional<std::string> GetSpecialFolderPath(Installer& in, int number);
-// Whether the desktop was found and the shortcut copied there.
-bool CopyDesktopShortcut(Installer& in);
-// The menu entry's path, once copied.
-std::optional<std::string> CopyStartMenuShortcut(Installer& in);
+// The launcher's text, from the installed program's host path;
+// std::nullopt when that path cannot be written into a desktop entry.
+std::optional<std::string> LauncherText(Installer& in);
+// Whether the desktop was found and the launcher written there.
+bool PlaceDesktopLauncher(Installer& in, const std::string& launcher);
+// The menu entry's path, once written.
+std::optional<std::string> PlaceMenuLauncher(Installer& in, const std::string& launcher);
 
 }  // namespace quenlory::setup

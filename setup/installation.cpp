@@ -1,6 +1,8 @@
 #include "setup/installation.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "common/ini.h"
 #include "common/private_profile.h"
 #include "common/text.h"
+#include "setup/cd_bounds.h"
 #include "setup/file_steps.h"
 #include "setup/fonts_and_shortcuts.h"
 #include "setup/install_folders.h"
@@ -35,47 +38,134 @@ struct CopyCount {
   int total = 0;
 };
 
+// One row of the copy, planned before anything is copied.
+struct RowCopy {
+  std::string target;
+  std::string source;
+  std::vector<std::string> names;  // the files lying directly in the source that are copied
+};
+
+void Log(Installer& in, const std::string& line) { in.log.push_back(line); }
+
+// A file of the CD that is code from whoever made the CD: the installer
+// runs no script and installs no launcher that came on it.
+bool IsCdScriptOrLauncher(const std::string& name) {
+  const std::string lower = common::ToLowerAscii(name);
+  return lower == "setup.ba" || lower == "setup.bat" || lower == "velmor.lnk";
+}
+
 // The files of a row's source folder that are copied: every one lying
-// directly in it but Setup itself.
+// directly in it but Setup itself and the CD's script and shortcut. What is
+// left out besides Setup goes into the log.
 std::vector<std::string> FilesToCopy(Installer& in, const std::string& source) {
   in.Form1.File1.path = source;
   std::vector<std::string> names;
-  for (const std::string& name : in.Form1.File1.items())
-    if (common::ToLowerAscii(name) != "setup.exe" && IsPlainFileName(name)) names.push_back(name);
+  for (const std::string& name : in.Form1.File1.items()) {
+    if (common::ToLowerAscii(name) == "setup.exe") continue;
+    if (!IsPlainFileName(name))
+      Log(in, "Not installed: a name in " + source + " that is not one file name");
+    else if (IsCdScriptOrLauncher(name))
+      Log(in, "Not installed: " + source + "\\" + name +
+                  " (the installer writes its own launcher and runs nothing from the CD)");
+    else
+      names.push_back(name);
+  }
   return names;
 }
 
+std::vector<RowCopy> PlanCopy(Installer& in, const std::string& ownFolder) {
+  std::vector<RowCopy> plan;
+  for (const InstallFolder& row : kInstallFolders) {
+    RowCopy copy{.target = std::string(row.target), .source = ownFolder + std::string(row.sourceSuffix), .names = {}};
+    Step([&] {
+      if (!in.platform.files.folderExists(copy.source)) return;
+      copy.names = FilesToCopy(in, copy.source);
+      for (const std::string& name : in.platform.files.listOtherEntries(copy.source))
+        Log(in, "Not installed: " + copy.source + "\\" + name + " (a link, or not a regular file)");
+    });
+    plan.push_back(std::move(copy));
+  }
+  return plan;
+}
+
+// The first file of the plan past its bound, or past the bound of all files
+// together, as the message that refuses the CD; std::nullopt when none is.
+std::optional<std::string> OversizedFile(Installer& in, const std::vector<RowCopy>& plan) {
+  std::uint64_t total = 0;
+  for (const RowCopy& row : plan)
+    for (const std::string& name : row.names) {
+      const std::string path = row.source + "\\" + name;
+      const std::uint64_t size = in.platform.files.fileSize(path).value_or(0);
+      const FileBound bound = CdFileBound(name);
+      if (size > bound.bytes)
+        return path + " is larger than " + std::string(bound.what) + " may be (" + BoundText(bound.bytes) + ")";
+      total += size;
+      if (total > kMaxCdTotalBytes) return "The files of the CD come to more than " + BoundText(kMaxCdTotalBytes);
+    }
+  return std::nullopt;
+}
+
+// A CD past the bounds is not installed at all: the learner is told which
+// file, and may only leave.
+void RefuseCd(Installer& in, const std::string& reason) {
+  Form1& f = in.Form1;
+  ShowFileStatus(in, "");
+  ShowStatus(in, kCdRefused);
+  in.platform.toolkit.messageBox(reason + ". Nothing was installed.", "Error");
+  f.Command2.enabled = true;
+}
+
 // One file of a row: the old copy goes first, so that a read-only one is
-// replaced too. The copy itself is written beside the target and renamed.
-void CopyInstallFile(Installer& in, const std::string& source, const std::string& target, const std::string& name,
-                     CopyCount& count) {
+// replaced too. The copy itself is written beside the target and renamed,
+// and made writable: the courseware writes into its install folder, and
+// files from a disc arrive read-only.
+void CopyInstallFile(Installer& in, const RowCopy& row, const std::string& name, CopyCount& count) {
   platform::FileSystem& fs = in.platform.files;
-  const std::string to = target + "\\" + name;
+  const std::string to = row.target + "\\" + name;
   Step([&] {
     if (AnyFileAt(fs, to)) ClearAndDelete(fs, to);
   });
   ++count.done;
-  ShowFileStatus(in, "Copying.. " + name + "  (" + std::to_string(count.done) + " of " + std::to_string(count.total) +
-                         ")");
-  Step([&] { fs.copyFile(source + "\\" + name, to); });
+  ShowFileStatus(in,
+                 "Copying.. " + name + "  (" + std::to_string(count.done) + " of " + std::to_string(count.total) + ")");
+  bool copied = false;
+  Step([&] { copied = fs.copyFile(row.source + "\\" + name, to); });
+  if (!copied) Log(in, "Not installed: " + row.source + "\\" + name + " could not be copied to " + to);
+  Step([&] {
+    const std::optional<platform::FileAttributes> attrs = fs.attributes(to);
+    if (copied && attrs && attrs->readOnly) fs.setAttributes(to, {.hidden = attrs->hidden, .system = attrs->system});
+  });
   // The window stays live while the copying goes on.
   Step([&] { in.platform.toolkit.processPendingMessages(); });
 }
 
-void CopyInstallFolder(Installer& in, const std::string& ownFolder, const InstallFolder& row, CopyCount& count) {
+void CopyInstallFolder(Installer& in, const RowCopy& row, CopyCount& count) {
   platform::FileSystem& fs = in.platform.files;
-  const std::string target(row.target);
-  const std::string source = ownFolder + std::string(row.sourceSuffix);
-  Step([&] { fs.createFolder(target); });
-  if (!fs.folderExists(source)) {
-    in.platform.toolkit.messageBox("Path not found: " + source, "Error");
+  Step([&] { fs.createFolder(row.target); });
+  if (!fs.folderExists(row.source)) {
+    in.platform.toolkit.messageBox("Path not found: " + row.source, "Error");
     return;
   }
-  for (const std::string& name : FilesToCopy(in, source))
-    Step([&] { CopyInstallFile(in, source, target, name, count); });
+  // A target that is no folder the installer may write into (a file, or a
+  // link to somewhere else) is left alone: nothing is written through it.
+  if (!fs.folderExists(row.target)) {
+    Log(in, "Not installed: the files of " + row.source + ", since " + row.target + " is not a folder");
+    return;
+  }
+  for (const std::string& name : row.names) Step([&] { CopyInstallFile(in, row, name, count); });
 }
 
-// The wait after the batch file, counted down on the file line each second.
+// The log, replaced whole; an installation that left nothing out says so.
+void WriteInstallLog(Installer& in) {
+  std::string text = "Installed from " + common::WithoutTrailingBackslash(in.platform.processes.programFolder()) +
+                     "\r\n";
+  if (in.log.empty()) text += "Every file was installed.\r\n";
+  for (const std::string& line : in.log) text += line + "\r\n";
+  in.platform.files.replaceFile(std::string(kInstallLog), text);
+}
+
+// The wait before the launchers are written, counted down on the file line
+// each second.
 void ShowBatchWait(Installer& in) {
   in.batchWaitSecondsLeft = kBatchWaitMs / 1000;
   in.Form1.Timer2.interval = 1000;
@@ -95,42 +185,50 @@ void Install(Installer& in) {
 
 void RunInstallation(Installer& in) {
   Form1& f = in.Form1;
-  const std::string ownFolder = common::WithoutTrailingBackslash(in.platform.processes.programFolder());
-  CopyCount count;
-  for (const InstallFolder& row : kInstallFolders) {
-    const std::string source = ownFolder + std::string(row.sourceSuffix);
-    Step([&] {
-      if (in.platform.files.folderExists(source)) count.total += static_cast<int>(FilesToCopy(in, source).size());
-    });
+  const std::string ownFolder = CdFolder(in.platform.files, in.platform.processes.programFolder());
+  in.log.clear();
+  const std::vector<RowCopy> plan = PlanCopy(in, ownFolder);
+  std::optional<std::string> refusal;
+  Step([&] { refusal = OversizedFile(in, plan); });
+  if (refusal) {
+    RefuseCd(in, *refusal);
+    return;
   }
-  for (const InstallFolder& row : kInstallFolders) Step([&] { CopyInstallFolder(in, ownFolder, row, count); });
+  CopyCount count;
+  for (const RowCopy& row : plan) count.total += static_cast<int>(row.names.size());
+  for (const RowCopy& row : plan) Step([&] { CopyInstallFolder(in, row, count); });
   Step([&] { FinishProgramFiles(in); });
+  Step([&] { WriteInstallLog(in); });
   ShowFileStatus(in, "");
   ShowStatus(in, "Installing Arabic Language Files...");
   Step([&] { InstallFonts(in); });
+  // What the course's batch file did here, the installer has done itself.
   ShowStatus(in, "Registering files...");
-  Step([&] { RunSetupBatch(in); });
   f.Timer1.tag = kWaitingAfterBatch;
   f.Timer1.interval = kBatchWaitMs;
   f.Timer1.enabled = true;
   ShowBatchWait(in);
 }
 
+// The shipped programs become runnable; the CD's launcher and an old
+// installation's batch file go.
 void FinishProgramFiles(Installer& in) {
   platform::FileSystem& fs = in.platform.files;
   for (std::string_view name :
        {"Velmor.exe", "Vesk.exe", "Setup.bat", "Velmor.lnk", "Autorun.inf", "Setup.exe", "Autorun.exe"})
     Step([&] { fs.setAttributes(kFolder + "\\" + std::string(name), {}); });
   Step([&] { in.platform.toolkit.processPendingMessages(); });
-  for (std::string_view name : {"Velmor.exe", "Vesk.exe", "setup.bat", "Setup.exe", "Autorun.exe"})
+  for (std::string_view name : {"Velmor.exe", "Vesk.exe", "setup.bat", "setup.ba", "Setup.exe", "Autorun.exe"})
     Step([&] { fs.deleteFile(kFolder + "\\" + std::string(name)); });
   struct Rename {
     std::string_view from;
     std::string_view to;
   };
-  for (const Rename r : {Rename{"Velmor.ex", "Velmor.exe"}, Rename{"Vesk.ex", "Vesk.exe"},
-                         Rename{"setup.ba", "setup.bat"}})
-    Step([&] { fs.rename(kFolder + "\\" + std::string(r.from), kFolder + "\\" + std::string(r.to)); });
+  for (const Rename r : {Rename{"Velmor.ex", "Velmor.exe"}, Rename{"Vesk.ex", "Vesk.exe"}})
+    Step([&] {
+      const std::string program = kFolder + "\\" + std::string(r.to);
+      if (fs.rename(kFolder + "\\" + std::string(r.from), program)) fs.makeExecutable(program);
+    });
 }
 
 void ShowFileStatus(Installer& in, const std::string& text) {
@@ -139,13 +237,12 @@ void ShowFileStatus(Installer& in, const std::string& text) {
 }
 
 bool WriteMediaPath(Installer& in) {
-  return common::WritePrivateProfileString(in.platform.files, "ZuQSetting", "URLPath",
-                                           common::WithTrailingBackslash(in.platform.processes.programFolder()),
-                                           kFolder + "\\Data\\ZuQ.ini");
+  return RecordMediaLocation(in, common::WithTrailingBackslash(in.platform.processes.programFolder()));
 }
 
-void RunSetupBatch(Installer& in) {
-  in.platform.processes.startProgram(kFolder + "\\Setup.bat", WindowStyle::MinimizedNoFocus);
+bool RecordMediaLocation(Installer& in, const std::string& location) {
+  return common::WritePrivateProfileString(in.platform.files, "ZuQSetting", "URLPath", location,
+                                           kFolder + "\\Data\\ZuQ.ini");
 }
 
 void Timer2Tick(Installer& in) {
@@ -171,9 +268,21 @@ void PlaceShortcuts(Installer& in) {
   ShowFileStatus(in, "");
   ShowStatus(in, "Creating Shortcut files...");
   in.mediaPathRecorded = false;
+  in.installFolderRecorded = false;
   Step([&] { in.mediaPathRecorded = WriteMediaPath(in); });
-  Step([&] { in.desktopLauncherPlaced = CopyDesktopShortcut(in); });
-  Step([&] { in.menuLauncher = CopyStartMenuShortcut(in); });
+  // A CD folder that no settings line can hold (a name with a line end):
+  // the installed copy is the media location rather than whatever the CD's
+  // own settings file named.
+  if (!in.mediaPathRecorded) Step([&] { in.installFolderRecorded = RecordMediaLocation(in, kFolder + "\\"); });
+  std::optional<std::string> launcher;
+  Step([&] { launcher = LauncherText(in); });
+  in.launcherMade = launcher.has_value();
+  in.desktopLauncherPlaced = false;
+  in.menuLauncher.reset();
+  if (launcher) {
+    Step([&] { in.desktopLauncherPlaced = PlaceDesktopLauncher(in, *launcher); });
+    Step([&] { in.menuLauncher = PlaceMenuLauncher(in, *launcher); });
+  }
   for (std::string_view name : {"Velmor.lnk", "setup.bat", "autorun.inf"})
     Step([&] { ClearAndDelete(fs, kFolder + "\\" + std::string(name)); });
   Step([&] { in.platform.toolkit.processPendingMessages(); });
@@ -187,7 +296,7 @@ void ShowFinished(Installer& in) {
     f.Label2.caption = kInstalledText;
   } else {
     f.Label2.caption = kMediaPathNotRecorded;
-    f.Label4.caption = kMediaPathFileStatus;
+    f.Label4.caption = in.installFolderRecorded ? kMediaFromInstallFolder : kMediaPathFileStatus;
   }
   f.Command2.enabled = true;
   f.Command1.visible = false;
@@ -195,15 +304,19 @@ void ShowFinished(Installer& in) {
   f.Timer1.interval = 9000;
   f.Timer1.enabled = false;
   f.Command2.caption = "Run";
-  // Without a desktop folder the learner needs to know where to start the
-  // course from: the menu entry, or else the program itself.
+  // Without a launcher on the desktop the learner needs to know where to
+  // start the course from: the menu entry, or else the program itself.
   if (in.desktopLauncherPlaced) return;
   auto onHost = [&](const std::string& path) { return in.platform.files.hostPath(path).value_or(path); };
-  in.platform.toolkit.messageBox(
-      in.menuLauncher ? "No desktop folder was found. Tavenmoor 4 is in the menu: " + onHost(*in.menuLauncher)
-                      : "No desktop folder and no menu folder were found: start Tavenmoor 4 with " +
-                            onHost(kFolder + "\\Velmor.exe"),
-      "Tavenmoor 4 Installation");
+  const std::string program = onHost(kFolder + "\\Velmor.exe");
+  std::string text;
+  if (!in.launcherMade)
+    text = "No launcher could be written for Tavenmoor 4: start it with " + program;
+  else if (in.menuLauncher)
+    text = "No desktop folder was found. Tavenmoor 4 is in the menu: " + onHost(*in.menuLauncher);
+  else
+    text = "No desktop folder and no menu folder were found: start Tavenmoor 4 with " + program;
+  in.platform.toolkit.messageBox(text, "Tavenmoor 4 Installation");
 }
 
 void Check1Click(Installer& in) {

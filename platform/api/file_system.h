@@ -125,6 +125,11 @@ class FileSystem {
   virtual std::optional<std::string> hostPath(const std::string& path) = 0;
   // The Windows path of a host path ("C:\..." inside drive C, otherwise "Z:\...").
   virtual std::string windowsPath(const std::string& hostPath) = 0;
+
+  // Lets those who may read the regular file run it as a program (a desktop
+  // starts a launcher only when it may). False when the backend has no such
+  // permission or the path names no regular file.
+  virtual bool makeExecutable(const std::string&) { return false; }
 };
 
 }  // namespace quenlory::platform

@@ -400,4 +400,15 @@ std::optional<std::string> PosixFileSystem::hostPath(const std::string& path) {
 
 std::string PosixFileSystem::windowsPath(const std::string& hostPath) { return paths_.windowsPath(hostPath); }
 
+bool PosixFileSystem::makeExecutable(const std::string& path) {
+  const auto host = paths_.resolve(path);
+  if (!host) return false;
+  const UniqueFd fd(open(host->path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+  struct stat st{};
+  if (!fd.valid() || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const mode_t mode = st.st_mode & 07777;
+  // Each read bit (0444) shifted onto its execute bit (0111).
+  return fchmod(fd.get(), mode | ((mode & 0444) >> 2)) == 0;
+}
+
 }  // namespace quenlory::platform::posix

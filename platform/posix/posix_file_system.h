@@ -57,6 +57,8 @@ class PosixFileSystem final : public FileSystem {
 
   std::optional<std::string> hostPath(const std::string& path) override;
   std::string windowsPath(const std::string& hostPath) override;
+  // Execute permission wherever there is read permission; a link is not followed.
+  bool makeExecutable(const std::string& path) override;
 
  private:
   bool replace(const std::string& path, const std::string& bytes, Durability durability);

@@ -15,24 +15,13 @@
 
 #include "tests/gui/qt/qt_gui_fixture.h"
 #include "tests/gui/setup/course_cd_copy.h"
+#include "tests/gui/setup/installer_clicks.h"
 #include "tests/support/child_process.h"
 #include "tests/support/private_x_server.h"
 #include "tests/support/temp_folder.h"
 
 namespace quenlory::testing {
 namespace {
-
-// Runs xdotool on the test's own screen; whether it succeeded.
-bool XdoTool(const std::string& display, const std::string& arguments) {
-  return std::system(("DISPLAY=" + display + " xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// A left click at a point of the window whose title is `title`, as the
-// user's mouse makes it.
-bool ClickInWindow(const std::string& display, const std::string& title, int x, int y) {
-  return XdoTool(display, "search --name '^" + title + "$' mousemove --window %1 " + std::to_string(x) + " " +
-                              std::to_string(y) + " click 1");
-}
 
 class AutorunStartsSetupTest : public ::testing::Test {
  protected:
@@ -58,13 +47,8 @@ TEST_F(AutorunStartsSetupTest, OnAnEmptyDriveCTheInstallerWindowAppears) {
   std::filesystem::remove(screenshot);
 
   ASSERT_FALSE(screen.display().empty()) << "Xvfb did not start";
-  const int status = RunProgram(cd / "Autorun.exe", {{"DISPLAY", screen.display()},
-                                                     {"QUENLORY_DRIVE_C", driveC.path()},
-                                                     {"HOME", scratch / "home"},
-                                                     {"XDG_CONFIG_HOME", scratch / "home/.config"},
-                                                     {"XDG_DATA_HOME", scratch / "home/.local/share"},
-                                                     {"QUENLORY_SCREENSHOT", screenshot},
-                                                     {"QUENLORY_SCREENSHOT_AFTER_MS", "1500"}});
+  const int status = RunProgram(cd / "Autorun.exe",
+                                LearnerSession(screen.display(), driveC.path(), scratch / "home", screenshot));
   ASSERT_EQ(status, 0);
 
   // Autorun has ended; Setup goes on by itself and shows its window.
@@ -90,22 +74,16 @@ TEST_F(AutorunStartsSetupTest, ANewUserInstallsAndRunsTheCourse) {
   // A desktop session's home has a desktop folder (without one, the
   // installer's last word would be a message saying where the menu entry went).
   scratch.makeFolder("home/Desktop");
-  ASSERT_EQ(RunProgram(cd / "Autorun.exe", {{"DISPLAY", screen.display()},
-                                            {"QUENLORY_DRIVE_C", driveC.path()},
-                                            {"HOME", scratch / "home"},
-                                            {"XDG_CONFIG_HOME", scratch / "home/.config"},
-                                            {"XDG_DATA_HOME", scratch / "home/.local/share"},
-                                            {"QUENLORY_SCREENSHOT", screenshot},
-                                            {"QUENLORY_SCREENSHOT_AFTER_MS", "1500"}}),
-            0);
+  ASSERT_EQ(
+      RunProgram(cd / "Autorun.exe", LearnerSession(screen.display(), driveC.path(), scratch / "home", screenshot)), 0);
   // The installer's window is up once it has taken its picture.
   ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(screenshot); }, 30000));
   std::filesystem::rename(screenshot, QUENLORY_GUI_SCREENSHOTS "/new_user_setup_window.png");
 
-  // "Install" (2640,1680 twips, 855 x 375) copies the course; the window's
-  // timers then register it and show "Run" (3600,1680) in place of "Exit".
-  const std::string title = "ZuQ Installation Wizard";
-  ASSERT_TRUE(ClickInWindow(screen.display(), title, 212, 124)) << "no installer window to click";
+  // "Install" copies the course; the window's timers then register it and
+  // show "Run" in place of "Exit".
+  const std::string title = kInstallerTitle;
+  ASSERT_TRUE(ClickInWindow(screen.display(), title, kInstallX, kButtonY)) << "no installer window to click";
   const std::string settings = driveC / "Quenlory/Data/ZuQ.ini";
   ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(settings); }, 60000)) << "nothing was installed";
   // "Run" takes a click only once the installation has ended; until then
@@ -113,7 +91,7 @@ TEST_F(AutorunStartsSetupTest, ANewUserInstallsAndRunsTheCourse) {
   ASSERT_TRUE(WaitUntil(
       [&] {
         if (!ProcessesRunning(driveC / "Quenlory/Velmor.exe").empty()) return true;
-        ClickInWindow(screen.display(), title, 268, 124);
+        ClickInWindow(screen.display(), title, kRunX, kButtonY);
         return false;
       },
       60000))
@@ -121,12 +99,12 @@ TEST_F(AutorunStartsSetupTest, ANewUserInstallsAndRunsTheCourse) {
 
   // The installed courseware pictures the screen once its title screen is up.
   QImage image;
-  ASSERT_TRUE(WaitUntil([&] { return image.load(QString::fromStdString(screenshot)); }, 30000))
-      << "no title screen";
+  ASSERT_TRUE(WaitUntil([&] { return image.load(QString::fromStdString(screenshot)); }, 30000)) << "no title screen";
   SaveScreenshot(image, "new_user_velmor_title");
   const QImage area = image.copy(0, 0, 800, 600);
   // Most of the title screen is its frame (0x007C636C), the rest its border.
-  EXPECT_GT(area.width() * area.height() - PixelsUnlike(area, QColor(0x6C, 0x63, 0x7C)), area.width() * area.height() / 2);
+  EXPECT_GT(area.width() * area.height() - PixelsUnlike(area, QColor(0x6C, 0x63, 0x7C)),
+            area.width() * area.height() / 2);
   EXPECT_TRUE(WaitUntil([&] { return ProcessesRunning(cd / "Setup.exe").empty(); }, 10000)) << "Setup did not end";
   // The installer recorded the CD as the media location.
   std::ifstream written(settings);

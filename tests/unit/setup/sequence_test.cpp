@@ -1,5 +1,7 @@
 // The installation from the click on "Install" to leaving: the program
 // files made runnable, the batch file, the two waits, the media location.
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "common/ini.h"
@@ -46,14 +48,13 @@ TEST_F(SequenceTest, ExitBeforeInstallingEndsWithoutStartingAnything) {
   EXPECT_FALSE(drive.exists("Quenlory"));
 }
 
-TEST_F(SequenceTest, InstallCopiesThenStartsTheBatchFileAndWaitsNineSeconds) {
+TEST_F(SequenceTest, InstallCopiesStartsNothingAndWaitsNineSeconds) {
   form().Command1.onClick();
 
   EXPECT_FALSE(form().Command1.enabled);
   EXPECT_FALSE(form().Command2.enabled);
   EXPECT_EQ(form().Label2.caption.get(), "Registering files...");
-  EXPECT_EQ(programLaunches(), (std::vector<Launch>{{LaunchKind::Program, "C:\\Quenlory\\Setup.bat",
-                                                     WindowStyle::MinimizedNoFocus}}));
+  EXPECT_EQ(fakes.processes.launches(), std::vector<Launch>{}) << "nothing from the CD is run";
   EXPECT_EQ(form().Timer1.tag.get(), "1");
   EXPECT_EQ(form().Timer1.interval.get(), 9000);
   EXPECT_EQ(fakes.toolkit.nextTick(form().Timer1), fakes.toolkit.now() + 9000);
@@ -70,9 +71,26 @@ TEST_F(SequenceTest, TheProgramFilesBecomeRunnableAndTheLauncherGoes) {
 
   EXPECT_EQ(installed("Velmor.exe"), "cd Velmor.ex");
   EXPECT_EQ(installed("Vesk.exe"), "cd Vesk.ex");
-  EXPECT_EQ(installed("setup.bat"), "cd setup.ba");
-  for (const char* gone : {"Velmor.ex", "Vesk.ex", "setup.ba", "Autorun.exe", "Setup.exe"})
+  for (const char* program : {"Velmor.exe", "Vesk.exe"})
+    EXPECT_EQ(access((drive / ("Quenlory/" + std::string(program))).c_str(), X_OK), 0) << program << " cannot be run";
+  for (const char* gone : {"Velmor.ex", "Vesk.ex", "setup.ba", "setup.bat", "Velmor.lnk", "Autorun.exe", "Setup.exe"})
     EXPECT_FALSE(isInstalled(gone)) << gone;
+}
+
+// Files from a disc arrive read-only; the courseware writes into its folder.
+TEST_F(SequenceTest, TheInstalledCopyIsWritableKeepingHiddenAndSystem) {
+  ASSERT_TRUE(files.setAttributes(cdFolder() + "\\Data\\ZuQ.ini", {.readOnly = true}));
+  ASSERT_TRUE(files.setAttributes(cdFolder() + "\\Images\\row6", {.readOnly = true, .hidden = true}));
+
+  installAndWait();
+
+  const auto settings = files.attributes("C:\\Quenlory\\Data\\ZuQ.ini");
+  const auto row = files.attributes("C:\\Quenlory\\Images\\row6");
+  ASSERT_TRUE(settings && row);
+  EXPECT_FALSE(settings->readOnly);
+  EXPECT_FALSE(row->readOnly);
+  EXPECT_TRUE(row->hidden);
+  EXPECT_EQ(urlPath(), cdFolder() + "\\");
 }
 
 TEST_F(SequenceTest, AfterTheWholeInstallationOnlyTheProgramsRemain) {
@@ -95,8 +113,12 @@ TEST_F(SequenceTest, TheFirstTickWritesTheMediaPathAndPlacesTheShortcuts) {
   EXPECT_EQ(form().Label2.caption.get(), "Creating Shortcut files...");
   EXPECT_EQ(urlPath(), cdFolder() + "\\");
   EXPECT_EQ(common::ReadIni(files, "C:\\Quenlory\\Data\\ZuQ.ini", "ZuQSetting", "RealMode"), "1");
-  EXPECT_EQ(drive.read("users/learner/Desktop/Velmor.desktop"), kShortcut);
-  EXPECT_EQ(drive.read("users/learner/Start Menu/Programs/Tavenmoor/Velmor.desktop"), kShortcut);
+  const std::string launcher = drive.read("users/learner/Desktop/Velmor.desktop");
+  EXPECT_EQ(launcher,
+            "[Desktop Entry]\nType=Application\nName=Tavenmoor 4\n"
+            "Comment=Arabic for speakers of other languages\nExec=\"" +
+                (drive / "Quenlory/Velmor.exe") + "\"\nTerminal=false\nCategories=Education;Languages;\n");
+  EXPECT_EQ(drive.read("users/learner/Start Menu/Programs/Tavenmoor/Velmor.desktop"), launcher);
   EXPECT_EQ(form().Timer1.tag.get(), "2");
   EXPECT_EQ(fakes.toolkit.nextTick(form().Timer1), fakes.toolkit.now() + 2000);
   EXPECT_FALSE(form().Command2.enabled);
@@ -221,8 +243,7 @@ TEST_P(LeaveTest, StartsTheProgramOnlyWhenTheBoxIsChecked) {
   EXPECT_TRUE(fakes.toolkit.endRequested());
 }
 
-INSTANTIATE_TEST_SUITE_P(Box, LeaveTest,
-                         ::testing::Values(LeaveCase{1, "Run", true}, LeaveCase{0, "Close", false}),
+INSTANTIATE_TEST_SUITE_P(Box, LeaveTest, ::testing::Values(LeaveCase{1, "Run", true}, LeaveCase{0, "Close", false}),
                          [](const auto& param) { return param.param.caption; });
 
 TEST_F(SequenceTest, AProgramThatCannotStartStillEndsTheInstaller) {

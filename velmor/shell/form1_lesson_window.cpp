@@ -24,7 +24,6 @@ constexpr ui::Colour kCardText = 0x00FFFFFF;
 // The toolbar's tool tips, over its buttons from left to right.
 constexpr std::array<const char*, 6> kToolTips = {"Print this page", "Next page", "Key",
                                                   "Previous page", "Table of Contents", "Exit"};
-constexpr std::array<const char*, 4> kRowNames = {"Word Type", "Dual", "Plural", "Feminine"};
 
 // A value label of the word card: centred, in the card's Arabic font.
 ui::LabelDesign CardValue(int left, int top, int width, int height, double size) {
@@ -126,9 +125,11 @@ void Form1::designWordCard() {
   headword.backColor = 0x00FFFFFF;
   headword.border = ui::BorderStyle::FixedSingle;
   ui::Design(Label2, headword);
-  for (int i = 0; i < static_cast<int>(kRowNames.size()); ++i) {
+  const std::array<card_captions::RowCaption, 4> rows = {card_captions::kWordTypeRow, card_captions::kNounRows[0],
+                                                          card_captions::kNounRows[1], card_captions::kNounRows[2]};
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     ui::Design(Label14.design(i), {.left = 9600, .top = 2040 + 840 * i, .color = 0x00E0E0E0,
-                                   .caption = kRowNames[static_cast<std::size_t>(i)]});
+                                   .caption = rows[static_cast<std::size_t>(i)].english});
   }
   ui::Design(Label6, RowCaption(1920));
   ui::Design(Label7, RowCaption(2760));
@@ -166,9 +167,7 @@ void Form1::ResetWordCard() {
   Label1.caption = ShapeArabic(" hg;glm");
   ClearCardValues();
   Label6.caption = ShapeArabic(card_captions::kWordType);
-  Label7.caption = ShapeArabic(card_captions::kDual);
-  Label8.caption = ShapeArabic(card_captions::kPlural);
-  Label10.caption = ShapeArabic(card_captions::kFeminine);
+  ShowRowCaptions(card_captions::kNounRows);
 }
 
 void Form1::load() {

@@ -31,9 +31,10 @@ ui::LabelDesign CardValue(int left, int top, int width, int height, double size)
           .color = kCardText, .alignment = ui::Alignment::Center};
 }
 
-// A row caption of the word card: right-aligned, hidden until a page shows the card.
+// A row caption of the word card: right-aligned, hidden until a page shows the
+// card. Its right edge stays inside the card's frame, whatever the caption.
 ui::LabelDesign RowCaption(int top) {
-  return {.left = 11250, .top = top, .font = "a05", .size = 12, .color = 0x0080FFFF,
+  return {.left = 10080, .top = top, .width = 1725, .height = 300, .font = "a05", .size = 12, .color = 0x0080FFFF,
           .alignment = ui::Alignment::Right, .visible = false};
 }
 

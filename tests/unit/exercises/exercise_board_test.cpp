@@ -186,9 +186,9 @@ TEST_F(ExerciseBoardTest, DroppingAQuestionJoinsItAndJudgesItAtOnce) {
   EXPECT_EQ(b.lLeft[1].tag.get(), "0");
   EXPECT_EQ(fakes.toolkit.clearCount(b.window), 1);
 
-  // On to answer 3: answer 2 is free again in the freed colour; the cross.
+  // On to answer 3: answer 2 is free again, in the colour it started with; the cross.
   drop(b.lRight[0], b.lLeft[2]);
-  EXPECT_EQ(b.lLeft[1].backColor.get(), velmor::kFreedAnswerColour);
+  EXPECT_EQ(b.lLeft[1].backColor.get(), velmor::kFreeAnswerColour);
   EXPECT_EQ(b.lLeft[1].tag.get(), "-1");
   EXPECT_EQ(b.lJoin[0].tag.get(), "0:2");
   EXPECT_EQ(b.lJoin[0].y1.get(), 150 + 20);

@@ -140,9 +140,11 @@ void Form1::designWordCard() {
   ui::Design(Label4, CardValue(9840, 3000, 1935, 855, 20.25));
   ui::Design(Label5, CardValue(9480, 3840, 2295, 855, 20.25));
   ui::Design(Label11, CardValue(9360, 4680, 2415, 855, 20.25));
-  ui::Design(Label12, {.left = 9600, .top = 5160, .font = "Times New Roman", .size = 12, .color = kCardText,
+  // The definition's heading and text stand below the fourth form's glyphs
+  // (which reach 5400 in the card's font), above the picture.
+  ui::Design(Label12, {.left = 9600, .top = 5400, .font = "Times New Roman", .size = 12, .color = kCardText,
                        .caption = "Defenition"});
-  ui::Design(Label13, {.left = 9480, .top = 5520, .width = 2295, .height = 1095, .color = kCardText,
+  ui::Design(Label13, {.left = 9480, .top = 5700, .width = 2295, .height = 900, .color = kCardText,
                        .alignment = ui::Alignment::Center, .wordWrap = true});
   ui::Design(Image1, {.left = 9600, .top = 6600, .width = 2175, .height = 2055, .stretch = true,
                       .border = ui::BorderStyle::FixedSingle});

@@ -34,8 +34,11 @@ QRect InkDrawn(const QLabel& label) {
   return box;
 }
 
-QRect InkShown(const QImage& picture, const QLabel& label) {
-  const QRect area = QRect(label.mapTo(label.window(), QPoint(0, 0)), label.size()) & picture.rect();
+namespace {
+
+// The box of the pixels in `area` nearer the text colour than the commonest.
+QRect InkIn(const QImage& picture, QRect area, QColor text) {
+  area &= picture.rect();
   std::map<QRgb, int> counts;
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x) ++counts[picture.pixel(x, y)];
@@ -44,14 +47,26 @@ QRect InkShown(const QImage& picture, const QLabel& label) {
   for (const auto& [colour, n] : counts)
     if (n > most) most = n, commonest = colour;
   const QColor background(commonest);
-  const QColor text = label.palette().color(QPalette::WindowText);
   QRect box;
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x) {
       const QColor p(picture.pixel(x, y));
-      if (2 * Distance(p, text) < Distance(p, background)) box |= QRect(x, y, 1, 1);
+      if (Distance(p, text) < Distance(p, background)) box |= QRect(x, y, 1, 1);
     }
   return box;
+}
+
+}  // namespace
+
+QRect InkShown(const QImage& picture, const QLabel& label) {
+  return InkIn(picture, QRect(label.mapTo(label.window(), QPoint(0, 0)), label.size()),
+               label.palette().color(QPalette::WindowText));
+}
+
+QRect InkOf(const QLabel& label) {
+  const QImage alone = const_cast<QLabel&>(label).grab().toImage();
+  return InkIn(alone, alone.rect(), label.palette().color(QPalette::WindowText))
+      .translated(label.mapTo(label.window(), QPoint(0, 0)));
 }
 
 }  // namespace quenlory::testing

@@ -18,4 +18,8 @@ QRect InkDrawn(const QLabel& label);
 // background (the commonest colour there), in window coordinates.
 QRect InkShown(const QImage& picture, const QLabel& label);
 
+// The same for the label drawn alone (what other controls draw over it or
+// around it left out), in window coordinates.
+QRect InkOf(const QLabel& label);
+
 }  // namespace quenlory::testing

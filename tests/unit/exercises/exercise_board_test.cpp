@@ -296,6 +296,18 @@ TEST_F(ExerciseBoardTest, ALongStatementWrapsOntoTwoLines) {
   EXPECT_EQ(b.lRight[1].top.get(), 48 + 82 + 8);
 }
 
+TEST_F(ExerciseBoardTest, AWrappedStatementIsTwoOfItsFontsLinesHighWhereTheyAreTaller) {
+  // The card's font draws a line 50 pixels high: two rows of 41 would cut
+  // the second line's dots.
+  fakes.toolkit.setTextHeight(50);
+  std::string statement;
+  for (int i = 0; i < 10; ++i) statement += (i ? " " : "") + std::string("\xDF\xCA\xC7\xC8\xE5\xE3");
+  velmor::FrmSpecial& b = open(Page("_m_2", {"1", "0"}, false, statement));
+  ASSERT_NE(b.lLeft[0].caption.get().find("\r\n"), std::string::npos);
+  EXPECT_EQ(b.lLeft[0].height.get(), 100);
+  EXPECT_EQ(b.lLeft[1].top.get(), 48 + 100 + 8);
+}
+
 TEST_F(ExerciseBoardTest, TheWrapStepsAreSharedByAllStatements) {
   // 60 one-letter words: 120 bytes shaped with the blank after them, 32 steps
   // each to fit. Nine statements take 288 steps; the tenth runs out at 300,

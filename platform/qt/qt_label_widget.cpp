@@ -7,8 +7,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 
 #include "platform/api/ui/window.h"
+#include "platform/qt/label_ink.h"
 #include "platform/qt/qt_control_peer.h"
 #include "platform/qt/qt_label_drag.h"
 
@@ -103,11 +105,20 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (click_.release(*event, *this) && control_) ui::Raise(control_->onClick);
 }
 
-void LabelWidget::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
-  if (!bordered_) return;
+void LabelWidget::paintEvent(QPaintEvent*) {
+  // As QLabel draws plain text, moved up or down where the glyphs would
+  // otherwise leave the label (a mark over a letter, the dots under a ya).
   QPainter painter(this);
-  PaintSingleBorder(painter, rect());
+  const QRect area = contentsRect();
+  const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+  const InkKey key{text(), font().key(), area.size(), flags};
+  if (!(key == inkKey_)) {
+    inkKey_ = key;
+    inkShift_ = InkFitShift(key.text, font(), area.size(), flags);
+  }
+  style()->drawItemText(&painter, area.translated(0, inkShift_), flags | Qt::TextDontClip, palette(), isEnabled(),
+                        text(), foregroundRole());
+  if (bordered_) PaintSingleBorder(painter, rect());
 }
 
 }  // namespace quenlory::qt

@@ -41,6 +41,17 @@ class LabelWidget final : public BoundWidget<QLabel, ui::Label>, public DragWidg
  private:
   void beginDrag(QPoint global);
 
+  // What the text's vertical shift was worked out for.
+  struct InkKey {
+    QString text;
+    QString font;
+    QSize area;
+    int flags = 0;
+    bool operator==(const InkKey&) const = default;
+  };
+  InkKey inkKey_;
+  int inkShift_ = 0;
+
   std::unique_ptr<LabelDrag> drag_;
   ClickTracker click_;
   QPoint pressGlobal_;     // the press whose MouseDown is running

@@ -52,7 +52,7 @@ void FrmSpecial::DropQuestion(int q, int a) {
   if (const std::size_t colon = joined.find(':'); colon != std::string::npos) {
     const int b = static_cast<int>(common::NumberValue(std::string_view(joined).substr(colon + 1)));
     if (lLeft.contains(b)) {
-      lLeft[b].backColor = kFreedAnswerColour;
+      lLeft[b].backColor = kFreeAnswerColour;
       lLeft[b].tag = "-1";
     }
     line.tag = "none";

@@ -120,7 +120,11 @@ void FrmSpecial::LayoutTrueFalse(int n) {
 
 void FrmSpecial::WrapStatement(int r) {
   ui::Label& statement = lLeft[r];
-  statement.height = statement.height * 2;
+  // Two rows high, or two of the font's lines where they are taller: the
+  // second line's dots stay inside the label.
+  const int line = program_.platform.toolkit.textHeightPixels(
+      {statement.fontName.get(), statement.fontSize.get(), statement.fontBold.get()});
+  statement.height = std::max(statement.height * 2, 2 * line);
   const std::string caption = statement.caption;
   std::string s = caption;
   do {

@@ -48,7 +48,8 @@ void FrmSpecial::design() {
   ui::Design(Image1, {.width = Px(624), .height = Px(484), .picture = ProgramPath(program_, "Data\\Special.jpg"),
                       .stretch = true});
   ui::Design(Flash1, {.left = Px(601), .top = Px(-2), .width = Px(25), .height = Px(25), .backgroundColor = kBoardColour});
-  ui::Design(Flash2, {.left = Px(568), .top = Px(40), .width = Px(33), .height = Px(41), .backgroundColor = kBoardColour});
+  // The check button stands right of the first row's verdict (552 to 577).
+  ui::Design(Flash2, {.left = Px(588), .top = Px(40), .width = Px(33), .height = Px(41), .backgroundColor = kBoardColour});
 
   ui::Design(lRight.design(0), {.left = Px(384), .top = Px(48), .width = Px(169), .height = Px(41), .font = "a08",
                                 .size = 20.25, .color = 0x00C0FFFF, .back = ui::BackStyle::Opaque,
@@ -56,7 +57,7 @@ void FrmSpecial::design() {
                                 .dragMode = ui::DragMode::Automatic});
   ui::Label& answer = lLeft.design(0);
   ui::Design(answer, {.left = Px(64), .top = Px(48), .width = Px(169), .height = Px(41), .font = "a08", .size = 20.25,
-                      .color = 0x00000000, .backColor = 0x00505050, .alignment = ui::Alignment::Center,
+                      .color = 0x00000000, .backColor = kFreeAnswerColour, .alignment = ui::Alignment::Center,
                       .wordWrap = true});
   answer.tag = "-1";
 

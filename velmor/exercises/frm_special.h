@@ -23,8 +23,9 @@ struct Program;
 inline constexpr const char* kCheckMark = "\xFC";  // 252
 inline constexpr const char* kCross = "\xFB";      // 251
 
-// The freed answer's back colour.
-inline constexpr ui::Colour kFreedAnswerColour = 0x00BDA98A;
+// The back colour of an answer no question is joined to: it starts so, and
+// a freed answer gets it back, under the answers' pale text.
+inline constexpr ui::Colour kFreeAnswerColour = 0x00505050;
 
 // The colour of row r's question or toggle box.
 ui::Colour RowColour(int r);

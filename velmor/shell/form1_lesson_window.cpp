@@ -24,7 +24,6 @@ constexpr ui::Colour kCardText = 0x00FFFFFF;
 // The toolbar's tool tips, over its buttons from left to right.
 constexpr std::array<const char*, 6> kToolTips = {"Print this page", "Next page", "Key",
                                                   "Previous page", "Table of Contents", "Exit"};
-constexpr std::array<const char*, 4> kRowNames = {"Word Type", "Dual", "Plural", "Feminine"};
 
 // A value label of the word card: centred, in the card's Arabic font.
 ui::LabelDesign CardValue(int left, int top, int width, int height, double size) {
@@ -32,9 +31,10 @@ ui::LabelDesign CardValue(int left, int top, int width, int height, double size)
           .color = kCardText, .alignment = ui::Alignment::Center};
 }
 
-// A row caption of the word card: right-aligned, hidden until a page shows the card.
+// A row caption of the word card: right-aligned, hidden until a page shows the
+// card. Its right edge stays inside the card's frame, whatever the caption.
 ui::LabelDesign RowCaption(int top) {
-  return {.left = 11250, .top = top, .font = "a05", .size = 12, .color = 0x0080FFFF,
+  return {.left = 10080, .top = top, .width = 1725, .height = 300, .font = "a05", .size = 12, .color = 0x0080FFFF,
           .alignment = ui::Alignment::Right, .visible = false};
 }
 
@@ -126,9 +126,11 @@ void Form1::designWordCard() {
   headword.backColor = 0x00FFFFFF;
   headword.border = ui::BorderStyle::FixedSingle;
   ui::Design(Label2, headword);
-  for (int i = 0; i < static_cast<int>(kRowNames.size()); ++i) {
+  const std::array<card_captions::RowCaption, 4> rows = {card_captions::kWordTypeRow, card_captions::kNounRows[0],
+                                                          card_captions::kNounRows[1], card_captions::kNounRows[2]};
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     ui::Design(Label14.design(i), {.left = 9600, .top = 2040 + 840 * i, .color = 0x00E0E0E0,
-                                   .caption = kRowNames[static_cast<std::size_t>(i)]});
+                                   .caption = rows[static_cast<std::size_t>(i)].english});
   }
   ui::Design(Label6, RowCaption(1920));
   ui::Design(Label7, RowCaption(2760));
@@ -138,9 +140,11 @@ void Form1::designWordCard() {
   ui::Design(Label4, CardValue(9840, 3000, 1935, 855, 20.25));
   ui::Design(Label5, CardValue(9480, 3840, 2295, 855, 20.25));
   ui::Design(Label11, CardValue(9360, 4680, 2415, 855, 20.25));
-  ui::Design(Label12, {.left = 9600, .top = 5160, .font = "Times New Roman", .size = 12, .color = kCardText,
+  // The definition's heading and text stand below the fourth form's glyphs
+  // (which reach 5400 in the card's font), above the picture.
+  ui::Design(Label12, {.left = 9600, .top = 5400, .font = "Times New Roman", .size = 12, .color = kCardText,
                        .caption = "Defenition"});
-  ui::Design(Label13, {.left = 9480, .top = 5520, .width = 2295, .height = 1095, .color = kCardText,
+  ui::Design(Label13, {.left = 9480, .top = 5700, .width = 2295, .height = 900, .color = kCardText,
                        .alignment = ui::Alignment::Center, .wordWrap = true});
   ui::Design(Image1, {.left = 9600, .top = 6600, .width = 2175, .height = 2055, .stretch = true,
                       .border = ui::BorderStyle::FixedSingle});
@@ -171,9 +175,7 @@ void Form1::ResetWordCard() {
   // page, where the card was hidden.
   Image1.picture = "";
   Label6.caption = ShapeArabic(card_captions::kWordType);
-  Label7.caption = ShapeArabic(card_captions::kDual);
-  Label8.caption = ShapeArabic(card_captions::kPlural);
-  Label10.caption = ShapeArabic(card_captions::kFeminine);
+  ShowRowCaptions(card_captions::kNounRows);
 }
 
 void Form1::load() {

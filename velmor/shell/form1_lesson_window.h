@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/api/ui/window.h"
+#include "velmor/words/card_captions.h"
 
 namespace quenlory::velmor {
 
@@ -70,6 +71,8 @@ class Form1 {
   void ResetWordCard();
 
   // The word card's loader, in velmor/words/word_card.cpp.
+  // Rows 2 to 4's captions, the Arabic and the English ones together.
+  void ShowRowCaptions(const card_captions::RowCaptions& captions);
   // Empties the headword, the rows' values and the definition.
   void ClearCardValues();
   // Loads a word's picture, sound and card, or shows a sentence's

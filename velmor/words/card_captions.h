@@ -1,18 +1,34 @@
-// The word card's row captions, keyboard-encoded Arabic shown through
-// ShapeArabic: the page reset sets the first four, a word's kind code the
-// others.
+// The word card's row captions: the Arabic one (keyboard-encoded, shown
+// through ShapeArabic) and the English one beside it, which name the same
+// form. The page reset shows the noun's rows, a word's kind code its own.
 #pragma once
+
+#include <array>
 
 namespace quenlory::velmor::card_captions {
 
-inline constexpr const char* kWordType = " rslih";
-inline constexpr const char* kDual = " lekhih";
-inline constexpr const char* kPlural = " [luih";
-inline constexpr const char* kFeminine = " lckeih";
-inline constexpr const char* kMasculinePlural = " l`;vih";
-inline constexpr const char* kPast = " lhqdih";
-inline constexpr const char* kPresent = " lqhvuih";
-inline constexpr const char* kImperative = " hlvih";
-inline constexpr const char* kMasdar = " lw]vih";
+struct RowCaption {
+  const char* arabic;
+  const char* english;
+};
+
+// Row 1 never changes with the kind code.
+inline constexpr RowCaption kWordTypeRow = {" rslih", "Word Type"};
+inline constexpr const char* kWordType = kWordTypeRow.arabic;
+
+inline constexpr RowCaption kDual = {" lekhih", "Dual"};
+inline constexpr RowCaption kPlural = {" [luih", "Plural"};
+inline constexpr RowCaption kFeminine = {" lckeih", "Feminine"};
+inline constexpr RowCaption kMasculine = {" l`;vih", "Masculine"};
+inline constexpr RowCaption kPast = {" lhqdih", "Past"};
+inline constexpr RowCaption kPresent = {" lqhvuih", "Present"};
+inline constexpr RowCaption kImperative = {" hlvih", "Imperative"};
+inline constexpr RowCaption kMasdar = {" lw]vih", "Verbal noun"};
+
+// The captions of rows 2 to 4.
+using RowCaptions = std::array<RowCaption, 3>;
+
+// A noun's rows, as a new page shows them.
+inline constexpr RowCaptions kNounRows = {kDual, kPlural, kFeminine};
 
 }  // namespace quenlory::velmor::card_captions

@@ -24,7 +24,7 @@ using namespace card_captions;
 // The headword is the verb form the rows leave out.
 struct VerbRows {
   const char* kind;
-  std::array<const char*, 3> captions;
+  RowCaptions captions;
   std::array<std::size_t, 3> fields;
 };
 constexpr std::array<VerbRows, 3> kVerbRows = {{
@@ -37,6 +37,14 @@ constexpr std::array<VerbRows, 3> kVerbRows = {{
 std::string Form(const std::string& field) { return ShapeArabicAnsi(field) + " "; }
 
 }  // namespace
+
+void Form1::ShowRowCaptions(const card_captions::RowCaptions& captions) {
+  const std::array<ui::Label*, 3> arabic = {&Label7, &Label8, &Label10};
+  for (std::size_t row = 0; row < captions.size(); ++row) {
+    arabic[row]->caption = ShapeArabic(captions[row].arabic);
+    Label14[static_cast<int>(row) + 1].caption = captions[row].english;
+  }
+}
 
 void Form1::ClearCardValues() {
   for (ui::Label* value : {&Label2, &Label3, &Label4, &Label5, &Label11, &Label13}) value->caption = "";
@@ -128,24 +136,16 @@ void Form1::ImportFiles(const std::string& fName, const bool& NoSound, const boo
     if (!field(i).empty()) label.caption = Form(field(i));
   };
   if (kind == "0") {
-    Label7.caption = ShapeArabic(kDual);
-    Label8.caption = ShapeArabic(kPlural);
+    const bool masculine = !field(4).empty();
+    ShowRowCaptions({kDual, kPlural, masculine ? kMasculine : kFeminine});
     setForm(Label4, 2);
     setForm(Label5, 3);
-    if (!field(4).empty()) {
-      Label10.caption = ShapeArabic(kMasculinePlural);
-      Label11.caption = Form(field(4));
-    } else {
-      Label10.caption = ShapeArabic(kFeminine);
-      Label11.caption = Form(field(5));
-    }
+    Label11.caption = Form(field(masculine ? 4 : 5));
     return;
   }
   for (const VerbRows& verb : kVerbRows) {
     if (kind != verb.kind) continue;
-    Label7.caption = ShapeArabic(verb.captions[0]);
-    Label8.caption = ShapeArabic(verb.captions[1]);
-    Label10.caption = ShapeArabic(verb.captions[2]);
+    ShowRowCaptions(verb.captions);
     setForm(Label4, verb.fields[0]);
     setForm(Label5, verb.fields[1]);
     setForm(Label11, verb.fields[2]);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -21,6 +22,7 @@
 
 #include "tests/gui/qt/qt_gui_fixture.h"
 #include "tests/gui/velmor/installed_course.h"
+#include "tests/gui/velmor/label_ink.h"
 #include "velmor/exercises/frm_special.h"
 #include "velmor/shell/program.h"
 
@@ -109,6 +111,35 @@ bool LineDrawn(const QImage& picture, const ui::Line& line) {
 }
 
 const QColor kVerdictRed(255, 0, 0);
+
+// Every row's text shows whole on the board's picture: its glyphs, marks and
+// dots as tall and as wide as the font draws them.
+void ExpectWholeTexts(const QImage& picture, const velmor::FrmSpecial& b) {
+  for (int r = 0; r < b.rowCount(); ++r) {
+    for (const ui::Label* l : {&b.lLeft[r], &b.lRight[r]}) {
+      const auto* label = qobject_cast<const QLabel*>(WidgetOf(*l));
+      if (!label || !label->isVisible() || label->text().trimmed().isEmpty()) continue;
+      const QRect drawn = InkDrawn(*label);
+      const QRect shown = InkShown(picture, *label);
+      EXPECT_NEAR(shown.height(), drawn.height(), 2) << l->name() << "(" << r << ") cut at its top or bottom";
+      EXPECT_NEAR(shown.width(), drawn.width(), 4) << l->name() << "(" << r << ") cut at its side";
+    }
+  }
+}
+
+// Nothing stands over a verdict: the screen shows each of its red pixels.
+void ExpectVerdictsUncovered(const QImage& picture, const velmor::FrmSpecial& b) {
+  for (int r = 0; r < b.rowCount(); ++r) {
+    QWidget* verdict = WidgetOf(b.LblScore[r]);
+    QImage alone = verdict->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < alone.height(); ++y)
+      for (int x = 0; x < alone.width(); ++x) red += Near(alone.pixelColor(x, y), kVerdictRed) ? 1 : 0;
+    EXPECT_GE(PixelsOf(picture, b.LblScore[r], kVerdictRed), red * 9 / 10) << "verdict " << r << " is drawn over";
+    for (const ui::Movie* m : {&b.Flash1, &b.Flash2})
+      EXPECT_FALSE(WidgetOf(*m)->geometry().intersects(verdict->geometry())) << m->name() << " over verdict " << r;
+  }
+}
 
 class ExerciseBoardGuiTest : public ::testing::Test {
  protected:
@@ -202,9 +233,23 @@ TEST_F(ExerciseBoardGuiTest, MatchingJoinsQuestionsToAnswersByDragging) {
     const QImage judged = Picture(b);
     SaveScreenshot(judged, "exercise_matching_judged");
     for (int r = 0; r < 6; ++r) EXPECT_GT(PixelsOf(judged, b.LblScore[r], kVerdictRed), 20) << r;
+    ExpectWholeTexts(judged, b);
+    ExpectVerdictsUncovered(judged, b);
     // The check mark and the cross look different.
     const QRect mark0(WidgetOf(b.LblScore[0])->geometry()), mark1(WidgetOf(b.LblScore[1])->geometry());
     EXPECT_NE(judged.copy(mark0), judged.copy(mark1));
+
+    // Question 1 moved on to answer 3 frees answer 2: it looks as an answer
+    // nothing was joined to, its text as readable.
+    EXPECT_TRUE(Drag(b.lRight[0], b.lLeft[2]));
+    EXPECT_TRUE(WaitUntil([&] { return b.lLeft[1].tag.get() == "-1"; }));
+    EXPECT_EQ(b.lLeft[1].backColor.get(), b.lLeft[5].backColor.get());
+    QTest::qWait(300);
+    const QImage freed = Picture(b);
+    SaveScreenshot(freed, "exercise_matching_freed");
+    EXPECT_TRUE(Near(freed.pixelColor(WidgetOf(b.lLeft[1])->geometry().topLeft() + QPoint(3, 3)),
+                     freed.pixelColor(WidgetOf(b.lLeft[5])->geometry().topLeft() + QPoint(3, 3))));
+    ExpectWholeTexts(freed, b);
 
     EXPECT_TRUE(ClickButtonOf(b.Flash1, "Exit"));
   });
@@ -217,7 +262,7 @@ TEST_F(ExerciseBoardGuiTest, TrueFalseStatementsAreToggledAndJudged) {
     ASSERT_EQ(b.rowCount(), 5);
     // The long statement wraps onto two lines here as zuq exercise wraps it.
     EXPECT_NE(b.lLeft[2].caption.get().find("\r\n"), std::string::npos);
-    EXPECT_EQ(b.lLeft[2].height.get(), 82);
+    EXPECT_GE(b.lLeft[2].height.get(), 82);
     QProcess zuq;
     zuq.start(QUENLORY_ZUQ, {"exercise", "--app", QString::fromStdString(course.hostPath("")), "l2_q4.htm"});
     ASSERT_TRUE(zuq.waitForFinished(20000));
@@ -246,6 +291,8 @@ TEST_F(ExerciseBoardGuiTest, TrueFalseStatementsAreToggledAndJudged) {
     SaveScreenshot(judged, "exercise_truefalse_judged");
     for (int r = 0; r < 4; ++r) EXPECT_GT(PixelsOf(judged, b.LblScore[r], kVerdictRed), 20) << r;
     EXPECT_EQ(PixelsOf(judged, b.LblScore[4], kVerdictRed), 0);
+    ExpectWholeTexts(judged, b);
+    ExpectVerdictsUncovered(judged, b);
     EXPECT_TRUE(ClickButtonOf(b.Flash1, "Exit"));
   });
   expectLessonUsable(4);
@@ -276,6 +323,8 @@ TEST_F(ExerciseBoardGuiTest, OrderingRowsAreDraggedIntoTheirOrder) {
       EXPECT_GT(PixelsOf(judged, b.LblScore[r], kVerdictRed), 20) << r;
       EXPECT_FALSE(WidgetOf(b.lRight[r])->isVisible());
     }
+    ExpectWholeTexts(judged, b);
+    ExpectVerdictsUncovered(judged, b);
     EXPECT_TRUE(ClickButtonOf(b.Flash1, "Exit"));
   });
   expectLessonUsable(4);

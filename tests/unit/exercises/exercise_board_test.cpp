@@ -198,9 +198,9 @@ TEST_F(ExerciseBoardTest, DroppingAQuestionJoinsItAndJudgesItAtOnce) {
   EXPECT_EQ(b.lLeft[1].tag.get(), "0");
   EXPECT_EQ(fakes.toolkit.clearCount(b.window), 1);
 
-  // On to answer 3: answer 2 is free again in the freed colour; the cross.
+  // On to answer 3: answer 2 is free again, in the colour it started with; the cross.
   drop(b.lRight[0], b.lLeft[2]);
-  EXPECT_EQ(b.lLeft[1].backColor.get(), velmor::kFreedAnswerColour);
+  EXPECT_EQ(b.lLeft[1].backColor.get(), velmor::kFreeAnswerColour);
   EXPECT_EQ(b.lLeft[1].tag.get(), "-1");
   EXPECT_EQ(b.lJoin[0].tag.get(), "0:2");
   EXPECT_EQ(b.lJoin[0].y1.get(), 150 + 20);
@@ -306,6 +306,18 @@ TEST_F(ExerciseBoardTest, ALongStatementWrapsOntoTwoLines) {
   EXPECT_EQ(b.lRight[0].height.get(), 41);
   EXPECT_EQ(b.lLeft[1].top.get(), 48 + 82 + 8);
   EXPECT_EQ(b.lRight[1].top.get(), 48 + 82 + 8);
+}
+
+TEST_F(ExerciseBoardTest, AWrappedStatementIsTwoOfItsFontsLinesHighWhereTheyAreTaller) {
+  // The card's font draws a line 50 pixels high: two rows of 41 would cut
+  // the second line's dots.
+  fakes.toolkit.setTextHeight(50);
+  std::string statement;
+  for (int i = 0; i < 10; ++i) statement += (i ? " " : "") + std::string("\xDF\xCA\xC7\xC8\xE5\xE3");
+  velmor::FrmSpecial& b = open(Page("_m_2", {"1", "0"}, false, statement));
+  ASSERT_NE(b.lLeft[0].caption.get().find("\r\n"), std::string::npos);
+  EXPECT_EQ(b.lLeft[0].height.get(), 100);
+  EXPECT_EQ(b.lLeft[1].top.get(), 48 + 100 + 8);
 }
 
 TEST_F(ExerciseBoardTest, TheWrapStepsAreSharedByAllStatements) {

@@ -98,6 +98,16 @@ TEST_F(LessonWindowTest, ANewPageResetsTheWordCard) {
   EXPECT_EQ(f.Label10.caption.get(), velmor::ShapeArabic(" lckeih"));
 }
 
+TEST_F(LessonWindowTest, ANewPageShowsTheNounsEnglishRowCaptionsAgain) {
+  openFirstPage();
+  velmor::Form1& f = lesson();
+  for (int row = 1; row <= 3; ++row) f.Label14[row].caption = "Present";
+  toolbar("left");
+  EXPECT_EQ(f.Label14[1].caption.get(), "Dual");
+  EXPECT_EQ(f.Label14[2].caption.get(), "Plural");
+  EXPECT_EQ(f.Label14[3].caption.get(), "Feminine");
+}
+
 TEST_F(LessonWindowTest, StepsMoveAlongTheLessonAndPastEitherEndBackToTheIndex) {
   struct Case {
     int from;

@@ -30,6 +30,7 @@ struct KindCase {
   const char* label8;
   const char* label10;
   std::string label4, label5, label11;
+  std::vector<std::string> english;  // Label14(1) to (3), beside Label7, Label8, Label10
 };
 void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
@@ -49,23 +50,30 @@ TEST_P(KindCodeTest, SelectsTheRowsAndTheirCaptions) {
   EXPECT_EQ(caption(lesson().Label5), c.label5);
   EXPECT_EQ(caption(lesson().Label11), c.label11);
   EXPECT_EQ(caption(lesson().Label6), Caption(" rslih")) << "never changed here";
+  for (int row = 1; row <= 3; ++row)
+    EXPECT_EQ(caption(lesson().Label14[row]), c.english[static_cast<std::size_t>(row - 1)]) << row;
+  EXPECT_EQ(caption(lesson().Label14[0]), "Word Type");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KindCodeTest,
                          ::testing::Values(KindCase{"NounWithFeminine", Fields("0", "", "كاتبة"), " lekhih", " [luih",
-                                                    " lckeih", Form("كتابان"), Form("كتب"), Form("كاتبة")},
+                                                    " lckeih", Form("كتابان"), Form("كتب"), Form("كاتبة"), {"Dual", "Plural", "Feminine"}},
                                            KindCase{"NounWithMasculine", Fields("0", "قط", "كاتبة"), " lekhih",
-                                                    " [luih", " l`;vih", Form("كتابان"), Form("كتب"), Form("قط")},
+                                                    " [luih", " l`;vih", Form("كتابان"), Form("كتب"), Form("قط"),
+                                                    {"Dual", "Plural", "Masculine"}},
                                            KindCase{"NounWithNeitherSetsRow4Anyway", Fields("0"), " lekhih", " [luih",
-                                                    " lckeih", Form("كتابان"), Form("كتب"), " "},
+                                                    " lckeih", Form("كتابان"), Form("كتب"), " ", {"Dual", "Plural", "Feminine"}},
                                            KindCase{"PastVerb", Fields("1"), " lqhvuih", " hlvih", " lw]vih",
-                                                    Form("يكتب"), Form("اكتب"), Form("كتابة")},
+                                                    Form("يكتب"), Form("اكتب"), Form("كتابة"),
+                                                    {"Present", "Imperative", "Verbal noun"}},
                                            KindCase{"PresentVerb", Fields("2"), " lhqdih", " hlvih", " lw]vih",
-                                                    Form("كتب"), Form("اكتب"), Form("كتابة")},
+                                                    Form("كتب"), Form("اكتب"), Form("كتابة"),
+                                                    {"Past", "Imperative", "Verbal noun"}},
                                            KindCase{"ImperativeVerb", Fields("3"), " lhqdih", " lqhvuih", " lw]vih",
-                                                    Form("كتب"), Form("يكتب"), Form("كتابة")},
+                                                    Form("كتب"), Form("يكتب"), Form("كتابة"),
+                                                    {"Past", "Present", "Verbal noun"}},
                                            KindCase{"UnknownCodeShowsNoRows", Fields("4"), " lekhih", " [luih",
-                                                    " lckeih", "", "", ""},
+                                                    " lckeih", "", "", "", {"Dual", "Plural", "Feminine"}},
                                            KindCase{"MissingCodeShowsNoRows",
                                                     {"كتاب", "اسم", "كتابان", "كتب", "", "", "", "", "", "", "Book"},
                                                     " lekhih",
@@ -73,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, KindCodeTest,
                                                     " lckeih",
                                                     "",
                                                     "",
-                                                    ""}),
+                                                    "",
+                                                    {"Dual", "Plural", "Feminine"}}),
                          [](const ::testing::TestParamInfo<KindCase>& p) { return std::string(p.param.name); });
 
 TEST_F(WordCardTest, AKindCodeWithBlanksKeepsThePreviousWordsCaptions) {
@@ -84,6 +93,8 @@ TEST_F(WordCardTest, AKindCodeWithBlanksKeepsThePreviousWordsCaptions) {
   EXPECT_EQ(caption(lesson().Label7), Caption(" lqhvuih"));
   EXPECT_EQ(caption(lesson().Label8), Caption(" hlvih"));
   EXPECT_EQ(caption(lesson().Label10), Caption(" lw]vih"));
+  EXPECT_EQ(caption(lesson().Label14[1]), "Present") << "the English captions stay with the Arabic ones";
+  EXPECT_EQ(caption(lesson().Label14[3]), "Verbal noun");
   EXPECT_EQ(caption(lesson().Label4), "");
   EXPECT_EQ(caption(lesson().Label11), "");
   EXPECT_EQ(caption(lesson().Label2), Shaped("كتاب"));

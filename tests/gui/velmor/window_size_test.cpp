@@ -35,7 +35,8 @@ class LessonWindowSizeTest : public LessonWalkTest {
   // The whole design lies in the window, at its size, with even bars.
   void expectWholeDesign(const std::string& shot) {
     QTest::qWait(300);
-    Screenshot(lesson().window, shot);
+    // The whole window, bars included.
+    SaveScreenshot(window().grab().toImage(), shot);
     const QWidget& content = *window().content();
     const QRect design(content.mapTo(&window(), QPoint(0, 0)), content.size());
     EXPECT_EQ(design.size(), qt::kVirtualScreenSize);

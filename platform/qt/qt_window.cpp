@@ -78,7 +78,7 @@ void QtWindowPeer::applyFlags() {
 void QtWindowPeer::applyGeometry() {
   const QRect screen = toolkit_.display().area();
   if (window_.windowState.get() == ui::WindowState::Maximized) {
-    widget_->setMinimumSize(0, 0);
+    widget_->setDesignSize(screen.size());
     widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     widget_->setGeometry(screen);
     return;
@@ -93,20 +93,21 @@ void QtWindowPeer::applyGeometry() {
   widget_->move(screen.topLeft() +
                 QPoint(ui::PixelsFromTwips(window_.left.get()), ui::PixelsFromTwips(window_.top.get())));
   const ui::WindowBorder border = window_.borderStyle.get();
+  widget_->setDesignSize(client);
   if (border == ui::WindowBorder::FixedSingle || border == ui::WindowBorder::FixedDialog) {
     widget_->setFixedSize(client);
   } else {
-    widget_->setMinimumSize(0, 0);
     widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     widget_->resize(client);
   }
 }
 
 void QtWindowPeer::applyLook() {
-  QPalette palette = widget_->palette();
+  QWidget& content = *widget_->content();
+  QPalette palette = content.palette();
   palette.setColor(QPalette::Window, ToQColor(window_.backColor.get()));
-  widget_->setPalette(palette);
-  widget_->setAutoFillBackground(true);
+  content.setPalette(palette);
+  content.setAutoFillBackground(true);
   widget_->setWindowTitle(CaptionToQString(window_.caption.get(), ""));
   widget_->setEnabled(window_.enabled.get());
 }
@@ -233,7 +234,7 @@ QWidget* QtWindowPeer::parentWidgetFor(const ui::Control& control) {
   if (const ui::Control* container = control.container())
     if (const auto* peer = dynamic_cast<const ContainerPeer*>(container->peer()))
       if (QWidget* w = peer->containerWidget()) return w;
-  return widget_.data();
+  return widget_ ? widget_->content() : nullptr;
 }
 
 void QtWindowPeer::placeWidget(const ui::Control& control, QWidget& widget) {

@@ -1,8 +1,11 @@
 #include "platform/qt/qt_window_widget.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QTimer>
 #include <QWindow>
 
@@ -11,7 +14,31 @@
 
 namespace quenlory::qt {
 
-WindowWidget::WindowWidget() { setMouseTracking(true); }
+WindowWidget::WindowWidget() : content_(new QWidget(this)) {
+  setMouseTracking(true);
+  content_->setMouseTracking(true);
+  // The bars around the design.
+  QPalette bars = palette();
+  bars.setColor(QPalette::Window, Qt::black);
+  setPalette(bars);
+  setAutoFillBackground(true);
+}
+
+void WindowWidget::setDesignSize(QSize size) {
+  content_->resize(size);
+  setMinimumSize(size);
+  centreContent();
+}
+
+void WindowWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  centreContent();
+}
+
+void WindowWidget::centreContent() {
+  const QSize spare = size() - content_->size();
+  content_->move(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2));
+}
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
   click_.press(*event);
@@ -23,7 +50,8 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!form_) return;
-  const QPoint p = event->position().toPoint();
+  // Moves over the content reach here in this widget's coordinates.
+  const QPoint p = event->position().toPoint() - content_->pos();
   ui::Raise(form_->onMouseMove, form_->toScale(p.x()), form_->toScale(p.y()));
 }
 

@@ -109,11 +109,12 @@ TEST(WindowTest, BackColourAndFixedSize) {
   form.backColor = 0x0045B5BE;
   Place(form, 1095, 880, 9390, 7245);
   form.show();
-  const QWidget* w = WidgetOf(form);
-  EXPECT_EQ(w->palette().color(QPalette::Window), QColor(190, 181, 69));
+  const qt::WindowWidget* w = WidgetOf(form);
+  // The colour is the design's, on the widget that holds the controls.
+  EXPECT_EQ(w->content()->palette().color(QPalette::Window), QColor(190, 181, 69));
   EXPECT_EQ(w->minimumSize(), w->maximumSize());
   ui::Window plain(GuiToolkit(), "Form2");
-  EXPECT_EQ(WidgetOf(plain)->palette().color(QPalette::Window), QColor(212, 208, 200));  // button face
+  EXPECT_EQ(WidgetOf(plain)->content()->palette().color(QPalette::Window), QColor(212, 208, 200));  // button face
 }
 
 TEST(WindowTest, ModalShownFromAHandlerReturnsWhenHiddenFiveTimes) {

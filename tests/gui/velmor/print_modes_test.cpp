@@ -19,44 +19,19 @@
 #include "common/ini.h"
 #include "tests/gui/qt/qt_gui_fixture.h"
 #include "tests/gui/velmor/installed_course.h"
+#include "tests/gui/velmor/lesson_walk.h"
 #include "tests/support/web_server.h"
 #include "velmor/shell/program.h"
 
 namespace quenlory::testing {
 namespace {
 
-constexpr int kPageTimeoutMs = 20000;
-
 enum class MediaMode { Folder, Url, Pack };
 
-class PrintModesTest : public ::testing::TestWithParam<MediaMode> {
+class PrintModesTest : public LessonWalkTest, public ::testing::WithParamInterface<MediaMode> {
  protected:
   void setting(const char* key, const std::string& value) {
     common::WriteIni(course.files(), "C:\\Quenlory\\Data\\ZuQ.ini", "ZuQSetting", key, value);
-  }
-  bool visible(const ui::Window& w) const {
-    const QWidget* widget = WidgetOf(w);
-    return widget && widget->isVisible();
-  }
-  velmor::ProgramState& state() { return program->state; }
-
-  // The title's "open", then lesson 1's link: its first page on show.
-  void openLessonOne() {
-    velmor::Form4& title = program->Form4.get();
-    ASSERT_TRUE(title.startupCompleted());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window)));
-    ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
-    ASSERT_TRUE(WaitUntil([&] { return state().IndexWindowLoaded && visible(program->Form3->window); }));
-    velmor::Form3& index = program->Form3.get();
-    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }, kPageTimeoutMs));
-    ASSERT_TRUE(ClickLink(index.WB1, "le1"));
-    ASSERT_TRUE(WaitUntil([&] { return state().CurrentPage == 1 && visible(program->Form1->window); },
-                          kPageTimeoutMs));
-    velmor::Form1& lesson = program->Form1.get();
-    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(lesson.WB1).isEmpty(); }, kPageTimeoutMs));
-    ASSERT_TRUE(WaitUntil([&] { return lesson.lblStatus.caption.get().empty(); }, kPageTimeoutMs));
-    // The displayed page's cleanup, which would take the printed copy too.
-    ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, 5000));
   }
   // The text of the first printed PDF, once it is written.
   std::optional<std::string> printedText() {
@@ -66,9 +41,6 @@ class PrintModesTest : public ::testing::TestWithParam<MediaMode> {
     if (std::system(("pdftotext '" + pdf + "' '" + text + "'").c_str()) != 0) return std::nullopt;
     return course.pdfs().read("page-1.txt");
   }
-
-  InstalledCourse course;
-  std::unique_ptr<velmor::Program> program;
 };
 
 TEST_P(PrintModesTest, ThePageOnShowIsPrintedInEveryMediaMode) {
@@ -86,8 +58,12 @@ TEST_P(PrintModesTest, ThePageOnShowIsPrintedInEveryMediaMode) {
   program = course.start();
   ASSERT_EQ(state().MediaIsUrl, GetParam() == MediaMode::Url);
   ASSERT_EQ(state().RealMode, GetParam() != MediaMode::Pack);
-  openLessonOne();
-  velmor::Form1& lesson = program->Form1.get();
+  ASSERT_TRUE(program->Form4->startupCompleted());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window)));
+  openSecondPage("le1");
+  // The displayed page's cleanup, which would take the printed copy too.
+  ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, 5000));
+  velmor::Form1& lesson = this->lesson();
   // A message box in place of the print is read and closed, as a learner would.
   std::vector<std::string> messages;
   QTimer closer;

@@ -15,14 +15,7 @@ namespace {
 
 void ReplaceSlashes(std::string& path) { std::replace(path.begin(), path.end(), '/', '\\'); }
 
-// The cache path of a source: the part below the media root put below the
-// cache root by the course path rule.
-std::optional<std::string> CachePathOf(const ContentSettings& s, std::string_view source) {
-  const std::optional<std::string_view> below =
-      PartBelowRoot(source, static_cast<std::size_t>(std::max(s.MediaRootLength, 0)));
-  if (!below) return std::nullopt;
-  return JoinCoursePath(s.CacheRoot, *below);
-}
+std::size_t RootLength(const ContentSettings& s) { return static_cast<std::size_t>(std::max(s.MediaRootLength, 0)); }
 
 void ExtractFromArchive(ContentAccess& c, const std::string& source, const std::string& target) {
   const std::string archive = PackArchiveFor(source, c.settings.TranslationFolder);
@@ -33,8 +26,13 @@ void ExtractFromArchive(ContentAccess& c, const std::string& source, const std::
 }
 
 void Download(ContentAccess& c, FetchHooks& hooks, const std::string& source, const std::string& target) {
+  const std::size_t rootLength = RootLength(c.settings);
+  const std::optional<std::string_view> below = PartBelowRoot(source, rootLength);
+  if (!below) return;
+  const std::optional<std::string> address = WebAddressOf(std::string_view(source).substr(0, rootLength), *below);
+  if (!address) return;
   const platform::HttpResult got =
-      c.http.get(WebAddressOf(source), c.settings.DownloadLimits, [&hooks] { hooks.whileWaiting(); });
+      c.http.get(*address, c.settings.DownloadLimits, [&hooks] { hooks.whileWaiting(); });
   if (!got.ok || got.body.size() < kDownloadTooShort || got.body.size() == kDownloadDiscardedSize) return;
   ReplaceWholeFile(c.files, target, got.body);
 }
@@ -52,6 +50,12 @@ void SetStatus(FetchHooks& hooks, const char* text) {
 }
 
 }  // namespace
+
+std::optional<std::string> CachePathOf(const ContentSettings& s, std::string_view source) {
+  const std::optional<std::string_view> below = PartBelowRoot(source, RootLength(s));
+  if (!below) return std::nullopt;
+  return JoinCoursePath(s.CacheRoot, *below);
+}
 
 std::optional<std::string> FetchFile(ContentAccess& c, FetchHooks& hooks, const std::string& sourcePath) {
   const ContentSettings& s = c.settings;

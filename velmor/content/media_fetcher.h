@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "velmor/content/content_access.h"
 
@@ -12,6 +13,13 @@ namespace quenlory::velmor {
 // Downloads of these sizes are failures and are not written.
 inline constexpr std::size_t kDownloadTooShort = 2;         // fewer bytes than this
 inline constexpr std::size_t kDownloadDiscardedSize = 3243;
+
+// The cache path of a media path: its part below the media root put below
+// the cache root by the course path rule. What FetchFile gives and fills,
+// without fetching: where a step that reads a fetched file (the print of the
+// page on show) finds it, in every media mode. std::nullopt when the rule
+// refuses the part, or it is glued to the root.
+std::optional<std::string> CachePathOf(const ContentSettings& s, std::string_view source);
 
 // The cache path of a media path (the courseware's FetchTarget), after
 // bringing the file there unless a cached copy is used or Nodownload forbids

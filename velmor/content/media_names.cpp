@@ -1,5 +1,9 @@
 #include "velmor/content/media_names.h"
 
+#include <algorithm>
+
+#include "velmor/content/course_paths.h"
+
 namespace quenlory::velmor {
 
 namespace {
@@ -21,10 +25,10 @@ std::string ReplacePairs(std::string_view text, std::string_view pair, std::stri
 
 }  // namespace
 
-std::string WebAddressOf(std::string_view mediaPath) {
-  std::string address(mediaPath);
-  for (char& c : address)
-    if (c == '\\') c = '/';
+std::optional<std::string> WebAddressOf(std::string_view root, std::string_view below) {
+  root = root.substr(0, root.find_last_not_of("\\/") + 1);
+  std::optional<std::string> address = JoinCoursePath(root, below);
+  if (address) std::replace(address->begin(), address->end(), '\\', '/');
   return address;
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/failures.h"
 #include "common/text.h"
-#include "velmor/content/course_paths.h"
+#include "velmor/content/media_fetcher.h"
 #include "velmor/content/media_names.h"
 #include "velmor/shell/program_content.h"
 #include "velmor/content/whole_file.h"
@@ -29,9 +29,14 @@ std::optional<std::string> MakeSelfPrintingPage(const std::string& page) {
 void PrintPage(Program& p) {
   ProgramState& s = p.state;
   platform::FileSystem& fs = p.platform.files;
-  // The page's file below the cache's M1 by the rule the fetch took it by: a
-  // name the rule refuses is a copy that is missing.
-  const std::optional<std::string> copy = JoinCoursePath(s.CacheM1Folder, s.CurrentPageFile);
+  // The copy is where the fetch put the page on show, as OpenCurrentPage
+  // deciphers it: CacheM1Folder and the page's file name name it only in
+  // folder and pack mode (a web page path reads "http://host/cd/M1\x.s",
+  // whose name after the last "/" is "M1\x.s"). A path the rule refuses is
+  // a copy that is missing.
+  std::optional<std::string> copy;
+  if (s.CurrentPage >= 0 && static_cast<std::size_t>(s.CurrentPage) < s.PagePaths.size())
+    copy = CachePathOf(ContentSettingsOf(s), s.PagePaths[static_cast<std::size_t>(s.CurrentPage)]);
   if (copy) common::Step([&] { DecodePage(p, EncipheredPageOf(*copy), 0); });
   std::string page;
   common::Step([&] { page = fs.readFile(s.TempPage, kMaxPrintedPageBytes).value_or(""); });

@@ -9,9 +9,10 @@ namespace quenlory::velmor {
 
 struct Program;
 
-// The enciphered copy is CurrentPageFile below CacheM1Folder, taken by the
-// course path rule as the fetch takes a page: a name it refuses ("y\..\x.s")
-// prints nothing, as a missing copy does.
+// The enciphered copy is the cache path the fetch gives the page on show
+// (PagePaths(CurrentPage)), in folder, URL and pack mode alike: a path the
+// course path rule refuses ("y\..\x.s") prints nothing, as a missing copy
+// does. Nothing is fetched: the page on show was.
 void PrintPage(Program& p);
 
 // The self-printing variant of a page: the print script inserted before its

@@ -128,6 +128,9 @@ TEST_F(HostedCourseTest, ACourseServedByAWebServerIsDownloadedPageByPage) {
   std::vector<std::string> asked;
   for (const std::string& r : server.requests()) {
     EXPECT_EQ(r.substr(r.size() - 3), "200") << r;
+    // One slash between URLPath and the media path: "cd//M1" is another
+    // name to an object store.
+    EXPECT_EQ(r.find("//"), std::string::npos) << r;
     asked.push_back(r);
   }
   for (int page = 1; page <= state().PageCount; ++page) {

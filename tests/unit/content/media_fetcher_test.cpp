@@ -112,16 +112,43 @@ TEST_F(FetchTest, ADownloadShowsTheStatusSetsBusyAndLetsMessagesRun) {
   EXPECT_EQ(fakes.http.requests()[0].limits.maxBytes, velmor::kMediaDownloadLimits.maxBytes);
 }
 
-// A lesson page's media path is the media root and the manifest's path with
-// backslashes; the web address has slashes, the cache path backslashes.
-TEST_F(FetchTest, ADownloadAddressCarriesNoBackslash) {
-  useMedia(true, "http://127.0.0.1:8080/cd/");
-  fakes.http.respondBody("http://127.0.0.1:8080/cd//M1/l1p1.s", "page bytes");
-  const std::string target = velmor::FetchFile(program, "http://127.0.0.1:8080/cd/\\M1\\l1p1.s");
-  ASSERT_EQ(fakes.http.requests().size(), 1u);
-  EXPECT_EQ(fakes.http.requests()[0].url, "http://127.0.0.1:8080/cd//M1/l1p1.s");
-  EXPECT_EQ(target, "C:\\Quenlory\\M1\\l1p1.s");
-  EXPECT_EQ(readProgramFile("M1/l1p1.s"), "page bytes");
+// The address is the media root and the path below it joined by exactly one
+// "/", whether the root ends in one or not and however the path below begins
+// (a lesson page: the root and the manifest's "M1\\x.s" joined by the course
+// path rule; a picture: MediaImagesFolder, the root + "/Images", + "/" + the
+// name): servers that do not merge "//" (object stores, content delivery
+// networks) answer 404 to "cd//M1/x.s". The cache path keeps backslashes.
+TEST_F(FetchTest, ADownloadAddressJoinsTheRootWithOneSlashAndCarriesNoBackslash) {
+  struct Case {
+    const char* root;
+    const char* source;
+    const char* address;
+    const char* cached;  // below the program folder
+  } cases[] = {
+      {"http://127.0.0.1:8080/cd/", "http://127.0.0.1:8080/cd/M1\\l1p1.s", "http://127.0.0.1:8080/cd/M1/l1p1.s",
+       "M1/l1p1.s"},
+      {"http://127.0.0.1:8080/cd/", "http://127.0.0.1:8080/cd/\\M1\\l1p1.s", "http://127.0.0.1:8080/cd/M1/l1p1.s",
+       "M1/l1p1.s"},
+      {"http://127.0.0.1:8080/cd/", "http://127.0.0.1:8080/cd//Images/marhaban.jpg",
+       "http://127.0.0.1:8080/cd/Images/marhaban.jpg", "Images/marhaban.jpg"},
+      {"http://127.0.0.1:8080/cd", "http://127.0.0.1:8080/cd/Images/marhaban.jpg",
+       "http://127.0.0.1:8080/cd/Images/marhaban.jpg", "Images/marhaban.jpg"},
+      {"http://127.0.0.1:8080/cd", "http://127.0.0.1:8080/cd\\M1\\l1p1.s", "http://127.0.0.1:8080/cd/M1/l1p1.s",
+       "M1/l1p1.s"},
+      {"http://127.0.0.1:8080/", "http://127.0.0.1:8080//Sounds//a.wav", "http://127.0.0.1:8080/Sounds/a.wav",
+       "Sounds/a.wav"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    useMedia(true, c.root);
+    const std::size_t asked = fakes.http.requests().size();
+    fakes.http.respondBody(c.address, std::string("bytes of ") + c.cached);
+    velmor::FetchFile(program, c.source);
+    ASSERT_EQ(fakes.http.requests().size(), asked + 1);
+    EXPECT_EQ(fakes.http.requests().back().url, c.address);
+    EXPECT_EQ(readProgramFile(c.cached), std::string("bytes of ") + c.cached);
+    std::filesystem::remove(drive / ("Quenlory/" + std::string(c.cached)));
+  }
 }
 
 TEST_F(FetchTest, AFailedDownloadKeepsTheCachedCopy) {

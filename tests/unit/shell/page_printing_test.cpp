@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/unit/velmor_support/course_fixture.h"
+#include "tools/zuq/pack_writer.h"
 #include "velmor/shell/page_printing.h"
 
 namespace quenlory::testing {
@@ -67,16 +68,17 @@ TEST_F(PagePrintingTest, ThePrintedPageIsDecipheredAgainFromTheCachedCopy) {
   EXPECT_EQ(tempPage(), "<body>changed in the cache" + std::string(kPrintScript) + "</body>\r\n");
 }
 
-// The print takes the page's file below the cache's M1 by the rule the
-// fetch takes a page by: a name it refuses prints nothing, as a missing
-// copy does, also where a file lies at the place the name would reach.
-TEST_F(PagePrintingTest, ANameTheCoursePathRuleRefusesPrintsNothing) {
+// The print takes the page's file where the fetch put it, by the rule the
+// fetch takes a page by: a page path it refuses prints nothing, as a missing
+// copy does, also where a file lies at the place the path would reach.
+TEST_F(PagePrintingTest, APagePathTheCoursePathRuleRefusesPrintsNothing) {
   drive.write("outside/x.s", Enciphered("<html><body>outside</body></html>"));
-  drive.write("Quenlory/M1/.x.s", Enciphered("<html><body>hidden</body></html>"));
-  for (const char* name : {"y\\..\\..\\..\\outside\\x.s", "..\\..\\outside\\x.s", ".x.s", "C:\\outside\\x.s", ""}) {
-    SCOPED_TRACE(name);
+  drive.write("Quenlory/m1/.x.s", Enciphered("<html><body>hidden</body></html>"));
+  for (const char* path : {"C:\\CD\\M1\\..\\..\\outside\\x.s", "C:\\CD\\..\\outside\\x.s", "C:\\CD\\M1\\.x.s",
+                           "C:\\CD\\C:\\outside\\x.s", "C:\\CDM1\\l1_n1.s", ""}) {
+    SCOPED_TRACE(path);
     const std::size_t boxes = fakes.toolkit.messageBoxes().size();
-    program.state.CurrentPageFile = name;
+    program.state.PagePaths.at(static_cast<std::size_t>(program.state.CurrentPage)) = path;
     toolbar("print");
     ASSERT_EQ(fakes.toolkit.messageBoxes().size(), boxes + 1);
     EXPECT_EQ(fakes.toolkit.messageBoxes().back().text, "Can not print this page! Error no 2");
@@ -107,6 +109,56 @@ TEST_F(PagePrintingTest, APageWithoutABodyEndIsNotPrinted) {
     EXPECT_EQ(printNavigations(), 0u);
   }
 }
+
+// The print in each way the media reach the course: the media folder, a web
+// server (the page downloaded into the program folder) and the pack
+// archives (the page extracted into the temporary cache).
+enum class MediaMode { Folder, Url, Pack };
+
+class PrintInEveryMediaModeTest : public CourseTest, public ::testing::WithParamInterface<MediaMode> {
+ protected:
+  static constexpr const char* kServed = "http://127.0.0.1:8080/cd/";
+  void SetUp() override {
+    switch (GetParam()) {
+      case MediaMode::Folder:
+        break;
+      case MediaMode::Url:
+        writeSettings("URLPath=" + std::string(kServed) + "\r\n");
+        for (const auto& [name, html] : pages()) fakes.http.respondBody(kServed + std::string("M1/") + name, Enciphered(html));
+        break;
+      case MediaMode::Pack: {
+        writeSettings("RealMode=false\r\n");
+        std::vector<zuq::PackMember> members;
+        for (const auto& [name, html] : pages()) members.push_back({name, Enciphered(html)});
+        writeProgramFile("Data/M", zuq::BuildPack(members, {.shift = 77}));
+        break;
+      }
+    }
+    openFirstPage();
+    fakes.toolkit.advance(300);  // the displayed page's cleanup
+    ASSERT_EQ(program.Form1->lblStatus.caption.get(), "");
+  }
+  static std::vector<std::pair<std::string, std::string>> pages() {
+    return {{"l1_n1.s", kPage1}, {"l1_p2.s", kPage2}, {"l1_q3.s", kPage3}};
+  }
+};
+
+TEST_P(PrintInEveryMediaModeTest, PrintsThePageOnShowFromWhereItWasFetched) {
+  const std::size_t asked = fakes.http.requests().size();
+  toolbar("print");
+
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  ASSERT_TRUE(tempPageExists());
+  EXPECT_EQ(tempPage(), "<html><body>One <img src=\"/voice2.gif\">" + std::string(kPrintScript) + "</body></html>\r\n");
+  EXPECT_EQ(fakes.toolkit.navigations(program.Form1->WB5), std::vector<std::string>{kTempPage});
+  EXPECT_EQ(fakes.http.requests().size(), asked) << "the page on show is not fetched again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PrintInEveryMediaModeTest,
+                         ::testing::Values(MediaMode::Folder, MediaMode::Url, MediaMode::Pack),
+                         [](const ::testing::TestParamInfo<MediaMode>& p) {
+                           return p.param == MediaMode::Folder ? "Folder" : p.param == MediaMode::Url ? "Url" : "Pack";
+                         });
 
 }  // namespace
 }  // namespace quenlory::testing

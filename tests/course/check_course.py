@@ -4,7 +4,10 @@ names an enciphered page that exists, each lesson mixes the page kinds and
 markers, every page source has one body end tag, fits Windows-1256 and marks
 each run of Arabic text with its direction and has a picture in every row
 of its word tables, every word link of a page resolves to its word or
-sentence file, picture, sound and Turkish definition, every picture of the
+sentence file, picture, sound and Turkish definition, shows a card a
+learner can read (no word type holding "<", no word link on a wide page,
+where the card is hidden, a pair's tail a sentence so that the head's card
+and picture stay together), every picture of the
 course is a colour picture, and every movie is well-formed SVG with the
 buttons its window listens to. Each exercise page parses, as the
 courseware's board reads it, to the kind and item count its declaring link
@@ -188,11 +191,14 @@ def check_link(cd, page, name, seen):
         if len(fields) < 5 or not fields[4]:
             fault(f"{page}: {name}: sentence Exp/{base} has no translation in field 4")
         return
-    if len(fields) < 12:
+    if len(fields) != 12:
         fault(f"{page}: {name}: Exp/{base} has {len(fields)} fields, not 12")
         return
+    if page in seen["wide"]:
+        fault(f"{page}: {name}: a word link on a wide page, where the card is hidden")
     seen["kinds"].add(fields[11])
-    seen["type<"] |= "<" in fields[1]
+    if "<" in fields[1]:
+        fault(f"{page}: {name}: Exp/{base} has a word type holding '<', which leaves the card empty")
     seen["words"].add(base)
     if not os.path.isfile(os.path.join(cd, "Images", base + ".jpg")) and base not in NO_PICTURE:
         fault(f"{page}: {name}: no picture Images/{base}.jpg")
@@ -205,7 +211,9 @@ def check_link(cd, page, name, seen):
 
 
 def check_words(src, cd):
-    seen = {"kinds": set(), "type<": False, "words": set(), "sentence": False, "pair": False}
+    course = tomllib.load(open(os.path.join(src, "course.toml"), "rb"))
+    wide = {p["page"] for lesson in course["lessons"] for p in lesson["pages"] if p["kind"] == 1}
+    seen = {"kinds": set(), "words": set(), "sentence": False, "pair": False, "wide": wide}
     for name in sorted(os.listdir(os.path.join(src, "pages"))):
         if name == "Engindex.htm":
             continue
@@ -216,11 +224,14 @@ def check_words(src, cd):
                 head, tail = link.split(";", 1)
                 check_link(cd, name, head.strip(" "), seen)
                 check_link(cd, name, tail.strip(" "), seen)
+                if not word_name(tail.strip(" "), name)[1]:
+                    fault(f"{name}: {link}: the tail is a word, whose card would replace the head's beside "
+                          "the head's picture")
             else:
                 check_link(cd, name, link, seen)
     if not {"0", "1", "2", "3"} <= seen["kinds"]:
         fault(f"word links: kind codes {sorted(seen['kinds'])}, not every one of 0 to 3")
-    for what, there in (("a word type with <", seen["type<"]), ("a sentence on a _q page", seen["sentence"]),
+    for what, there in (("a sentence on a _q page", seen["sentence"]),
                         ("a pair link", seen["pair"]), ("a word without picture", NO_PICTURE & seen["words"]),
                         ("a word without sound", NO_SOUND & seen["words"])):
         if not there:

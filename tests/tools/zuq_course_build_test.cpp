@@ -109,6 +109,8 @@ TEST_F(ZuqCourseBuildTest, ErrorsNameTheFileLineAndFieldAndLeaveTheCdAsItWas) {
        "pages/l1p1.htm:2: text: '✓' cannot be written in Windows-1256"},
       {"link without a row", [](T& t) { t.replace("pages/l1p1.htm", "href=\"kataba\"", "href=\"qalam\""); },
        "pages/l1p1.htm:2: href: 'qalam' links qalam, which has no row in words.tsv or sentences.tsv"},
+      {"definition holding a ';'", [](T& t) { t.replace("words.tsv", "He wrote", "He wrote; in the past"); },
+       "words.tsv:3: definition: a ';' would split the word file's fields"},
       {"kind code and forms disagree", [](T& t) { t.replace("words.tsv", "He wrote\t1", "He wrote\t0"); },
        "words.tsv:3: past: a verb's form, but the kind code 0 is a noun's"},
       {"manifest naming a missing page", [](T& t) { t.replace("course.toml", "l1_q2.htm", "l1_q9.htm"); },

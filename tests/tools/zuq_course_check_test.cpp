@@ -122,6 +122,11 @@ TEST_F(ZuqCourseCheckTest, EachFaultOfABrokenCopyIsNamed) {
        "Exp/kitab: picture: no Images/kitab.jpg"},
       {"missing sound", [](T&, const std::string& cd) { fs::remove(cd + "/Sounds/kitab.wav"); },
        "Exp/kitab: sound: no Sounds/kitab.wav"},
+      {"word file with a ';' inside a field",
+       [](T&, const std::string& cd) {
+         std::ofstream(cd + "/Exp/kitab", std::ios::binary) << "[ZuQ]\r\nx;y;;;;;;;;;A book; my book;0\r\n";
+       },
+       "Exp/kitab: fields: 13 fields, the card reads 12: a ';' inside a field moves the fields after it"},
       {"sentence without translation",
        [](T&, const std::string& cd) { std::ofstream(cd + "/Exp/l2_s1", std::ios::binary) << "[ZuQ]\r\n;;;;\r\n"; },
        "Exp/l2_s1: field 4: the sentence has no translation"},

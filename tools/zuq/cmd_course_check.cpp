@@ -399,9 +399,15 @@ class CourseCheck {
       return;
     }
     // Any kind code reads (one the card does not know shows no form rows),
-    // and missing fields read as empty: only a card without its headword is
-    // a fault here.
-    if (velmor::FieldOf(velmor::SplitFields(lines[1]), 0).empty()) problem(expFile, "field 0", "no headword");
+    // and missing fields read as empty: a card without its headword is a
+    // fault, and so is a field past the kind code, where a ";" inside a
+    // field has moved the definition and the kind code.
+    const std::vector<std::string> fields = velmor::SplitFields(lines[1]);
+    if (velmor::FieldOf(fields, 0).empty()) problem(expFile, "field 0", "no headword");
+    if (fields.size() > velmor::kWordFieldCount)
+      problem(expFile, "fields",
+              std::to_string(fields.size()) + " fields, the card reads " + std::to_string(velmor::kWordFieldCount) +
+                  ": a ';' inside a field moves the fields after it");
     expectMedia(expFile, "Images/" + word.base + ".jpg", "picture");
     for (const std::string& lang : languages_) {
       if (common::EqualsNoCase(lang, "Eng")) continue;

@@ -293,7 +293,9 @@ void ReadWords(CourseSource& c, std::vector<SourceError>& errors) {
     if (!seen.insert(w.name).second) errors.push_back({file, w.line, "name", "'" + w.name + "' has a row already"});
     for (std::size_t i = 0; i < fields.size(); ++i) {
       w.fields.push_back(Cell(row, fields[i]));
-      if (i + 1 < fields.size() && w.fields.back().find(';') != std::string::npos && kWordColumns[i] != "definition")
+      // The word file has no quoting: a ";" in any field, the definition's
+      // too, would move every field after it.
+      if (w.fields.back().find(';') != std::string::npos)
         errors.push_back({file, w.line, kWordColumns[i], "a ';' would split the word file's fields"});
     }
     if (w.fields[0].empty()) errors.push_back({file, w.line, "headword", "empty"});

@@ -18,6 +18,8 @@ namespace quenlory::velmor {
 
 // The first line of a word or sentence file.
 inline constexpr std::string_view kWordFileHeader = "[ZuQ]";
+// The fields of a word file's second line: headword (0) to kind code (11).
+inline constexpr std::size_t kWordFieldCount = 12;
 // No more than this is read of a word, sentence or translation file.
 inline constexpr std::size_t kMaxWordFileBytes = 64 * 1024;
 

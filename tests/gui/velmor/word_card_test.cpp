@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <QTest>
 #include <QWebEngineView>
@@ -66,11 +68,17 @@ TEST_F(WordCardGuiTest, AClickedWordShowsItsCardAndSpeaksASentenceShowsItsTransl
   EXPECT_GT(PixelsUnlike(WidgetOf(lesson().Label2)->grab().toImage(), Qt::white), 100);
   EXPECT_FALSE(lesson().WB1.lastNavigation().ends_with("akh")) << "the browser did not follow the link";
 
-  // Father and mother: the father's picture with the mother's card and sound.
-  clickWord("ab;umm");
-  ASSERT_TRUE(WaitUntil([&] { return lesson().Label2.caption.get() == Shaped("أم"); }, kPageTimeoutMs));
+  // Father and mother: the head's card and picture stay, the tail (the
+  // pair as a sentence) speaks and shows its translation.
+  clickWord("ab;s_ab_umm");
+  ASSERT_TRUE(WaitUntil([&] { return program->Form5.loaded() && visible(program->Form5->window); }, kPageTimeoutMs));
+  EXPECT_EQ(program->Form5->Label1.caption.get(), "The father and the mother: the parents.");
+  EXPECT_EQ(lesson().Label2.caption.get(), Shaped("أب"));
+  EXPECT_EQ(lesson().Label13.caption.get(), "Father");
   EXPECT_EQ(lesson().Image1.picture.get(), "C:\\Quenlory\\Images\\ab.jpg");
-  EXPECT_EQ(soundPlayed(), demoSound("umm"));
+  EXPECT_EQ(soundPlayed(), demoSound("ab_umm"));
+  QTest::qWait(300);
+  Screenshot(lesson().window, "velmor_word_card_pair");
 
   // A sentence of the question page: the popup over the page's lower left.
   nextPage(3);
@@ -124,16 +132,24 @@ INSTANTIATE_TEST_SUITE_P(Modes, TurkishCard, ::testing::Values(true, false),
                            return std::string(mode.param ? "folder_mode" : "pack_mode");
                          });
 
-// A word clicked on one page, then a page step to a page with the card: the
+// A page step: "left" the next page, "right" the previous one, and the page
+// it reaches.
+struct PageStep {
+  const char* direction;
+  int page;
+};
+
+// A word clicked on one page, then page steps to a page with the card: the
 // new page's card shows nothing of that word, its picture included.
 struct StaleWordCase {
   const char* name;
   const char* lesson;
+  std::vector<PageStep> before;  // from the lesson's second page to the word's
   const char* word;
   const char* picture;
-  const char* step;  // "left": the next page, "right": the previous one
-  int pageAfter;
+  std::vector<PageStep> after;   // to a page with the card
 };
+void PrintTo(const StaleWordCase& c, std::ostream* os) { *os << c.name; }
 
 class StaleWordPicture : public WordCardGuiTest, public ::testing::WithParamInterface<StaleWordCase> {};
 
@@ -143,11 +159,12 @@ TEST_P(StaleWordPicture, TheNextCardPageShowsNoPictureOfTheWord) {
   program = course.start();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window)));
   openSecondPage(c.lesson);
+  for (const PageStep& step : c.before) stepPage(step.direction, step.page);
   clickWord(c.word);
   ASSERT_TRUE(WaitUntil([&] { return lesson().Image1.picture.get() == c.picture; }, kPageTimeoutMs))
       << lesson().Image1.picture.get();
 
-  stepPage(c.step, c.pageAfter);
+  for (const PageStep& step : c.after) stepPage(step.direction, step.page);
   ASSERT_TRUE(lesson().Image1.visible.get()) << "the page shows the card";
   QTest::qWait(300);
   Screenshot(lesson().window, std::string("velmor_card_after_") + c.name);
@@ -160,8 +177,11 @@ TEST_P(StaleWordPicture, TheNextCardPageShowsNoPictureOfTheWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, StaleWordPicture,
-    ::testing::Values(StaleWordCase{"card_page", "le1", "marhaban", "C:\\Quenlory\\Images\\marhaban.jpg", "left", 3},
-                      StaleWordCase{"wide_page", "le3", "qitta", "C:\\Quenlory\\Images\\qitta.jpg", "right", 1}),
+    ::testing::Values(StaleWordCase{"card_page", "le1", {}, "marhaban", "C:\\Quenlory\\Images\\marhaban.jpg",
+                                    {{"left", 3}}},
+                      // The card hidden on the wide page between: its picture still goes.
+                      StaleWordCase{"across_a_wide_page", "le3", {{"right", 1}}, "qitta",
+                                    "C:\\Quenlory\\Images\\qitta.jpg", {{"left", 2}, {"left", 3}}}),
     [](const ::testing::TestParamInfo<StaleWordCase>& shown) { return std::string(shown.param.name); });
 
 }  // namespace

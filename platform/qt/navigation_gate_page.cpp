@@ -1,12 +1,14 @@
 #include "platform/qt/navigation_gate_page.h"
 
+#include "platform/qt/page_reach_guard.h"
+
 namespace quenlory::qt {
 
 bool SameAddress(const QUrl& a, const QUrl& b) {
   return a.matches(b, QUrl::StripTrailingSlash | QUrl::NormalizePathSegments);
 }
 
-NavigationGatePage::NavigationGatePage(QObject* parent) : QWebEnginePage(parent) {}
+NavigationGatePage::NavigationGatePage(QObject* parent) : QWebEnginePage(parent) { GuardPage(*this); }
 
 void NavigationGatePage::allowOnce(const QUrl& url) { allowed_ = url; }
 
@@ -21,6 +23,8 @@ bool NavigationGatePage::acceptNavigationRequest(const QUrl& url, NavigationType
   emit navigationRequested(url);
   return false;
 }
+
+QStringList NavigationGatePage::chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) { return {}; }
 
 QWebEnginePage* NavigationGatePage::createWindow(WebWindowType) {
   // The new window's page only passes its first request on.

@@ -4,6 +4,7 @@
 #include "velmor/content/pack_archive.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/content/temp_cache.h"
+#include "velmor/shell/course_reach.h"
 #include "velmor/shell/program.h"
 
 namespace quenlory::velmor {
@@ -109,6 +110,7 @@ void DeriveCachePaths(ProgramState& s) {
 void PrepareTempFolder(Program& p) {
   ProgramState& s = p.state;
   DeriveCachePaths(s);
+  TellPageReach(p);
   CreateCacheFolders(p.platform.files, s.RealMode,
                      {.images = s.CacheImagesFolder,
                       .sounds = s.CacheSoundsFolder,

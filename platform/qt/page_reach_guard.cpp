@@ -72,6 +72,9 @@ void GuardSettings(QWebEngineSettings& settings) {
   settings.setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
   settings.setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
   settings.setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
+  // No window shows a page's icon.
+  settings.setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+  settings.setAttribute(QWebEngineSettings::TouchIconsEnabled, false);
   settings.setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
 }
 

@@ -15,7 +15,11 @@ void NavigationGatePage::allowOnce(const QUrl& url) { allowed_ = url; }
 bool NavigationGatePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
   // Frames inside a page and a server's redirects belong to a navigation
   // that was already let through.
-  if (!isMainFrame || type == NavigationTypeRedirect) return true;
+  if (!isMainFrame) return true;
+  if (type == NavigationTypeRedirect) {
+    emit redirected(url);
+    return true;
+  }
   if (!allowed_.isEmpty() && SameAddress(url, allowed_)) {
     allowed_.clear();
     return true;

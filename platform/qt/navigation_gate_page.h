@@ -24,6 +24,8 @@ class NavigationGatePage final : public QWebEnginePage {
 
  signals:
   void navigationRequested(const QUrl& url);
+  // A main-frame load let through is sent on by its server to `url`.
+  void redirected(const QUrl& url);
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;

@@ -60,6 +60,10 @@ void GuardSettings(QWebEngineSettings& settings) {
   settings.setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
   settings.setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
   settings.setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+  // A local page reaches no web address at all (a course's pages are local
+  // files). Local files it does reach, its pictures and style sheet among
+  // them (without LocalContentCanAccessFileUrls it shows none): the
+  // interceptor bounds which.
   settings.setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
   settings.setAttribute(QWebEngineSettings::PluginsEnabled, false);
   settings.setAttribute(QWebEngineSettings::PdfViewerEnabled, false);

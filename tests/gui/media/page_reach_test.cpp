@@ -1,7 +1,15 @@
 // The web engine's guard on a page's reach: a hostile page in a browser
 // whose handler lets every navigation through, against two web servers on
 // 127.0.0.1, one of them the page's site and one another host.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
+#include <thread>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -22,6 +30,58 @@ namespace quenlory::testing {
 namespace {
 
 constexpr char kSecret[] = "the learner's own words";
+
+// A web server on 127.0.0.1 that answers every request with a redirect to
+// `target`, and counts what it answered.
+class RedirectServer {
+ public:
+  explicit RedirectServer(std::string target) : target_(std::move(target)) {
+    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(socket_, 8) != 0 || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      return;
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~RedirectServer() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (socket_ >= 0) ::close(socket_);
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  int answered() const { return answered_; }
+
+ private:
+  void serve() {
+    while (!stop_) {
+      pollfd waiting{socket_, POLLIN, 0};
+      if (::poll(&waiting, 1, 50) <= 0) continue;
+      const int client = ::accept(socket_, nullptr, nullptr);
+      if (client < 0) continue;
+      std::string request;
+      char buffer[1024];
+      ssize_t got = 0;
+      while (request.find("\r\n\r\n") == std::string::npos && (got = ::recv(client, buffer, sizeof buffer, 0)) > 0)
+        request.append(buffer, static_cast<std::size_t>(got));
+      const std::string answer = "HTTP/1.1 302 Found\r\nLocation: " + target_ +
+                                 "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+      ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+      ::close(client);
+      ++answered_;
+    }
+  }
+
+  std::string target_;
+  int socket_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> answered_{0};
+  std::thread thread_;
+};
 
 class PageReachTest : public MediaTest {
  protected:
@@ -123,6 +183,25 @@ TEST_F(PageReachTest, APageOfTheSiteReachesItsSite) {
   EXPECT_GT(widths.toList()[0].toInt(), 0);
   EXPECT_EQ(widths.toList()[1].toInt(), 0);
   EXPECT_EQ(courseSite.requests(), (std::vector<std::string>{"GET /cd/site.htm 200", "GET /cd/picture.jpg 200"}));
+  EXPECT_EQ(other.requests(), std::vector<std::string>{});
+}
+
+// A server in reach that sends the page on to another host: the redirect
+// goes nowhere.
+TEST_F(PageReachTest, ARedirectOutOfReachIsRefused) {
+  ASSERT_TRUE(other.running());
+  RedirectServer away(other.url() + "page.htm");
+  qt::SetPageReach({.folders = {"C:\\media"}, .sites = {away.url()}}, files);
+  ui::Browser& wb = addBrowser("WB1", 0, 0, 400, 300);
+  std::vector<std::string> events;
+  wb.onDownloadComplete = [&] { events.push_back("download"); };
+  wb.onDocumentComplete = [&](const std::string& url) { events.push_back("document " + url); };
+  wb.navigate2(away.url() + "go");
+  // The load let through ends, as a failed one.
+  ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
+  QTest::qWait(300);
+  EXPECT_GE(away.answered(), 1);
+  EXPECT_EQ(events, std::vector<std::string>{"download"});
   EXPECT_EQ(other.requests(), std::vector<std::string>{});
 }
 

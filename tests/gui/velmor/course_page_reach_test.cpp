@@ -81,6 +81,8 @@ TEST_F(CoursePageReachTest, AHostileIndexPageReadsNothingAndNothingLeaves) {
         return !found.isEmpty();
       },
       kPageTimeoutMs);
+  QTest::qWait(1500);  // for the page's last step, and anything on its way, to arrive
+  for (const std::string& r : other.requests()) std::cout << "the other host heard: " << r.substr(0, 300) << "\n";
   ASSERT_FALSE(found.isEmpty()) << "the page's script did not finish";
   std::cout << "the page found: " << QJsonDocument(found).toJson(QJsonDocument::Compact).toStdString() << "\n";
   for (auto it = found.begin(); it != found.end(); ++it) {
@@ -96,7 +98,6 @@ TEST_F(CoursePageReachTest, AHostileIndexPageReadsNothingAndNothingLeaves) {
   // Then the page goes to a ".dll" address on the other host with what it
   // read: no movie of the course's, so a link like any other, which names
   // no lesson; the index stays.
-  QTest::qWait(1500);
   EXPECT_EQ(other.requests(), std::vector<std::string>{});
   EXPECT_EQ(courseSite.requests(), std::vector<std::string>{});
   EXPECT_TRUE(visible(index.window));

@@ -14,7 +14,8 @@ void NavigationGatePage::allowOnce(const QUrl& url) { allowed_ = url; }
 
 bool NavigationGatePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
   // Frames inside a page and a server's redirects belong to a navigation
-  // that was already let through.
+  // that was already let through (the reach still bounds where they go); a
+  // redirect is told, as the load then ends under its new address.
   if (!isMainFrame) return true;
   if (type == NavigationTypeRedirect) {
     emit redirected(url);

@@ -205,6 +205,29 @@ TEST_F(PageReachTest, ARedirectOutOfReachIsRefused) {
   EXPECT_EQ(other.requests(), std::vector<std::string>{});
 }
 
+// Every permission a page asks for is denied at once: no prompt waits.
+TEST_F(PageReachTest, APageIsDeniedEveryPermission) {
+  qt::SetPageReach({.folders = {"C:\\media"}}, files);
+  driveC.write("media/pages/asks.htm", R"html(<html><body><script>
+const r = {};
+const asked = [
+  navigator.mediaDevices.getUserMedia({audio: true, video: true}).then(() => "granted", e => "denied")
+      .then(v => { r.camera = v; }),
+  new Promise(done => navigator.geolocation.getCurrentPosition(() => done("granted"), () => done("denied")))
+      .then(v => { r.location = v; }),
+  Notification.requestPermission().then(v => { r.notifications = v == "granted" ? "granted" : "denied"; }),
+  navigator.clipboard.readText().then(() => "granted", () => "denied").then(v => { r.clipboard = v; }),
+];
+Promise.all(asked).then(() => { window.results = JSON.stringify(r); });
+</script></body></html>)html");
+  ui::Browser& wb = addBrowser("WB1", 0, 0, 400, 300);
+  wb.navigate2("C:\\media\\pages\\asks.htm");
+  const QJsonObject found = results(wb);
+  ASSERT_FALSE(found.isEmpty()) << "a permission is still waiting";
+  for (const char* what : {"camera", "location", "notifications", "clipboard"})
+    EXPECT_EQ(found[what].toString(), "denied") << what;
+}
+
 TEST_F(PageReachTest, BeforeAnyReachIsToldNothingLoads) {
   qt::SetPageReach({}, files);
   ui::Browser& wb = addBrowser("WB1", 0, 0, 400, 300);

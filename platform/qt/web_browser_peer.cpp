@@ -69,10 +69,7 @@ void WebBrowserPeer::showPageWhenSeen() {
 }
 
 bool WebBrowserPeer::eventFilter(QObject* watched, QEvent* event) {
-  // Asked first: a view whose destruction has reached its QWidget part is no
-  // view any more (its events go on), and is not to be touched as one.
-  const auto* view = qobject_cast<QWebEngineView*>(watched);
-  if (!view || view != view_ || (event->type() != QEvent::Show && event->type() != QEvent::Hide))
+  if (watched != view_ || (event->type() != QEvent::Show && event->type() != QEvent::Hide))
     return QObject::eventFilter(watched, event);
   if (event->type() == QEvent::Show) showPageWhenSeen();
   // Without a page the view would make one of its own just to tell it.

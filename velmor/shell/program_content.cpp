@@ -110,13 +110,13 @@ void DeriveCachePaths(ProgramState& s) {
 void PrepareTempFolder(Program& p) {
   ProgramState& s = p.state;
   DeriveCachePaths(s);
-  TellPageReach(p);
   CreateCacheFolders(p.platform.files, s.RealMode,
                      {.images = s.CacheImagesFolder,
                       .sounds = s.CacheSoundsFolder,
                       .exp = s.CacheExpFolder,
                       .lang = s.CacheLangFolder,
                       .m1 = s.CacheM1Folder});
+  TellPageReach(p);
 }
 
 void ClearFile(Program& p, bool RemoveAll, ui::SoundPlayer& mp1) { ClearFile(p.platform.files, RemoveAll, mp1); }

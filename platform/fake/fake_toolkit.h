@@ -45,6 +45,8 @@ class FakeToolkit final : public ui::Toolkit {
   int textBlockHeightPixels(const ui::FontSpec& font, const std::string& text, int wrapWidthPixels) override;
   void endProgram() override { endRequested_ = true; }
   platform::FileSystem& fileSystem() override { return files_; }
+  // Recorded: the reach is what the program told last.
+  void setPageReach(const ui::PageReach& reach) override { pageReach_ = reach; }
 
   // --- Time ---
   FakeClock& clock() { return clock_; }
@@ -114,6 +116,10 @@ class FakeToolkit final : public ui::Toolkit {
   const std::vector<std::string>& navigations(const ui::Browser& browser) const;
   const std::vector<std::string>& documents(const ui::Browser& browser) const;
 
+  // The places the program told its browsers' pages they may reach; nothing
+  // until it told any.
+  const std::optional<ui::PageReach>& pageReach() const { return pageReach_; }
+
   // --- Movies ---
   int playCount(const ui::Movie& movie) const;
   // Overrides the ready state; std::nullopt makes it unreadable.
@@ -179,6 +185,7 @@ class FakeToolkit final : public ui::Toolkit {
   std::vector<ui::MousePointer> pointers_;
   std::vector<SoundCall> soundCalls_;
   bool endRequested_ = false;
+  std::optional<ui::PageReach> pageReach_;
   const ui::Control* dragging_ = nullptr;  // the source of the drag under way
   bool dropNow_ = false;                   // drag(End) was called
   int charWidth_ = 8;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/api/ui/controls.h"
+#include "platform/api/ui/page_reach.h"
 #include "platform/qt/control_host.h"
 
 namespace quenlory::qt {
@@ -21,6 +22,9 @@ struct MediaBackend {
   std::unique_ptr<ui::BrowserPeer> (*browser)(ui::Browser&, ControlHost&) = nullptr;
   std::unique_ptr<ui::MoviePeer> (*movie)(ui::Movie&, ControlHost&) = nullptr;
   std::unique_ptr<ui::SoundPeer> (*sound)(ui::SoundPlayer&, ControlHost&) = nullptr;
+  // Where the browsers' pages may load from (Toolkit::setPageReach), the
+  // folders resolved through the file system; nothing when null.
+  void (*pageReach)(const ui::PageReach&, platform::FileSystem&) = nullptr;
 };
 
 }  // namespace quenlory::qt

@@ -4,6 +4,8 @@
 // calls allowOnce and loads it again. Deciding later, outside the engine's
 // callback, leaves the deciding code free to run a modal window (a nested
 // event loop), which the engine does not take from inside its callback.
+// Whatever the page then asks for stays inside its reach (page_reach_guard.h);
+// it opens no file chooser.
 #pragma once
 
 #include <QUrl>
@@ -22,11 +24,15 @@ class NavigationGatePage final : public QWebEnginePage {
 
  signals:
   void navigationRequested(const QUrl& url);
+  // A main-frame load let through is sent on by its server to `url`.
+  void redirected(const QUrl& url);
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
   // A link to a new window asks like any other; allowed, it opens here.
   QWebEnginePage* createWindow(WebWindowType type) override;
+  // A page is shown no file of the learner's.
+  QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles, const QStringList& acceptedMimeTypes) override;
 
  private:
   QUrl allowed_;

@@ -68,6 +68,10 @@ void QtToolkit::endProgram() {
   QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
+void QtToolkit::setPageReach(const ui::PageReach& reach) {
+  if (media_.pageReach) media_.pageReach(reach, files_);
+}
+
 void QtToolkit::windowClosedByUser() {
   const bool anyShown = std::any_of(windows_.begin(), windows_.end(), [](const QtWindowPeer* w) {
     return w->widget() && w->widget()->isVisible();

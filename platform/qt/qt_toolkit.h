@@ -34,6 +34,8 @@ class QtToolkit final : public ui::Toolkit {
   // started (QtRuntime::exec) does not start.
   void endProgram() override;
   platform::FileSystem& fileSystem() override { return files_; }
+  // Handed to the media backend, whose browsers' pages it bounds.
+  void setPageReach(const ui::PageReach& reach) override;
 
   QtDisplay& display() const { return display_; }
   const MediaBackend& media() const { return media_; }

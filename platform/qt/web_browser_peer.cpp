@@ -45,6 +45,9 @@ void WebBrowserPeer::makePage() {
   new PagePrinter(*page_, *view_);
   connect(page_, &NavigationGatePage::navigationRequested, this,
           [this](const QUrl& url) { ask({url, ReportedAddress(url, host_.fileSystem())}); });
+  connect(page_, &NavigationGatePage::redirected, this, [this](const QUrl& url) {
+    if (loading_) loading_->reported = url;
+  });
   connect(page_, &QWebEnginePage::loadingChanged, this, &WebBrowserPeer::loadingChanged);
   if (inSight()) view_->setPage(page_);
 }
@@ -177,13 +180,13 @@ void WebBrowserPeer::load(const Request& request) {
     ui::Raise(browser_.onDownloadComplete);
     return;
   }
-  loading_ = Loading{request, kLoadRetries};
+  loading_ = Loading{request, kLoadRetries, request.url};
   page_->allowOnce(request.url);
   page_->load(request.url);
 }
 
 void WebBrowserPeer::loadingChanged(const QWebEngineLoadingInfo& info) {
-  if (!loading_ || !SameAddress(info.url(), loading_->request.url)) return;
+  if (!loading_ || !SameAddress(info.url(), loading_->reported)) return;
   // A refused request reports that it started and, at times, late, that it
   // was aborted; the engine may then count the load let through as the same
   // one, report just its end, or drop it with the refused one.

@@ -75,6 +75,7 @@ class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
   struct Loading {
     Request request;
     int retriesLeft;
+    QUrl reported;  // the address the engine reports the load under: the request's, or where a server sent it
   };
   std::optional<Loading> loading_;  // let through, not finished yet
   DrawingHold pageHold_;            // the window's repaint, while it waits for its new page

@@ -10,6 +10,7 @@
 
 #include "platform/qt/heap_trim.h"
 #include "platform/qt/media_peers.h"
+#include "platform/qt/page_reach_guard.h"
 #include "platform/qt/qt_environment.h"
 
 namespace quenlory::qt {
@@ -56,7 +57,11 @@ void PrepareWebEngine() {
 }
 
 MediaBackend QtMediaBackend() {
-  return {.beforeApplication = PrepareWebEngine, .browser = MakeBrowserPeer, .movie = MakeMoviePeer, .sound = MakeSoundPeer};
+  return {.beforeApplication = PrepareWebEngine,
+          .browser = MakeBrowserPeer,
+          .movie = MakeMoviePeer,
+          .sound = MakeSoundPeer,
+          .pageReach = SetPageReach};
 }
 
 }  // namespace quenlory::qt

@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
   // The course fonts as this build lays them out on the demo CD.
   qt::AddFontFolder(files, files.windowsPath(QUENLORY_COURSE_FONTS_DIR));
   const std::string data = files.windowsPath(QUENLORY_GALLERY_DATA);
+  // Its pages reach their own folder only, as the courseware's reach theirs.
+  tk.setPageReach({.folders = {data}});
 
   std::optional<gallery::GalleryWindow> galleryWindow;
   std::optional<gallery::CoursewareSet> coursewareSet;

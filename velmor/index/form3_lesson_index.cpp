@@ -12,6 +12,7 @@
 #include "velmor/index/lesson_manifest.h"
 #include "velmor/index/temp_page_cleanup.h"
 #include "velmor/shell/companion_flags.h"
+#include "velmor/shell/course_reach.h"
 #include "velmor/shell/lesson_pages.h"
 #include "velmor/shell/product_captions.h"
 #include "velmor/shell/program.h"
@@ -119,7 +120,7 @@ void Form3::unload() { program_.state.IndexWindowLoaded = false; }
 
 void Form3::WB1_BeforeNavigate2(const std::string& url, bool& cancel) {
   const std::string address = common::ToLowerAscii(url);
-  if (address.find(".dll") != std::string::npos || address == "http:///") {
+  if (IsCourseMovieAddress(program_.state, url) || address == "http:///") {
     cancel = false;
     return;
   }

@@ -4,6 +4,7 @@
 #include "velmor/content/pack_archive.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/content/temp_cache.h"
+#include "velmor/shell/course_reach.h"
 #include "velmor/shell/damaged_page.h"
 #include "velmor/shell/program.h"
 
@@ -127,6 +128,7 @@ void PrepareTempFolder(Program& p) {
                       .exp = s.CacheExpFolder,
                       .lang = s.CacheLangFolder,
                       .m1 = s.CacheM1Folder});
+  TellPageReach(p);
 }
 
 void ClearFile(Program& p, bool RemoveAll, ui::SoundPlayer& mp1) { ClearFile(p.platform.files, RemoveAll, mp1); }

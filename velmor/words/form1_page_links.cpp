@@ -1,6 +1,6 @@
 // Form1's page browser never follows a link: every navigation request comes
 // here, and only the program's own navigation to the deciphered page and
-// the movie files pass. A user's click goes on to fNameFactory.
+// the course's movie files pass. A user's click goes on to fNameFactory.
 #include <string>
 
 #include "common/failures.h"
@@ -9,6 +9,7 @@
 #include "velmor/content/course_paths.h"
 #include "velmor/content/media_names.h"
 #include "velmor/exercises/exercise_board.h"
+#include "velmor/shell/course_reach.h"
 #include "velmor/shell/form1_lesson_window.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_paths.h"
@@ -48,7 +49,7 @@ void Form1::WB1_BeforeNavigate2(const std::string& url, bool& cancel) {
     cancel = true;
     return;
   }
-  if (common::ContainsNoCase(url, ".dll")) {
+  if (IsCourseMovieAddress(s, url)) {
     cancel = false;
     return;
   }

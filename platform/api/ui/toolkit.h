@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/api/ui/page_reach.h"
 #include "platform/api/ui/window.h"
 
 namespace quenlory::platform {
@@ -41,6 +42,10 @@ class Toolkit {
   // The file system that Windows paths in captions, pictures, movies and
   // pages are resolved against.
   virtual platform::FileSystem& fileSystem() = 0;
+  // The places the pages of every browser may load from, from now on; told
+  // again whenever they change. Until a program tells them, a page reaches
+  // nothing at all.
+  virtual void setPageReach(const PageReach& reach) = 0;
 };
 
 }  // namespace quenlory::ui

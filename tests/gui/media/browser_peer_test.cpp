@@ -238,13 +238,22 @@ TEST_F(BrowserTest, QuickClicksThatAreLetThroughEndOnTheLinksDocument) {
   }
 }
 
+// A learner's click on a link to a new window asks like any other and opens
+// no window; a script's opens nothing at all.
 TEST_F(BrowserTest, ALinkToANewWindowAsksToo) {
   showPage();
   cancelNext = true;
-  view().page()->runJavaScript("document.getElementById('n').click()");
+  QWidget* input = view().focusProxy();
+  ASSERT_NE(input, nullptr);
+  QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(40, 240));
   ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
   EXPECT_EQ(events, (Events{"before C:\\media\\pages\\word2.htm"}));
   EXPECT_EQ(titleFromPage(), "Page one");
+
+  events.clear();
+  RunScriptAndWait("document.getElementById('n').click(); window.open('word1.htm')");
+  QTest::qWait(300);
+  EXPECT_EQ(events, Events{});
 }
 
 TEST_F(BrowserTest, AModalWindowFromBeforeNavigate2WorksFiveTimesInARow) {

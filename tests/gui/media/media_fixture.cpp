@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "platform/qt/media_peers.h"
+#include "platform/qt/page_reach_guard.h"
 
 namespace quenlory::testing {
 
@@ -24,6 +25,7 @@ QWidget* StandInHost::widgetOf(const ui::Control& control) const {
 
 MediaTest::MediaTest() {
   std::filesystem::copy(QUENLORY_GUI_TEST_DATA, driveC / "media", std::filesystem::copy_options::recursive);
+  qt::SetPageReach({.folders = {"C:\\media"}}, files);
   form.scaleMode = ui::ScaleMode::Pixels;
   root->resize(800, 600);
   root->show();

@@ -25,6 +25,7 @@ class MediaWindowTest : public ::testing::Test {
     movie.move(4800, 300, 3000, 1200);   // 320, 20, 200 x 80: the drawing's own size
     movie.movie = data + "movie.svg";
     movie.onFSCommand = [this](const std::string& command, const std::string&) { commands.push_back(command); };
+    GuiToolkit().setPageReach({.folders = {data}});
     ShowAndExpose(form);
   }
 

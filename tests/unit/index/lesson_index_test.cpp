@@ -60,7 +60,7 @@ TEST_F(LessonIndexTest, MovieFilesAndTheIndexPageItselfAreLetThrough) {
   startup();
   openIndex();
   for (const char* url : {"C:\\Quenlory\\Data\\New\\index.dll", "C:\\Quenlory\\Data\\MENU.DLL",
-                          "res://ieframe.Dll/navcancl.htm", "http:///", "HTTP:///", "file:///C:/Quenlory/m1/oop.htm",
+                          "c:\\cd\\Data\\Menu.Dll.htm", "http:///", "HTTP:///", "file:///C:/Quenlory/m1/oop.htm",
                           "file:///C:/Quenlory/m1/OOP.HTM#top"}) {
     EXPECT_FALSE(fakes.toolkit.clickLink(index().WB1, url)) << url;
   }
@@ -68,6 +68,20 @@ TEST_F(LessonIndexTest, MovieFilesAndTheIndexPageItselfAreLetThrough) {
   EXPECT_EQ(program.state.CurrentPage, 0);
   EXPECT_FALSE(program.Form1->window.visible());
   EXPECT_FALSE(index().Command1.visible.get());
+  EXPECT_TRUE(messages().empty());
+}
+
+// A ".dll" outside the course's reach is no movie of the course's: it is
+// cancelled and read as a lesson link, whose name names no lesson.
+TEST_F(LessonIndexTest, ADllOutsideTheCourseIsCancelledLikeAnyLink) {
+  startup();
+  openIndex();
+  for (const char* url : {"http://127.0.0.1:9/x.dll?d=root", "https://example.org/Menu.DLL", "file:///etc/x.dll",
+                          "Z:\\etc\\x.dll", "C:\\Quenlory\\..\\x.dll", "res://ieframe.Dll/navcancl.htm"}) {
+    EXPECT_TRUE(fakes.toolkit.clickLink(index().WB1, url)) << url;
+  }
+  EXPECT_EQ(program.state.PageCount, 0);
+  EXPECT_FALSE(program.Form1->window.visible());
   EXPECT_TRUE(messages().empty());
 }
 

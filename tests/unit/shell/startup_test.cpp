@@ -37,6 +37,7 @@ class WithoutMoviePlayer final : public ui::Toolkit {
   }
   void endProgram() override { toolkit_.endProgram(); }
   platform::FileSystem& fileSystem() override { return toolkit_.fileSystem(); }
+  void setPageReach(const ui::PageReach& reach) override { toolkit_.setPageReach(reach); }
 
  private:
   class Peer final : public ui::WindowPeer {

@@ -123,7 +123,10 @@ void CopyInstallFile(Installer& in, const RowCopy& row, const std::string& name,
   platform::FileSystem& fs = in.platform.files;
   const std::string to = row.target + "\\" + name;
   Step([&] {
-    if (AnyFileAt(fs, to)) ClearAndDelete(fs, to);
+    if (AnyFileAt(fs, to))
+      ClearAndDelete(fs, to);
+    else
+      fs.deleteFile(to);  // a link in the file's place goes, never what it names
   });
   ++count.done;
   ShowFileStatus(in,
@@ -146,8 +149,12 @@ void CopyInstallFolder(Installer& in, const RowCopy& row, CopyCount& count) {
     in.platform.toolkit.messageBox("Path not found: " + row.source, "Error");
     return;
   }
-  // A target that is no folder the installer may write into (a file, or a
-  // link to somewhere else) is left alone: nothing is written through it.
+  // A target that is no folder (a file, or a link to somewhere else) is
+  // replaced by one: nothing is written through it.
+  if (!fs.folderExists(row.target) && fs.deleteFile(row.target)) {
+    Log(in, "Replaced " + row.target + ", which was not a folder, by a folder");
+    Step([&] { fs.createFolder(row.target); });
+  }
   if (!fs.folderExists(row.target)) {
     Log(in, "Not installed: the files of " + row.source + ", since " + row.target + " is not a folder");
     return;

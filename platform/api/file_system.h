@@ -76,7 +76,8 @@ class FileSystem {
   virtual bool createFolder(const std::string& path) = 0;
   // Removes an empty folder.
   virtual bool removeFolder(const std::string& path) = 0;
-  // Deletes a file; fails on a read-only file, as Windows does.
+  // Deletes a file; fails on a read-only file, as Windows does. A path
+  // naming a symbolic link removes the link, never what it names.
   virtual bool deleteFile(const std::string& path) = 0;
   // Copies a file, replacing the destination unless it is read-only. The copy
   // is written beside the destination and renamed over it, so the destination

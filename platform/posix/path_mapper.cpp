@@ -90,7 +90,7 @@ std::optional<std::size_t> PathMapper::linkFreeDepth(char drive, const std::vect
   return depth;
 }
 
-std::optional<HostPath> PathMapper::resolve(std::string_view windowsPath) const {
+std::optional<HostPath> PathMapper::resolve(std::string_view windowsPath, bool lastMayBeLink) const {
   const auto parsed = ParseWindowsPath(windowsPath);
   if (!parsed) return std::nullopt;
   std::string root;
@@ -113,7 +113,8 @@ std::optional<HostPath> PathMapper::resolve(std::string_view windowsPath) const 
     std::string name = given;
     if (lookUp) {
       if (auto found = FindEntryNoCase(host.path, given)) {
-        if (found->link && linkFree && i >= *linkFree) return std::nullopt;
+        const bool last = i + 1 == parsed->components.size();
+        if (found->link && linkFree && i >= *linkFree && !(last && lastMayBeLink)) return std::nullopt;
         name = std::move(found->name);
       } else {
         lookUp = false;

@@ -38,7 +38,9 @@ class PathMapper {
   // as the components are looked up; the last one is opened without
   // following a link, so only a folder swapped for a link by another program
   // between the look-up and the use escapes it.
-  std::optional<HostPath> resolve(std::string_view windowsPath) const;
+  // With `lastMayBeLink`, the last component may be a link (named, never
+  // followed): the one use is removing that link itself.
+  std::optional<HostPath> resolve(std::string_view windowsPath, bool lastMayBeLink = false) const;
 
   // Below this folder (a course's root on drive Z: a CD, a media folder) no
   // link is followed; the folder itself may be reached through links. False

@@ -257,11 +257,13 @@ bool PosixFileSystem::removeFolder(const std::string& path) {
 }
 
 bool PosixFileSystem::deleteFile(const std::string& path) {
-  const auto host = paths_.resolve(path);
+  // A link is removed itself, never what it names (unlink follows none).
+  const auto host = paths_.resolve(path, true);
   struct stat st{};
-  if (!host || host->isDriveRoot() || !StatOf(host->path, st) || S_ISDIR(st.st_mode) || IsReadOnly(st) ||
-      unlink(host->path.c_str()) != 0)
-    return false;
+  if (!host || host->isDriveRoot() || lstat(host->path.c_str(), &st) != 0) return false;
+  const bool link = S_ISLNK(st.st_mode);
+  if (!link && (S_ISDIR(st.st_mode) || IsReadOnly(st))) return false;
+  if (unlink(host->path.c_str()) != 0) return false;
   attributes_.forget(*host);
   return true;
 }

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](auto& f) { return !f.replaceScratchFile(kThroughFolder, "x") && !f.replaceScratchFile(kLinkedFile, "x"); }},
         Operation{{"write"}, [](auto& f) { return !f.writeFile(kThroughFolder, "x") && !f.writeFile(kLinkedFile, "x"); }},
         Operation{{"write a new file"}, [](auto& f) { return !f.writeFile("C:\\Quenlory\\M1\\new.htm", "x"); }},
-        Operation{{"delete"}, [](auto& f) { return !f.deleteFile(kThroughFolder) && !f.deleteFile(kLinkedFile); }},
+        Operation{{"delete through a folder"}, [](auto& f) { return !f.deleteFile(kThroughFolder); }},
         Operation{{"attributes set"},
                   [](auto& f) { return !f.setAttributes(kThroughFolder, {true, true, true, false}); }},
         Operation{{"create a folder"}, [](auto& f) { return !f.createFolder("C:\\Quenlory\\M1\\sub"); }},
@@ -92,6 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
         Operation{{"rename out"}, [](auto& f) { return !f.rename(kThroughFolder, "C:\\Quenlory\\Data\\got.htm"); }},
         Operation{{"rename in"}, [](auto& f) { return !f.rename("C:\\Quenlory\\Data\\real.txt", "C:\\Quenlory\\M1\\real.txt"); }}),
     CaseName());
+
+TEST_F(CourseLinksTest, DeletingALinkRemovesTheLinkAloneSoThatAFileOrFolderCanTakeItsPlace) {
+  EXPECT_TRUE(drive.files.deleteFile(kLinkedFile));
+  EXPECT_TRUE(drive.files.deleteFile(kLinkedFolder));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(drive.folder / "Quenlory/Data/link.txt")));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(drive.folder / "Quenlory/M1")));
+  EXPECT_EQ(SnapshotOf(outside.path()), before);
+  EXPECT_TRUE(drive.files.createFolder(kLinkedFolder));
+  EXPECT_TRUE(drive.files.writeFile(kThroughFolder, "page"));
+  EXPECT_EQ(SnapshotOf(outside.path()), before);
+}
 
 TEST_F(CourseLinksTest, ListingsLeaveLinksAndSpecialFilesOutAndNameThemApart) {
   EXPECT_EQ(drive.files.listFiles("C:\\Quenlory\\Data"), std::vector<std::string>{"real.txt"});

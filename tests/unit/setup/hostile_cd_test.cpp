@@ -169,8 +169,9 @@ const HostileCd kHostileCds[] = {
        EXPECT_EQ(t.drive.read("windows/fonts/a03.ttf"), "font a03.ttf");
      }},
     {"LinksInTheInstalledCourse",
-     // A second install over an installed course whose folders and program
-     // lead outside: refused, never written through, and logged.
+     // A second install over an installed course whose folders and files
+     // lead outside: each link is replaced by what the CD holds, never
+     // written through, and the replaced folders are logged.
      [](HostileCdTest& t) {
        t.drive.makeFolder("Quenlory/Data");
        fs::create_symlink(t.outside / "images", t.drive / "Quenlory/Images");
@@ -179,17 +180,18 @@ const HostileCd kHostileCds[] = {
        fs::create_symlink(t.outside / "secret.txt", t.drive / "Quenlory/Data/ZuQ.ini");
      },
      [](HostileCdTest& t) {
+       for (const char* replaced : {"Images", "Eng", "Velmor.exe", "Data/ZuQ.ini"})
+         EXPECT_FALSE(fs::is_symlink(t.drive / ("Quenlory/" + std::string(replaced)))) << replaced;
        for (const char* folder : {"Images", "Eng"})
-         EXPECT_NE(t.log().find("since C:\\Quenlory\\" + std::string(folder) + " is not a folder"), std::string::npos)
+         EXPECT_NE(t.log().find("Replaced C:\\Quenlory\\" + std::string(folder) + ", which was not a folder"),
+                   std::string::npos)
              << folder << "\n"
              << t.log();
-       EXPECT_NE(t.log().find("could not be copied to C:\\Quenlory\\Data\\ZuQ.ini"), std::string::npos) << t.log();
+       EXPECT_EQ(t.installed("Images/row6"), "row");
        EXPECT_EQ(t.installed("M1/row5"), "row");
-       EXPECT_EQ(t.form().Label2.caption.get(), setup::kMediaPathNotRecorded);
-       // No launcher leads to what the link names.
-       EXPECT_FALSE(t.drive.exists("users/learner/Desktop/Velmor.desktop"));
-       ASSERT_EQ(t.errors().size(), 1u);
-       EXPECT_EQ(t.errors()[0].text.substr(0, 33), "No launcher could be written for ") << t.errors()[0].text;
+       EXPECT_EQ(t.form().Label2.caption.get(), setup::kInstalledText);
+       EXPECT_TRUE(t.drive.exists("users/learner/Desktop/Velmor.desktop"));
+       EXPECT_TRUE(t.errors().empty());
      }},
     {"FifoOnTheCd",
      // FIFOs are never opened: the installation ends, without them.

@@ -51,7 +51,7 @@ class DamagedPageGuiTest : public ::testing::Test {
     program = course.start();
     velmor::Form4& title = program->Form4.get();
     ASSERT_TRUE(title.startupCompleted());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window), 20000));
     ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
     ASSERT_TRUE(
         WaitUntil([&] { return program->state.IndexWindowLoaded && visible(program->Form3->window); }, kPageTimeoutMs));

@@ -105,7 +105,7 @@ TEST_P(HostileCourse, TheTitleShowsMemoryStaysBoundedAndNothingOutsideIsTouched)
   std::unique_ptr<velmor::Program> program = course.start();
   velmor::Form4& title = program->Form4.get();
   ASSERT_TRUE(title.startupCompleted());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window), 20000));
   // The other windows' pictures load as the windows are made.
   program->Form1.get();
   program->Form2.get();

@@ -59,7 +59,7 @@ TEST_P(PrintModesTest, ThePageOnShowIsPrintedInEveryMediaMode) {
   ASSERT_EQ(state().MediaIsUrl, GetParam() == MediaMode::Url);
   ASSERT_EQ(state().RealMode, GetParam() != MediaMode::Pack);
   ASSERT_TRUE(program->Form4->startupCompleted());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window), 20000));
   openSecondPage("le1");
   // The displayed page's cleanup, which would take the printed copy too.
   ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, 5000));

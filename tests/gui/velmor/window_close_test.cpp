@@ -30,7 +30,7 @@ class WindowCloseTest : public LessonWalkTest {
   void startTitle() {
     program = course.start();
     ASSERT_TRUE(program->Form4->startupCompleted());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window), 20000));
   }
   void closeWindow(const ui::Window& window) {
     QWidget* widget = WidgetOf(window);

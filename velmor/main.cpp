@@ -3,6 +3,8 @@
 // logout or Ctrl+C (SIGTERM, SIGINT) runs the same exit as the toolbar's.
 // A second start of the same installed course brings the running one to
 // the front and ends.
+#include <memory>
+
 #include "platform/qt/media_peers.h"
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/qt_single_instance.h"
@@ -14,8 +16,19 @@ int main(int argc, char** argv) {
   quenlory::qt::QtRuntime runtime(argc, argv, quenlory::qt::QtMediaBackend());
   quenlory::qt::QtSingleInstance instances;
   if (!quenlory::velmor::ClaimInstalledCourse(runtime.platform(), instances)) return 0;
-  const auto program = quenlory::velmor::StartVelmor(runtime.platform());
+  // The signals are taken over before the startup starts the companion, so
+  // that an end asked for while the startup runs still ends it the program's
+  // own way, once the startup is through.
+  std::unique_ptr<quenlory::velmor::Program> program;
+  bool endRequested = false;
+  runtime.onEndSignal([&program, &endRequested] {
+    if (program)
+      quenlory::velmor::BeginExit(*program);
+    else
+      endRequested = true;
+  });
+  program = quenlory::velmor::StartVelmor(runtime.platform());
   instances.onCalledForward = [&program] { quenlory::velmor::BringCourseForward(*program); };
-  runtime.onEndSignal([&program] { quenlory::velmor::BeginExit(*program); });
+  if (endRequested) quenlory::velmor::BeginExit(*program);
   return runtime.exec();
 }

@@ -91,7 +91,7 @@ TEST_F(HostileCdInstallTest, RealClicksInstallItRunningNothingAndCopyingNoLink) 
           answered = true;
           AnswerMessageBox(screen.display(), "Error");
         }
-        return fs::exists(launcher);
+        return access(launcher.c_str(), X_OK) == 0;  // written, then made runnable
       },
       60000))
       << "no launcher was written";

@@ -43,7 +43,7 @@ QRect AreaOf(const QImage& image, QColor colour) {
 
 class VeskProgramTest : public ::testing::Test {
  protected:
-  // Vesk runs installed, as "C:\\Quenlory\\Vesk.exe": its flags are those of
+  // Vesk runs installed, as "C:\Quenlory\Vesk.exe": its flags are those of
   // the course there, in "Verb".
   VeskProgramTest() {
     std::filesystem::create_directories(home / "drive_c/Quenlory");

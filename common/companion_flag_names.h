@@ -1,5 +1,7 @@
 // Where the courseware and its loading indicator meet: two flags in the
-// per-user settings store, written by the one and read by the other.
+// per-user settings store, written by the one and read by the other. The
+// section is the course's own (CompanionSection, common/companion_section.h);
+// kCompanionSection is that of the course installed in "C:\Quenlory".
 #pragma once
 
 namespace quenlory::common {

@@ -6,17 +6,17 @@
 namespace quenlory::vesk {
 namespace {
 
-bool IsSet(platform::UserSettingsStore& store, const char* key) {
-  const std::optional<std::string> value = store.getSetting(kCompanionApp, kCompanionSection, key);
+bool IsSet(platform::UserSettingsStore& store, const std::string& section, const char* key) {
+  const std::optional<std::string> value = store.getSetting(kCompanionApp, section, key);
   return value && *value == kCompanionTrue;
 }
 
 }  // namespace
 
-CompanionFlags ReadCompanionFlags(platform::UserSettingsStore& store) {
-  return {.visible = IsSet(store, kCompanionVisible),
-          .nothing = IsSet(store, kCompanionNothing),
-          .owner = store.getSetting(kCompanionApp, kCompanionSection, kCompanionOwner).value_or("")};
+CompanionFlags ReadCompanionFlags(platform::UserSettingsStore& store, const std::string& section) {
+  return {.visible = IsSet(store, section, kCompanionVisible),
+          .nothing = IsSet(store, section, kCompanionNothing),
+          .owner = store.getSetting(kCompanionApp, section, kCompanionOwner).value_or("")};
 }
 
 }  // namespace quenlory::vesk

@@ -27,6 +27,7 @@ struct CompanionFlags {
 // store, file or key that is not there yet, and any other text ("False",
 // "true", "1"), leaves it unset: the indicator stays hidden and keeps waiting.
 // The owner is read as it is written.
-CompanionFlags ReadCompanionFlags(platform::UserSettingsStore& store);
+// `section` is the course's own (common::CompanionSection of its folder).
+CompanionFlags ReadCompanionFlags(platform::UserSettingsStore& store, const std::string& section);
 
 }  // namespace quenlory::vesk

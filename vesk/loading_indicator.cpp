@@ -1,5 +1,6 @@
 #include "vesk/loading_indicator.h"
 
+#include "common/companion_section.h"
 #include "platform/api/ui/design.h"
 #include "vesk/companion_flags.h"
 
@@ -13,9 +14,9 @@ constexpr int kDotsLeft = 96;
 // The courseware that started the indicator. A second start may already
 // have written "Owner" when this one reads it, so the starter's own word
 // comes first; "Owner" names it for an indicator started otherwise.
-std::string IndicatorOwner(platform::Platform& platform) {
+std::string IndicatorOwner(platform::Platform& platform, const std::string& section) {
   std::string starter = platform.processes.startingProcess();
-  return starter.empty() ? ReadCompanionFlags(platform.userSettings).owner : starter;
+  return starter.empty() ? ReadCompanionFlags(platform.userSettings, section).owner : starter;
 }
 
 }  // namespace
@@ -27,7 +28,10 @@ LoadingIndicator::LoadingIndicator(platform::Platform& platform)
       tmrPoll(window.add<ui::Timer>("tmrPoll")),
       tmrStep(window.add<ui::Timer>("tmrStep")),
       platform_(platform),
-      owner_(IndicatorOwner(platform)) {
+      // Vesk is started from its course's folder, so that folder names the
+      // course whose flags it follows.
+      section_(common::CompanionSection(platform.processes.programFolder())),
+      owner_(IndicatorOwner(platform, section_)) {
   // The indicator is laid out in pixels; designs are written in twips.
   constexpr int pixel = ui::TWIPS_PER_PIXEL;
   ui::Design(window, {.caption = "Vesk", .back = kIndicatorBack, .border = ui::WindowBorder::None,
@@ -52,7 +56,7 @@ LoadingIndicator::LoadingIndicator(platform::Platform& platform)
 }
 
 void LoadingIndicator::poll() {
-  const CompanionFlags flags = ReadCompanionFlags(platform_.userSettings);
+  const CompanionFlags flags = ReadCompanionFlags(platform_.userSettings, section_);
   if (flags.nothing || ownerGone(flags.owner)) {
     end();
   } else if (flags.visible) {

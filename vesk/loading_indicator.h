@@ -34,7 +34,7 @@ class LoadingIndicator {
   LoadingIndicator(const LoadingIndicator&) = delete;
   LoadingIndicator& operator=(const LoadingIndicator&) = delete;
 
-  // Reads the flags and follows them: shows or hides the window, or ends
+  // Reads the flags of the course in Vesk's own folder and follows them: shows or hides the window, or ends
   // the program. The poll timer runs this; the start runs it once at once.
   // The courseware that started the indicator (else the one named "Owner"
   // at the start) is the indicator's own: once
@@ -63,6 +63,7 @@ class LoadingIndicator {
   bool ownerGone(const std::string& ownerNow);
 
   platform::Platform& platform_;
+  std::string section_;  // the flags' section: that of the course in this program's folder
   std::string owner_;  // empty: started by hand, no owner named
   int litDot_ = 0;
 };

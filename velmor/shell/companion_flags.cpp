@@ -1,20 +1,27 @@
 #include "velmor/shell/companion_flags.h"
 
+#include "common/companion_section.h"
 #include "common/failures.h"
 #include "velmor/shell/program.h"
 
 namespace quenlory::velmor {
+namespace {
+
+// This course's own section: a course of another folder runs its own indicator.
+std::string OwnSection(Program& p) { return common::CompanionSection(p.platform.processes.programFolder()); }
+
+}  // namespace
 
 void SaveCompanionFlag(Program& p, const char* key, bool value) {
   common::Step([&] {
-    p.platform.userSettings.saveSessionSetting(common::kCompanionApp, common::kCompanionSection, key,
+    p.platform.userSettings.saveSessionSetting(common::kCompanionApp, OwnSection(p), key,
                                                value ? common::kCompanionTrue : common::kCompanionFalse);
   });
 }
 
 void SaveCompanionOwner(Program& p) {
   common::Step([&] {
-    p.platform.userSettings.saveSetting(common::kCompanionApp, common::kCompanionSection, common::kCompanionOwner,
+    p.platform.userSettings.saveSetting(common::kCompanionApp, OwnSection(p), common::kCompanionOwner,
                                         p.platform.processes.ownProcess());
   });
 }

@@ -1,7 +1,8 @@
 // The two per-user flags that steer the loading-indicator companion Vesk:
 // "Visible" while a lesson page is being prepared, "Nothing" once the
 // courseware has ended; and "Owner", the courseware's process. The
-// courseware only ever writes them.
+// courseware only ever writes them, in the section of its own program folder
+// (common::CompanionSection).
 #pragma once
 
 #include "common/companion_flag_names.h"

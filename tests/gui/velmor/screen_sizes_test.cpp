@@ -166,7 +166,11 @@ TEST(WindowsOnOneScreen, DISABLED_PicturesEveryWindow) {
   platform::posix::PosixUserSettingsStore flags{home / "config"};
   ASSERT_TRUE(flags.saveSetting("zuq\\Orlendis", "Verb", "Nothing", "False"));
   ASSERT_TRUE(flags.saveSetting("zuq\\Orlendis", "Verb", "Visible", "True"));
-  PictureProgram(QUENLORY_VESK_PROGRAM, "vesk", screen, {{"XDG_CONFIG_HOME", home / "config"}});
+  // Installed as "C:\Quenlory\Vesk.exe", it follows the flags in "Verb".
+  const std::string vesk = home / "drive_c/Quenlory/Vesk.exe";
+  std::filesystem::create_directories(home / "drive_c/Quenlory");
+  std::filesystem::copy_file(QUENLORY_VESK_PROGRAM, vesk, std::filesystem::copy_options::overwrite_existing);
+  PictureProgram(vesk, "vesk", screen, {{"XDG_CONFIG_HOME", home / "config"}, {"QUENLORY_DRIVE_C", home / "drive_c"}});
 }
 
 }  // namespace

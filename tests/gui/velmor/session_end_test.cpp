@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/companion_section.h"
 #include "platform/posix/posix_user_settings.h"
 #include "tests/gui/velmor/session_processes.h"
+#include "tests/gui/velmor/shown_windows.h"
 #include "tests/support/child_process.h"
 #include "tests/support/private_x_server.h"
 #include "tests/support/temp_folder.h"
@@ -30,7 +32,9 @@ constexpr int kEndsWithinMs = 20000;
 class SessionEndTest : public ::testing::Test {
  protected:
   SessionEndTest() : store(home / "config") { layOut("drive_c"); }
-  // The course installed as "C:\Quenlory" of the drive folder `drive`.
+  // The course laid out as "Quenlory" in the folder `drive` of the home:
+  // drive_c's is the installed "C:\Quenlory", drive_d's a course in a
+  // folder of its own on drive Z.
   void layOut(const std::string& drive) {
     const std::string command = std::string(QUENLORY_LAY_OUT_INSTALLED) + " '" + QUENLORY_ZUQ + "' '" +
                                 QUENLORY_DEMO_CD + "' '" + (home / drive) + "'";
@@ -50,13 +54,24 @@ class SessionEndTest : public ::testing::Test {
   }
   std::string vesk() const { return program("Vesk.exe"); }
   std::size_t companions() const { return ProcessesRunning(vesk()).size(); }
-  std::optional<std::string> flag(const char* key) { return store.getSetting("zuq\\Orlendis", "Verb", key); }
+  std::optional<std::string> flag(const char* key, const std::string& section = "Verb") {
+    return store.getSetting("zuq\\Orlendis", section, key);
+  }
+  // The flags' section of the course laid out in `drive`, as its programs
+  // name their folder: drive Z is the host's root.
+  std::string sectionOf(const std::string& drive) const {
+    std::string folder = "Z:" + program("", drive);
+    for (char& c : folder)
+      if (c == '/') c = '\\';
+    return common::CompanionSection(folder);
+  }
 
-  // Starts the Velmor.exe installed on `drive`, as the learner does.
+  // Starts the Velmor.exe laid out in `drive`, as the learner does; drive C
+  // is the user's one, drive_c.
   int launchVelmor(const std::string& drive = "drive_c") {
     const int pid = StartProgram(program("Velmor.exe", drive), {{"DISPLAY", screen.display()},
                                                                 {"QT_QPA_PLATFORM", "xcb"},
-                                                                {"QUENLORY_DRIVE_C", home / drive},
+                                                                {"QUENLORY_DRIVE_C", home / "drive_c"},
                                                                 {"HOME", home.path()},
                                                                 {"XDG_CONFIG_HOME", home / "config"},
                                                                 {"XDG_DATA_HOME", home / "share"}});
@@ -145,21 +160,62 @@ TEST_F(SessionEndTest, ASecondStartOfTheSameCourseEndsAndTheFirstKeepsItsCompani
   EXPECT_EQ(WaitForExit(again, kEndsWithinMs), std::optional<int>(0));
 }
 
-// A course installed in another folder is another program: it runs beside.
+// A course installed in another folder is another program: it runs beside,
+// and each course's companion follows its own course's flags alone.
 TEST_F(SessionEndTest, ACourseOfAnotherFolderRunsBeside) {
   ASSERT_FALSE(screen.display().empty());
   layOut("drive_d");
+  const std::string otherSection = sectionOf("drive_d");
+  ASSERT_NE(otherSection, "Verb");
   const int first = startVelmor();
+  const std::optional<std::string> owner = flag("Owner");
+  const std::vector<int> companion = ProcessesRunning(vesk());
+  ASSERT_EQ(companion.size(), 1u);
+
   const int other = launchVelmor("drive_d");
-  EXPECT_TRUE(WaitFor([&] { return !ProcessesRunning(program("Vesk.exe", "drive_d")).empty(); }, kStartsWithinMs))
-      << "the other course started no companion";
+  std::vector<int> otherCompanion;
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        otherCompanion = ProcessesRunning(program("Vesk.exe", "drive_d"));
+        return otherCompanion.size() == 1 && flag("Owner", otherSection).has_value();
+      },
+      kStartsWithinMs))
+      << "the other course started no companion of its own";
+  ASSERT_EQ(otherCompanion.size(), 1u);
   std::this_thread::sleep_for(std::chrono::seconds(2));
   EXPECT_TRUE(Running(first));
   EXPECT_TRUE(Running(other));
-  for (const int velmor : {other, first}) {
-    kill(velmor, SIGTERM);
-    EXPECT_EQ(WaitForExit(velmor, kEndsWithinMs), std::optional<int>(0));
+  EXPECT_EQ(flag("Owner"), owner) << "the other course took over the first's flags";
+  EXPECT_EQ(ProcessesRunning(vesk()), companion) << "the first's companion ended";
+
+  // A page being prepared in one course shows that course's companion alone.
+  const struct {
+    const char* course;
+    std::string section;
+    int shows;
+    int staysHidden;
+  } loads[] = {{"first", "Verb", companion[0], otherCompanion[0]},
+               {"other", otherSection, otherCompanion[0], companion[0]}};
+  for (const auto& load : loads) {
+    ASSERT_TRUE(store.saveSetting("zuq\\Orlendis", load.section, "Visible", "True"));
+    EXPECT_TRUE(WaitFor([&] { return ShowsAWindow(screen.display(), load.shows); }, kStartsWithinMs))
+        << "the " << load.course << " course's companion did not show";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_FALSE(ShowsAWindow(screen.display(), load.staysHidden)) << "shown for the " << load.course << " course";
+    ASSERT_TRUE(store.saveSetting("zuq\\Orlendis", load.section, "Visible", "False"));
+    EXPECT_TRUE(WaitFor([&] { return !ShowsAWindow(screen.display(), load.shows); }, kEndsWithinMs))
+        << "the " << load.course << " course's companion stayed up";
   }
+
+  // The other course ends with its companion; the first keeps its own.
+  kill(other, SIGTERM);
+  EXPECT_EQ(WaitForExit(other, kEndsWithinMs), std::optional<int>(0));
+  EXPECT_TRUE(WaitFor([&] { return !Running(otherCompanion[0]); }, kEndsWithinMs)) << "the other's companion is left";
+  EXPECT_EQ(flag("Nothing"), "False");
+  EXPECT_EQ(ProcessesRunning(vesk()), companion) << "the other's end ended the first's companion";
+  kill(first, SIGTERM);
+  EXPECT_EQ(WaitForExit(first, kEndsWithinMs), std::optional<int>(0));
+  EXPECT_TRUE(WaitFor([&] { return companions() == 0; }, kEndsWithinMs));
   KillProcessesRunning(program("Vesk.exe", "drive_d"));
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/companion_section.h"
 #include "platform/fake/fake_user_settings.h"
 #include "tests/gui/qt/qt_gui_fixture.h"
 #include "vesk/vesk_program.h"
@@ -27,7 +28,9 @@ TEST(VeskFocusTest, ShowingTheIndicatorLeavesTheFocusWithTheCourseware) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(lesson), 2000)) << "the lesson window never got the focus";
 
   const auto indicator = vesk::StartVesk(platform);
-  flags.preset("zuq\\Orlendis", "Verb", "Visible", "True");
+  // The flags of the course in this program's folder, which the indicator follows.
+  const std::string section = common::CompanionSection(real.processes.programFolder());
+  flags.preset("zuq\\Orlendis", section, "Visible", "True");
   QWidget* shown = WidgetOf(indicator->window);
   ASSERT_TRUE(WaitUntil([&] { return shown->isVisible() && shown->windowHandle()->isExposed(); }))
       << "the indicator never came up";
@@ -36,7 +39,7 @@ TEST(VeskFocusTest, ShowingTheIndicatorLeavesTheFocusWithTheCourseware) {
   EXPECT_EQ(QApplication::activeWindow(), WidgetOf(lesson));
   SaveScreenshot(GuiRuntime().grabScreen(), "vesk_beside_lesson");
 
-  flags.preset("zuq\\Orlendis", "Verb", "Visible", "False");
+  flags.preset("zuq\\Orlendis", section, "Visible", "False");
   EXPECT_TRUE(WaitUntil([&] { return !shown->isVisible(); })) << "the indicator stayed up";
 }
 

@@ -43,6 +43,12 @@ QRect AreaOf(const QImage& image, QColor colour) {
 
 class VeskProgramTest : public ::testing::Test {
  protected:
+  // Vesk runs installed, as "C:\Quenlory\Vesk.exe": its flags are those of
+  // the course there, in "Verb".
+  VeskProgramTest() {
+    std::filesystem::create_directories(home / "drive_c/Quenlory");
+    std::filesystem::copy_file(QUENLORY_VESK_PROGRAM, program);
+  }
   // The courseware's side of the flags, through the same store.
   void write(const std::string& key, const std::string& value) {
     ASSERT_TRUE(flags.saveSetting("zuq\\Orlendis", "Verb", key, value));
@@ -56,7 +62,7 @@ class VeskProgramTest : public ::testing::Test {
                             {"XDG_CONFIG_HOME", home / "config"},
                             {"XDG_DATA_HOME", home / "share"}};
     environment.insert(environment.end(), extra.begin(), extra.end());
-    vesk = std::async(std::launch::async, [environment] { return RunProgram(QUENLORY_VESK_PROGRAM, environment); });
+    vesk = std::async(std::launch::async, [program = program, environment] { return RunProgram(program, environment); });
   }
   bool ended() { return vesk.wait_for(kEndsWithin) == std::future_status::ready; }
 
@@ -65,6 +71,7 @@ class VeskProgramTest : public ::testing::Test {
   std::future<int> vesk;
   PrivateXServer screen;
   TempFolder home;
+  const std::string program = home / "drive_c/Quenlory/Vesk.exe";
   platform::posix::PosixUserSettingsStore flags{home / "config"};
 };
 

@@ -208,6 +208,59 @@ TEST_F(VeskTest, ALaterStartThatNamedItselfFirstEndsTheEarlierStartsIndicator) {
   EXPECT_FALSE(shown());
 }
 
+// Two courses of different folders run side by side, each with its own
+// indicator: one follows only the flags of the course in its own folder.
+struct BesideCase : Case {
+  const char* ownFolder;   // where this indicator (and its courseware) lies
+  const char* ownSection;  // the flags it follows
+  const char* otherSection;  // the other course's
+};
+
+class VeskBeside : public VeskTest, public ::testing::WithParamInterface<BesideCase> {
+ protected:
+  void writeIn(const char* section, const std::string& key, const std::string& value) {
+    services.userSettings.saveSetting("zuq\\Orlendis", section, key, value);
+  }
+};
+
+TEST_P(VeskBeside, FollowsOnlyTheFlagsOfItsOwnCourse) {
+  const BesideCase& c = GetParam();
+  services.processes.setProgramFolder(c.ownFolder);
+  services.processes.addRunningProcess("velmor-7");
+  services.processes.addRunningProcess("velmor-8");
+  services.processes.setStartingProcess("velmor-7");
+  writeIn(c.ownSection, "Nothing", "False");
+  writeIn(c.ownSection, "Visible", "False");
+  writeIn(c.ownSection, "Owner", "velmor-7");
+  start();
+  // The other course starts: its owner and flags leave this one as it is.
+  writeIn(c.otherSection, "Nothing", "False");
+  writeIn(c.otherSection, "Visible", "True");
+  writeIn(c.otherSection, "Owner", "velmor-8");
+  poll();
+  EXPECT_FALSE(ended()) << "the other course's start ended it";
+  EXPECT_FALSE(shown()) << "shown for the other course's page";
+  writeIn(c.ownSection, "Visible", "True");
+  poll();
+  EXPECT_TRUE(shown()) << "not shown for its own course's page";
+  // The other course ends; this one goes on.
+  writeIn(c.otherSection, "Nothing", "True");
+  services.processes.endProcess("velmor-8");
+  poll();
+  EXPECT_FALSE(ended());
+  writeIn(c.ownSection, "Nothing", "True");
+  poll();
+  EXPECT_TRUE(ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, VeskBeside,
+    ::testing::Values(BesideCase{{"installed course"}, "C:\\Quenlory", "Verb", "Verb Z:\\MEDIA\\CD"},
+                      BesideCase{{"course of another folder"}, "Z:\\media\\cd", "Verb Z:\\MEDIA\\CD", "Verb"},
+                      BesideCase{{"two other folders"}, "C:\\Quenlory2", "Verb C:\\QUENLORY2",
+                                 "Verb C:\\QUENLORY3"}),
+    CaseName());
+
 TEST_F(VeskTest, ShowsOnlyAtThePollAfterTheFlagIsWritten) {
   write("Nothing", "False");
   write("Visible", "False");

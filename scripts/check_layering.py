@@ -31,6 +31,7 @@ TABLE = {
     "velmor/words/": [COMMON, API, "velmor/"],
     "velmor/exercises/": [COMMON, API, "velmor/"],
     "velmor/content/": [COMMON, API, "velmor/content/"],
+    "velmor/session/": [COMMON, API, "velmor/content/", "velmor/session/"],
     "velmor/arabic/": ["velmor/arabic/"],
     "velmor/main.cpp": [API, "platform/qt/", "velmor/shell/"],
     "setup/": [COMMON, API, "setup/"],

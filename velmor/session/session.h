@@ -2,7 +2,8 @@
 // ProgramState, the lesson's windows and the few operations of the shell
 // that those windows start. The shell's Program is the one Session; the
 // modules below the shell (index, words, exercises) take a Session, never
-// the Program, and name the windows they do not touch only by declaration.
+// the Program. The windows are named here by declaration only: each module
+// includes the forms it touches.
 #pragma once
 
 #include <cstdint>

@@ -32,6 +32,7 @@ TABLE = {
     "velmor/exercises/": [COMMON, API, "velmor/"],
     "velmor/formats/": [COMMON, API, "velmor/formats/"],
     "velmor/content/": [COMMON, API, "velmor/formats/", "velmor/content/"],
+    "velmor/session/": [COMMON, API, "velmor/content/", "velmor/session/"],
     "velmor/arabic/": ["velmor/arabic/"],
     "velmor/main.cpp": [API, "platform/qt/", "velmor/shell/"],
     "setup/": [COMMON, API, "velmor/formats/", "setup/"],

@@ -29,7 +29,7 @@
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/qt_window.h"
 #include "velmor/index/lesson_manifest.h"
-#include "velmor/shell/companion_flags.h"
+#include "velmor/session/companion_flags.h"
 #include "velmor/shell/lesson_pages.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/velmor_program.h"

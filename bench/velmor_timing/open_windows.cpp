@@ -22,7 +22,7 @@
 #include "platform/qt/media_peers.h"
 #include "platform/qt/qt_runtime.h"
 #include "velmor/index/lesson_manifest.h"
-#include "velmor/shell/companion_flags.h"
+#include "velmor/session/companion_flags.h"
 #include "velmor/shell/lesson_pages.h"
 #include "velmor/shell/velmor_program.h"
 

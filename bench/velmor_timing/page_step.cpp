@@ -46,7 +46,7 @@
 #include "velmor/content/media_names.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/index/lesson_manifest.h"
-#include "velmor/shell/companion_flags.h"
+#include "velmor/session/companion_flags.h"
 #include "velmor/shell/lesson_pages.h"
 #include "velmor/shell/program_content.h"
 #include "velmor/shell/velmor_program.h"

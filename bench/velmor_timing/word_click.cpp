@@ -33,7 +33,7 @@
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_widget.h"
 #include "velmor/index/lesson_manifest.h"
-#include "velmor/shell/companion_flags.h"
+#include "velmor/session/companion_flags.h"
 #include "velmor/shell/lesson_pages.h"
 #include "velmor/shell/velmor_program.h"
 

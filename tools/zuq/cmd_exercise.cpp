@@ -19,9 +19,9 @@
 #include "tools/zuq/tool_platform.h"
 #include "tools/zuq/zuq_text.h"
 #include "velmor/exercises/exercise_board.h"
+#include "velmor/session/program_paths.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_content.h"
-#include "velmor/shell/program_paths.h"
 #include "velmor/shell/settings.h"
 
 namespace quenlory::zuq {

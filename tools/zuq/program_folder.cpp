@@ -4,8 +4,8 @@
 
 #include "common/folder_text.h"
 #include "tools/zuq/tool_platform.h"
+#include "velmor/session/program_paths.h"
 #include "velmor/shell/program.h"
-#include "velmor/shell/program_paths.h"
 
 namespace quenlory::zuq {
 

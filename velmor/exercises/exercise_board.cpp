@@ -1,10 +1,11 @@
 #include "velmor/exercises/exercise_board.h"
 
-#include "velmor/shell/program.h"
+#include "velmor/exercises/frm_special.h"
+#include "velmor/session/session.h"
 
 namespace quenlory::velmor {
 
-void ShowExerciseBoard(Program& p) {
+void ShowExerciseBoard(Session& p) {
   ++p.ExerciseBoardOpenings;
   // The first touch runs the opening; without its page the board is not shown.
   FrmSpecial& board = p.FrmSpecial.get();

@@ -3,11 +3,11 @@
 
 namespace quenlory::velmor {
 
-struct Program;
+struct Session;
 
 // Shows FrmSpecial modally, built from the current lesson page, and returns
 // when it closes; the board is unloaded again, so each opening starts anew.
-// Every opening counts in Program::ExerciseBoardOpenings.
-void ShowExerciseBoard(Program& p);
+// Every opening counts in Session::ExerciseBoardOpenings.
+void ShowExerciseBoard(Session& p);
 
 }  // namespace quenlory::velmor

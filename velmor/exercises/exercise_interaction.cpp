@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "velmor/exercises/frm_special.h"
-#include "velmor/shell/program.h"
+#include "velmor/session/session.h"
 
 namespace quenlory::velmor {
 

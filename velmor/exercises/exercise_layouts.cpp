@@ -7,7 +7,7 @@
 #include "common/numbers.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/exercises/frm_special.h"
-#include "velmor/shell/program.h"
+#include "velmor/session/session.h"
 
 namespace quenlory::velmor {
 

@@ -7,9 +7,8 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "velmor/content/media_names.h"
-#include "velmor/shell/program.h"
-#include "velmor/shell/program_content.h"
-#include "velmor/shell/program_paths.h"
+#include "velmor/session/program_paths.h"
+#include "velmor/session/session.h"
 
 namespace quenlory::velmor {
 
@@ -152,7 +151,7 @@ void ReadExerciseItems(ExerciseTables& t) {
   }
 }
 
-std::string LocateExercisePage(Program& p) {
+std::string LocateExercisePage(Session& p) {
   const ProgramState& s = p.state;
   const bool shown = s.CurrentPage >= 0 && static_cast<std::size_t>(s.CurrentPage) < s.PagePaths.size();
   std::string name = shown ? FileNameOf(s.PagePaths[static_cast<std::size_t>(s.CurrentPage)]) : std::string();
@@ -162,10 +161,10 @@ std::string LocateExercisePage(Program& p) {
   return ProgramPath(p, "m1\\" + name + ".s");
 }
 
-std::string ReadExercisePage(Program& p, const std::string& path) {
+std::string ReadExercisePage(Session& p, const std::string& path) {
   if (!p.platform.files.fileExists(path)) return {};
   std::string text;
-  common::Step([&] { DecodePage(p, path, 0); });
+  common::Step([&] { p.DecodePage(path, 0); });
   common::Step([&] { text = p.platform.files.readFile(p.state.TempPage, kMaxPageBytes).value_or(std::string()); });
   common::Step([&] { p.platform.files.deleteFile(p.state.TempPage); });
   return text;

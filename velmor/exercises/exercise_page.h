@@ -12,7 +12,7 @@
 
 namespace quenlory::velmor {
 
-struct Program;
+struct Session;
 
 // One anchor of the page.
 struct ExerciseLink {
@@ -54,10 +54,10 @@ void ReadExerciseItems(ExerciseTables& t);
 
 // The enciphered copy of the current lesson page: "m1\" in the program
 // folder, the page's file name with ".s" for its extension.
-std::string LocateExercisePage(Program& p);
+std::string LocateExercisePage(Session& p);
 
 // The page at `path` deciphered through TempPage, which is deleted again;
 // empty when there is no file or it cannot be read.
-std::string ReadExercisePage(Program& p, const std::string& path);
+std::string ReadExercisePage(Session& p, const std::string& path);
 
 }  // namespace quenlory::velmor

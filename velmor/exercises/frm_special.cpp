@@ -2,9 +2,9 @@
 
 #include "common/failures.h"
 #include "platform/api/ui/design.h"
-#include "velmor/shell/messages.h"
-#include "velmor/shell/program.h"
-#include "velmor/shell/program_paths.h"
+#include "velmor/session/messages.h"
+#include "velmor/session/program_paths.h"
+#include "velmor/session/session.h"
 
 namespace quenlory::velmor {
 
@@ -14,7 +14,7 @@ constexpr ui::Colour kBoardColour = 0x0045B5BE;
 
 }  // namespace
 
-FrmSpecial::FrmSpecial(Program& program)
+FrmSpecial::FrmSpecial(Session& program)
     : window(program.platform.toolkit, "FrmSpecial"),
       Image1(window.add<ui::Picture>("Image1")),
       lRight(window, "lRight"),

@@ -17,7 +17,7 @@
 
 namespace quenlory::velmor {
 
-struct Program;
+struct Session;
 
 // Wingdings codes of the verdict marks and the toggle boxes.
 inline constexpr const char* kCheckMark = "\xFC";  // 252
@@ -32,7 +32,7 @@ ui::Colour RowColour(int r);
 
 class FrmSpecial {
  public:
-  explicit FrmSpecial(Program& program);
+  explicit FrmSpecial(Session& program);
   // The opening: places the window, starts the movies, reads the page's
   // exercise and lays it out; without the page file, "Can not find Page".
   void load();
@@ -75,7 +75,7 @@ class FrmSpecial {
   // Rows that run past the lower edge make the window taller.
   void FitRows();
 
-  Program& program_;
+  Session& program_;
   ExerciseTables tables_;
   int rows_ = 0;
   int wrapSteps_ = 0;  // WrapStatement's step counter, shared by all statements

@@ -1,13 +1,13 @@
 #include "velmor/index/form2_menu_window.h"
 
 #include "platform/api/ui/design.h"
-#include "velmor/shell/product_captions.h"
-#include "velmor/shell/program.h"
-#include "velmor/shell/program_paths.h"
+#include "velmor/session/product_captions.h"
+#include "velmor/session/program_paths.h"
+#include "velmor/session/session.h"
 
 namespace quenlory::velmor {
 
-Form2::Form2(Program& program)
+Form2::Form2(Session& program)
     : window(program.platform.toolkit, "Form2"),
       Image2(window.add<ui::Picture>("Image2")),
       Picture1(window.add<ui::PictureBox>("Picture1")),

@@ -8,11 +8,11 @@
 
 namespace quenlory::velmor {
 
-struct Program;
+struct Session;
 
 class Form2 {
  public:
-  explicit Form2(Program& program);
+  explicit Form2(Session& program);
   void load();
   void unload() {}
 
@@ -25,7 +25,7 @@ class Form2 {
   void Image2_Click();
 
  private:
-  Program& program_;
+  Session& program_;
 };
 
 }  // namespace quenlory::velmor

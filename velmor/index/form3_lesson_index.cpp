@@ -8,16 +8,14 @@
 #include "platform/api/ui/design.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/content/media_names.h"
-#include "velmor/shell/program_content.h"
 #include "velmor/index/lesson_manifest.h"
 #include "velmor/index/temp_page_cleanup.h"
-#include "velmor/shell/companion_flags.h"
-#include "velmor/shell/course_reach.h"
-#include "velmor/shell/lesson_pages.h"
-#include "velmor/shell/product_captions.h"
-#include "velmor/shell/program.h"
-#include "velmor/shell/program_exit.h"
-#include "velmor/shell/program_paths.h"
+#include "velmor/session/companion_flags.h"
+#include "velmor/session/course_reach.h"
+#include "velmor/session/product_captions.h"
+#include "velmor/session/program_paths.h"
+#include "velmor/session/session.h"
+#include "velmor/words/form1_lesson_window.h"
 
 namespace quenlory::velmor {
 
@@ -38,7 +36,7 @@ bool Highlighted(const ui::Label& command) { return common::NumberValue(command.
 
 }  // namespace
 
-Form3::Form3(Program& program)
+Form3::Form3(Session& program)
     : window(program.platform.toolkit, "Form3"),
       WB1(window.add<ui::Browser>("WB1")),
       Label1(window.add<ui::Label>("Label1")),
@@ -99,7 +97,7 @@ Form3::Form3(Program& program)
 }
 
 void Form3::load() {
-  Program& p = program_;
+  Session& p = program_;
   ProgramState& s = p.state;
   s.IndexWindowLoaded = true;
   Command2.caption = ShapeArabic("Yyghr");
@@ -110,7 +108,7 @@ void Form3::load() {
   if (s.Level >= 1 && s.Level <= 4) Label4.caption = ShapeArabic(kLevelCaptions[static_cast<std::size_t>(s.Level - 1)]);
   // An index page that does not decipher to a document shows the
   // damaged-page notice, from which the title and the exit still work.
-  common::Step([&] { DecodePage(p, ProgramPath(p, "m1\\Engindex.s"), 0); });
+  common::Step([&] { p.DecodePage(ProgramPath(p, "m1\\Engindex.s"), 0); });
   p.platform.toolkit.processPendingMessages();
   WB1.navigate2(s.TempPage);
   p.platform.toolkit.processPendingMessages();
@@ -126,10 +124,10 @@ void Form3::WB1_BeforeNavigate2(const std::string& url, bool& cancel) {
   }
   if (address.find("oop.htm") != std::string::npos) return;
   cancel = true;
-  Program& p = program_;
+  Session& p = program_;
   common::Step([&] { LoadLessonManifest(p, FileNameOf(url)); });
   p.state.CurrentPage = 1;
-  common::Step([&] { OpenCurrentPage(p); });
+  common::Step([&] { p.OpenCurrentPage(); });
 }
 
 void Form3::WB1_DocumentComplete() {
@@ -138,7 +136,7 @@ void Form3::WB1_DocumentComplete() {
 }
 
 void Form3::Label1_Click() {
-  program_.Form4->window.show();
+  program_.ShowTitleScreen();
   window.hide();
 }
 
@@ -159,7 +157,7 @@ void Form3::Command1_Click() {
   // A click ends the hover: the window it leads to takes the mouse away,
   // and the index must not show the button lit when it comes back.
   setHighlight(Command1, false);
-  OpenCurrentPage(program_);
+  program_.OpenCurrentPage();
   // With no page to go back to the index stays: hiding it would leave no
   // window on the screen, or only the lesson window that the return to the
   // index disabled.
@@ -176,7 +174,7 @@ void Form3::Form_Close() {
 
 void Form3::Command2_Click() {
   setHighlight(Command2, false);
-  BeginExit(program_);
+  program_.BeginExit();
 }
 
 void Form3::Form_MouseMove() {

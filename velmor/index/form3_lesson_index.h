@@ -9,11 +9,11 @@
 
 namespace quenlory::velmor {
 
-struct Program;
+struct Session;
 
 class Form3 {
  public:
-  explicit Form3(Program& program);
+  explicit Form3(Session& program);
   void load();
   void unload();
 
@@ -48,7 +48,7 @@ class Form3 {
   ui::Label& englishOf(const ui::Label& command);
   void setHighlight(ui::Label& command, bool on);
 
-  Program& program_;
+  Session& program_;
 };
 
 }  // namespace quenlory::velmor

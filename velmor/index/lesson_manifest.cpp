@@ -7,10 +7,12 @@
 #include "common/text.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/content/course_paths.h"
-#include "velmor/shell/lesson_titles.h"
-#include "velmor/shell/messages.h"
-#include "velmor/shell/program.h"
-#include "velmor/shell/program_paths.h"
+#include "velmor/index/form3_lesson_index.h"
+#include "velmor/index/lesson_titles.h"
+#include "velmor/session/messages.h"
+#include "velmor/session/program_paths.h"
+#include "velmor/session/session.h"
+#include "velmor/words/form1_lesson_window.h"
 
 namespace quenlory::velmor {
 
@@ -47,7 +49,7 @@ std::string_view LessonOrdinal(std::int32_t n) {
   return n >= 1 && n < static_cast<std::int32_t>(kOrdinals.size()) ? kOrdinals[static_cast<std::size_t>(n)] : "";
 }
 
-void LoadLessonManifest(Program& p, const std::string& name) {
+void LoadLessonManifest(Session& p, const std::string& name) {
   ProgramState& s = p.state;
   const std::optional<std::int32_t> n = common::ReadWholeNumber(name.size() > 2 ? name.substr(2) : "");
   if (!n) return;
@@ -75,7 +77,7 @@ void LoadLessonManifest(Program& p, const std::string& name) {
   p.Form3->ShowCommand1();
 }
 
-void SetLessonTitle(Program& p, std::int32_t n) {
+void SetLessonTitle(Session& p, std::int32_t n) {
   Form1& form = p.Form1.get();
   form.lblTitle.caption = ShapeArabic("hg]vs " + std::string(LessonOrdinal(n)));
   // A lesson number outside the table has no title in the chosen language.

@@ -10,7 +10,7 @@
 
 namespace quenlory::velmor {
 
-struct Program;
+struct Session;
 
 struct ManifestPage {
   std::string path;  // relative to MediaRoot
@@ -32,10 +32,10 @@ std::vector<ManifestPage> ReadLessonManifest(std::string_view text);
 // below MediaRoot by the course path rule (JoinCoursePath): with one
 // separator between them however the line begins ("X\a.s" and "\X\a.s"
 // alike), and empty for a path the rule refuses, a page that does not load.
-void LoadLessonManifest(Program& p, const std::string& name);
+void LoadLessonManifest(Session& p, const std::string& name);
 
 // Form1's titles for lesson n: the Arabic "lesson <ordinal>" and LessonTitles(n).
-void SetLessonTitle(Program& p, std::int32_t n);
+void SetLessonTitle(Session& p, std::int32_t n);
 
 // The keyboard-encoded Arabic ordinal of lesson n; empty past 23.
 std::string_view LessonOrdinal(std::int32_t n);

@@ -6,14 +6,14 @@
 
 namespace quenlory::velmor {
 
-struct Program;
+struct Session;
 
-void ScheduleTempPageCleanup(Program& p);
+void ScheduleTempPageCleanup(Session& p);
 // Disarms a pending cleanup: called as a new page is deciphered, whose file
 // the timer armed for the page before would delete before the browser has
 // read it. The new page's own load arms it again.
-void CancelTempPageCleanup(Program& p);
+void CancelTempPageCleanup(Session& p);
 // Deletes TempPage and TempPage2 where they exist; failures are ignored.
-void DeleteTempPages(Program& p);
+void DeleteTempPages(Session& p);
 
 }  // namespace quenlory::velmor

@@ -1,19 +1,20 @@
-#include "velmor/shell/form1_lesson_window.h"
+#include "velmor/words/form1_lesson_window.h"
 
 #include <array>
 
 #include "common/text.h"
 #include "platform/api/ui/design.h"
 #include "velmor/arabic/shaping.h"
+#include "velmor/index/form2_menu_window.h"
+#include "velmor/index/form3_lesson_index.h"
 #include "velmor/index/temp_page_cleanup.h"
+#include "velmor/session/messages.h"
+#include "velmor/session/product_captions.h"
+#include "velmor/session/program_paths.h"
+#include "velmor/session/session.h"
 #include "velmor/shell/lesson_pages.h"
-#include "velmor/shell/messages.h"
-#include "velmor/shell/page_printing.h"
-#include "velmor/shell/product_captions.h"
-#include "velmor/shell/program.h"
-#include "velmor/shell/program_exit.h"
-#include "velmor/shell/program_paths.h"
 #include "velmor/words/card_captions.h"
+#include "velmor/words/form5_translation_popup.h"
 
 namespace quenlory::velmor {
 
@@ -40,7 +41,7 @@ ui::LabelDesign RowCaption(int top) {
 
 }  // namespace
 
-Form1::Form1(Program& program)
+Form1::Form1(Session& program)
     : window(program.platform.toolkit, "Form1"),
       Image2(window.add<ui::Picture>("Image2")),
       Image3(window.add<ui::Picture>("Image3")),
@@ -179,7 +180,7 @@ void Form1::ResetWordCard() {
 }
 
 void Form1::load() {
-  Program& p = program_;
+  Session& p = program_;
   p.state.PageWindowLoaded = true;
   F1.backgroundColor = 0x00C0CDCB;
   // Where the toolbar draws nothing the word card's heading beneath it shows.
@@ -191,7 +192,7 @@ void Form1::load() {
 void Form1::unload() { program_.state.PageWindowLoaded = false; }
 
 void Form1::F1_FSCommand(const std::string& command) {
-  Program& p = program_;
+  Session& p = program_;
   ui::Toolkit& toolkit = p.platform.toolkit;
   if (!lblStatus.caption.get().empty() || p.state.Busy) {
     ShowMessage(p, "The Program is working please wait");
@@ -206,7 +207,7 @@ void Form1::F1_FSCommand(const std::string& command) {
   if (c == "left" || c == "right") {
     showStatus("Opening Page..");
     p.state.CurrentPage += c == "left" ? 1 : -1;
-    OpenCurrentPage(p);
+    p.OpenCurrentPage();
   } else if (c == "menu") {
     p.Form2->window.show();
   } else if (c == "min") {
@@ -216,11 +217,11 @@ void Form1::F1_FSCommand(const std::string& command) {
     toolkit.processPendingMessages();
     p.Form3->window.setFocus();
   } else if (c == "print") {
-    PrintPage(p);
+    p.PrintPage();
   } else if (c == "close") {
     showStatus("Closing..");
     toolkit.processPendingMessages();
-    BeginExit(p);
+    p.BeginExit();
   } else {
     ShowMessage(p, "Invalid Flash Command : " + command);
   }
@@ -228,13 +229,13 @@ void Form1::F1_FSCommand(const std::string& command) {
 
 void Form1::lblLesson_Click(int index) {
   program_.state.CurrentPage = index;
-  OpenCurrentPage(program_);
+  program_.OpenCurrentPage();
 }
 
 void Form1::Timer1_Timer() {
   Timer1.enabled = false;
   // ExitProgram unloads this window: nothing of it may be touched afterwards.
-  ExitProgram(program_);
+  program_.ExitProgram();
 }
 
 void Form1::Timer2_Timer() {

@@ -2,8 +2,8 @@
 
 #include "common/failures.h"
 #include "platform/api/ui/design.h"
+#include "velmor/session/program_paths.h"
 #include "velmor/shell/program.h"
-#include "velmor/shell/program_paths.h"
 
 namespace quenlory::velmor {
 

@@ -6,11 +6,11 @@
 #include "common/failures.h"
 #include "common/text.h"
 #include "velmor/arabic/shaping.h"
-#include "velmor/shell/program_content.h"
 #include "velmor/content/media_names.h"
 #include "velmor/index/temp_page_cleanup.h"
-#include "velmor/shell/companion_flags.h"
+#include "velmor/session/companion_flags.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_content.h"
 
 namespace quenlory::velmor {
 

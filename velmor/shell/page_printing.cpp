@@ -4,10 +4,10 @@
 #include "common/text.h"
 #include "velmor/content/media_fetcher.h"
 #include "velmor/content/media_names.h"
-#include "velmor/shell/program_content.h"
 #include "velmor/content/whole_file.h"
-#include "velmor/shell/messages.h"
+#include "velmor/session/messages.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_content.h"
 
 namespace quenlory::velmor {
 

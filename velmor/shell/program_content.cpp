@@ -4,7 +4,7 @@
 #include "velmor/content/pack_archive.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/content/temp_cache.h"
-#include "velmor/shell/course_reach.h"
+#include "velmor/session/course_reach.h"
 #include "velmor/shell/damaged_page.h"
 #include "velmor/shell/program.h"
 

@@ -2,10 +2,10 @@
 
 #include "common/failures.h"
 #include "velmor/index/temp_page_cleanup.h"
-#include "velmor/shell/program_content.h"
-#include "velmor/shell/companion_flags.h"
+#include "velmor/session/companion_flags.h"
 #include "velmor/shell/display_mode.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_content.h"
 
 namespace quenlory::velmor {
 

@@ -9,8 +9,8 @@ namespace quenlory::velmor {
 
 namespace {
 
-template <class Form>
-void Raise(LazyWindow<Form>& form) {
+template <class Form, class Owner>
+void Raise(LazyWindow<Form, Owner>& form) {
   if (form.loaded() && form->window.visible()) form->window.setFocus();
 }
 

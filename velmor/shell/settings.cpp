@@ -8,9 +8,9 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "velmor/content/course_paths.h"
-#include "velmor/shell/program_content.h"
+#include "velmor/session/program_paths.h"
 #include "velmor/shell/program.h"
-#include "velmor/shell/program_paths.h"
+#include "velmor/shell/program_content.h"
 
 namespace quenlory::velmor {
 

@@ -9,10 +9,10 @@
 #include "velmor/content/course_paths.h"
 #include "velmor/content/media_names.h"
 #include "velmor/exercises/exercise_board.h"
-#include "velmor/shell/course_reach.h"
-#include "velmor/shell/form1_lesson_window.h"
-#include "velmor/shell/program.h"
-#include "velmor/shell/program_paths.h"
+#include "velmor/session/course_reach.h"
+#include "velmor/session/program_paths.h"
+#include "velmor/session/session.h"
+#include "velmor/words/form1_lesson_window.h"
 #include "velmor/words/word_files.h"
 
 namespace quenlory::velmor {
@@ -21,7 +21,7 @@ namespace {
 
 // The whole-line word file of a link: "[Zuq]", then a line of Arabic in the
 // code page. Its second line, or nothing when the file is not one.
-std::optional<std::string> WholeLineWord(Program& p, const std::string& linkName) {
+std::optional<std::string> WholeLineWord(Session& p, const std::string& linkName) {
   if (!IsCourseFileName(linkName)) return std::nullopt;
   const std::vector<std::string> lines = ReadFirstLines(p.platform.files, ProgramPath(p, "Exp\\" + linkName), 2);
   if (lines.size() < 2 || lines[0] != "[Zuq]") return std::nullopt;

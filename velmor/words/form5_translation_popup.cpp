@@ -1,11 +1,12 @@
 #include "velmor/words/form5_translation_popup.h"
 
 #include "platform/api/ui/design.h"
-#include "velmor/shell/program.h"
+#include "velmor/session/session.h"
+#include "velmor/words/form1_lesson_window.h"
 
 namespace quenlory::velmor {
 
-Form5::Form5(Program& program)
+Form5::Form5(Session& program)
     : window(program.platform.toolkit, "Form5"), Label1(window.add<ui::Label>("Label1")), program_(program) {
   ui::Design(window, {.back = 0x00FFFFFF, .border = ui::WindowBorder::FixedDialog, .controlBox = false,
                       .showInTaskbar = false, .scale = ui::ScaleMode::Pixels, .left = 285, .top = 1665,

@@ -8,14 +8,14 @@
 
 namespace quenlory::velmor {
 
-struct Program;
+struct Session;
 
 // The widest the popup's text runs on one line, in pixels; longer texts wrap.
 inline constexpr int kPopupTextWidth = 448;
 
 class Form5 {
  public:
-  explicit Form5(Program& program);
+  explicit Form5(Session& program);
   void load();
   void unload() {}
 
@@ -27,7 +27,7 @@ class Form5 {
   ui::Label& Label1;
 
  private:
-  Program& program_;
+  Session& program_;
 };
 
 }  // namespace quenlory::velmor

@@ -8,10 +8,10 @@
 #include "common/failures.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/content/course_paths.h"
-#include "velmor/shell/form1_lesson_window.h"
-#include "velmor/shell/program.h"
-#include "velmor/shell/program_content.h"
+#include "velmor/session/session.h"
 #include "velmor/words/card_captions.h"
+#include "velmor/words/form1_lesson_window.h"
+#include "velmor/words/form5_translation_popup.h"
 #include "velmor/words/word_files.h"
 
 namespace quenlory::velmor {
@@ -51,7 +51,7 @@ void Form1::ClearCardValues() {
 }
 
 void Form1::ImportFiles(const std::string& fName, const bool& NoSound, const bool& NoRemovePicture) {
-  Program& p = program_;
+  Session& p = program_;
   ProgramState& s = p.state;
   platform::FileSystem& files = p.platform.files;
 
@@ -63,7 +63,7 @@ void Form1::ImportFiles(const std::string& fName, const bool& NoSound, const boo
   s.WordSoundFile = name.base + s.SoundExt;
   s.WordExpFile = name.base + s.ExpExt;
   auto fetch = [&](const std::string& mediaFolder, const std::string& file) {
-    if (named) FetchFile(p, mediaFolder + s.MediaSeparator + file);
+    if (named) p.FetchFile(mediaFolder + s.MediaSeparator + file);
   };
   auto exists = [&](const std::string& path) { return named && files.fileExists(path); };
   // The translation file's second line is the definition in LangFile.

@@ -19,8 +19,8 @@
 #include "platform/qt/svg_movie_player.h"
 #include "tests/gui/qt/qt_gui_fixture.h"
 #include "tests/gui/velmor/installed_course.h"
+#include "velmor/session/product_captions.h"
 #include "velmor/shell/lesson_pages.h"
-#include "velmor/shell/product_captions.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/settings.h"
 

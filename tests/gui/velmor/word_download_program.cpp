@@ -10,9 +10,9 @@
 
 #include "platform/qt/media_peers.h"
 #include "platform/qt/qt_runtime.h"
-#include "velmor/shell/form1_lesson_window.h"
 #include "velmor/shell/program_exit.h"
 #include "velmor/shell/velmor_program.h"
+#include "velmor/words/form1_lesson_window.h"
 
 int main(int argc, char** argv) {
   quenlory::qt::QtRuntime runtime(argc, argv, quenlory::qt::QtMediaBackend());

@@ -19,9 +19,9 @@
 #include "tests/support/temp_folder.h"
 #include "velmor/content/media_fetcher.h"
 #include "velmor/content/temp_cache.h"
+#include "velmor/session/program_paths.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_content.h"
-#include "velmor/shell/program_paths.h"
 
 namespace quenlory::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "tests/unit/velmor_support/course_fixture.h"
 #include "velmor/arabic/shaping.h"
-#include "velmor/shell/product_captions.h"
+#include "velmor/session/product_captions.h"
 
 namespace quenlory::testing {
 namespace {

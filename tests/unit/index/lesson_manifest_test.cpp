@@ -7,7 +7,7 @@
 #include "tests/unit/velmor_support/course_fixture.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/index/lesson_manifest.h"
-#include "velmor/shell/lesson_titles.h"
+#include "velmor/index/lesson_titles.h"
 
 namespace quenlory::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/posix/posix_user_settings.h"
 #include "tests/support/temp_folder.h"
 #include "tests/unit/velmor_support/velmor_fixture.h"
-#include "velmor/shell/companion_flags.h"
+#include "velmor/session/companion_flags.h"
 
 namespace quenlory::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tests/unit/velmor_support/course_fixture.h"
-#include "velmor/shell/course_reach.h"
+#include "velmor/session/course_reach.h"
 #include "velmor/shell/settings.h"
 
 namespace quenlory::testing {

@@ -13,8 +13,8 @@
 #include "tests/support/step_failure_check.h"
 #include "tests/support/temp_folder.h"
 #include "tests/unit/velmor_support/service_journal.h"
+#include "velmor/session/program_paths.h"
 #include "velmor/shell/program.h"
-#include "velmor/shell/program_paths.h"
 
 namespace quenlory::testing {
 

@@ -10,7 +10,7 @@
 
 namespace quenlory::velmor {
 
-struct Program;
+struct Session;
 struct ProgramState;
 
 // The reach as the paths of ProgramState give it now.
@@ -18,7 +18,7 @@ ui::PageReach CoursePageReach(const ProgramState& s);
 
 // Tells every browser of the run the reach of now; called whenever the
 // media or cache paths change.
-void TellPageReach(Program& p);
+void TellPageReach(Session& p);
 
 // The browsers' movie-file rule: an address containing ".dll" in any letter
 // case, and lying in the course's reach. A ".dll" address elsewhere (another

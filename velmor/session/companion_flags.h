@@ -9,12 +9,12 @@
 
 namespace quenlory::velmor {
 
-struct Program;
+struct Session;
 
 // Stores "True" or "False" under `key`; a failing write is ignored.
-void SaveCompanionFlag(Program& p, const char* key, bool value);
+void SaveCompanionFlag(Session& p, const char* key, bool value);
 // Stores this process as the indicator's owner ("Owner"), so that an
 // indicator outliving its courseware, or left from an earlier start, ends.
-void SaveCompanionOwner(Program& p);
+void SaveCompanionOwner(Session& p);
 
 }  // namespace quenlory::velmor

@@ -6,10 +6,10 @@
 
 namespace quenlory::velmor {
 
-struct Program;
+struct Session;
 
 inline constexpr const char* kProgramTitle = "Velmor";
 
-void ShowMessage(Program& p, const std::string& text);
+void ShowMessage(Session& p, const std::string& text);
 
 }  // namespace quenlory::velmor

@@ -8,6 +8,9 @@
 //                                         (WB1_BeforeNavigate2, fNameFactory)
 //   velmor/words/word_card.cpp            the word card's loader (ImportFiles,
 //                                         ClearCardValues)
+// It is declared here, below the shell, because the words module defines
+// part of it; the shell's part reaches the shell's operations through the
+// Session.
 #pragma once
 
 #include <string>
@@ -18,7 +21,7 @@
 
 namespace quenlory::velmor {
 
-struct Program;
+struct Session;
 
 inline constexpr int kPageStripButtons = 29;
 // Where the lesson titles end on the right, in twips: 120 short of the toolbar.
@@ -26,7 +29,7 @@ inline constexpr int kTitleRight = 7080;
 
 class Form1 {
  public:
-  explicit Form1(Program& program);
+  explicit Form1(Session& program);
   void load();
   void unload();
 
@@ -100,7 +103,7 @@ class Form1 {
   void designWordCard();
   void wireEvents();
 
-  Program& program_;
+  Session& program_;
 };
 
 }  // namespace quenlory::velmor

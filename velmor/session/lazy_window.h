@@ -7,17 +7,20 @@
 
 namespace quenlory::velmor {
 
-struct Program;
+struct Session;
 
-template <class Form>
+// Owner is what the form's constructor takes. A holder may name a form it
+// only declares: the form's type is needed where it is touched, not where
+// the holder is destroyed.
+template <class Form, class Owner = Session>
 class LazyWindow {
  public:
-  explicit LazyWindow(Program& program) : program_(&program) {}
+  explicit LazyWindow(Owner& owner) : owner_(&owner) {}
 
   // The form, created (hidden, its load step run) on first touch.
   Form& get() {
     if (!form_) {
-      form_ = std::make_unique<Form>(*program_);
+      form_ = created();
       form_->load();
     }
     return *form_;
@@ -27,7 +30,7 @@ class LazyWindow {
   // program's operations without what loading the form would start (the
   // title screen's load is the whole startup).
   void createWithoutLoad() {
-    if (!form_) form_ = std::make_unique<Form>(*program_);
+    if (!form_) form_ = created();
   }
   bool loaded() const { return form_ != nullptr; }
   // Runs the form's unload step and destroys it with its window.
@@ -38,8 +41,13 @@ class LazyWindow {
   }
 
  private:
-  Program* program_;
-  std::unique_ptr<Form> form_;
+  using Holder = std::unique_ptr<Form, void (*)(Form*)>;
+  Holder created() {
+    return Holder(new Form(*owner_), [](Form* form) { delete form; });
+  }
+
+  Owner* owner_;
+  Holder form_{nullptr, nullptr};
 };
 
 }  // namespace quenlory::velmor

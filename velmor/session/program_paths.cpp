@@ -1,11 +1,11 @@
-#include "velmor/shell/program_paths.h"
+#include "velmor/session/program_paths.h"
 
 #include "common/folder_text.h"
-#include "velmor/shell/program.h"
+#include "velmor/session/session.h"
 
 namespace quenlory::velmor {
 
-void InitPaths(Program& p) {
+void InitPaths(Session& p) {
   p.state.AppFolder = common::WithTrailingBackslash(p.platform.processes.programFolder());
   // The program folder is an installed course: nothing read or written in
   // it goes through a link (drive C refuses them anyway; this is for a
@@ -13,13 +13,13 @@ void InitPaths(Program& p) {
   p.platform.files.refuseLinksBelow(p.state.AppFolder);
 }
 
-void InitTempPagePaths(Program& p) {
+void InitTempPagePaths(Session& p) {
   const std::string programFolder = p.platform.processes.programFolder();
   p.state.TempPage = common::JoinFolder(programFolder, "m1\\oop.htm");
   p.state.TempPage2 = common::JoinFolder(programFolder, "m1\\oop2.htm");
 }
 
-std::string ProgramPath(const Program& p, std::string_view relative) {
+std::string ProgramPath(const Session& p, std::string_view relative) {
   return common::JoinFolder(p.state.AppFolder, relative);
 }
 

@@ -1,6 +1,7 @@
-#include "velmor/shell/lesson_titles.h"
+#include "velmor/index/lesson_titles.h"
 
-#include "velmor/shell/program.h"
+#include "velmor/session/session.h"
+#include "velmor/words/form1_lesson_window.h"
 
 namespace quenlory::velmor {
 
@@ -28,7 +29,7 @@ std::string CutAtWordEnd(ui::Toolkit& toolkit, const ui::Label& label, double si
 
 }  // namespace
 
-void FitLessonTitles(Program& p, const std::string& title) {
+void FitLessonTitles(Session& p, const std::string& title) {
   Form1& form = p.Form1.get();
   ui::Toolkit& toolkit = p.platform.toolkit;
   ui::Label& arabic = form.lblTitle;

@@ -6,7 +6,7 @@
 
 namespace quenlory::velmor {
 
-struct Program;
+struct Session;
 
 // The smallest size a title in the chosen language is set in before it is
 // cut; the language file gives the size it starts from.
@@ -15,6 +15,6 @@ inline constexpr double kSmallestTitleSize = 12;
 // Sets `title` as the title in the chosen language where it fits beside the
 // Arabic title's text: in the language's font size, else smaller, down to
 // kSmallestTitleSize, and past that cut at a word end ("...").
-void FitLessonTitles(Program& p, const std::string& title);
+void FitLessonTitles(Session& p, const std::string& title);
 
 }  // namespace quenlory::velmor

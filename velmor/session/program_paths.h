@@ -6,16 +6,16 @@
 
 namespace quenlory::velmor {
 
-struct Program;
+struct Session;
 
 // AppFolder = the program folder, with a final backslash added when missing.
-void InitPaths(Program& p);
+void InitPaths(Session& p);
 
 // TempPage and TempPage2 under the program folder's "m1".
-void InitTempPagePaths(Program& p);
+void InitTempPagePaths(Session& p);
 
 // A file of the program folder: AppFolder joined with `relative` by one
 // backslash ("Data\but.swf" and "\Data\but.swf" give the same path).
-std::string ProgramPath(const Program& p, std::string_view relative);
+std::string ProgramPath(const Session& p, std::string_view relative);
 
 }  // namespace quenlory::velmor

@@ -1,7 +1,7 @@
-#include "velmor/shell/course_reach.h"
+#include "velmor/session/course_reach.h"
 
 #include "common/text.h"
-#include "velmor/shell/program.h"
+#include "velmor/session/session.h"
 
 namespace quenlory::velmor {
 
@@ -18,7 +18,7 @@ ui::PageReach CoursePageReach(const ProgramState& s) {
   return reach;
 }
 
-void TellPageReach(Program& p) { p.platform.toolkit.setPageReach(CoursePageReach(p.state)); }
+void TellPageReach(Session& p) { p.platform.toolkit.setPageReach(CoursePageReach(p.state)); }
 
 bool IsCourseMovieAddress(const ProgramState& s, std::string_view address) {
   return common::ContainsNoCase(address, ".dll") && ui::InReach(CoursePageReach(s), address);

@@ -205,6 +205,8 @@ def self_test(root):
         if before:
             failures += 1
             print(f"self-test: the unchanged copy fails with {len(before)} finding(s); check the tree to list them")
+        else:
+            print("self-test: the unchanged copy passes")
         for number, (what, files, rows, expected) in enumerate(PLANTS):
             copy = pathlib.Path(tmp, str(number))
             planted_copy(root, copy, files, rows)

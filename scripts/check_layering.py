@@ -42,6 +42,8 @@ def read_tables(root):
             keys, items = CELL_ITEM.findall(cells[0]), CELL_ITEM.findall(cells[1])
             for key in keys:
                 (rows if table == "folder" else groups)[key] = items
+    if not rows or not groups:
+        sys.exit(f"{TABLES}: the folder table or the header table is missing")
     for key, items in rows.items():
         for item in items:
             if not (item.endswith("/") or item in groups):
@@ -67,43 +69,38 @@ def folder_of(path, rows):
     return max(keys, key=len) if keys else path.rpartition("/")[0] + "/"
 
 
-def includes(root, tops):
-    """(path, line number, name as written) of every include in the folders."""
+def sources(root, tops):
+    """(path, [(line number, name as written)]) of every source file in the folders."""
     for file in sorted(f for top in tops for f in pathlib.Path(root, top).rglob("*")):
         if file.is_file() and file.suffix in SOURCES:
-            path = file.relative_to(root).as_posix()
-            text = file.read_text(encoding="utf-8", errors="replace")
-            for number, line in enumerate(text.splitlines(), 1):
-                match = INCLUDE.match(line)
-                if match:
-                    yield path, number, match.group(1)
-            yield path, 0, None  # the file itself, which must have a row
+            lines = file.read_text(encoding="utf-8", errors="replace").splitlines()
+            found = ((number, INCLUDE.match(line)) for number, line in enumerate(lines, 1))
+            yield file.relative_to(root).as_posix(), [(number, match.group(1)) for number, match in found if match]
 
 
 def violations(root):
     rows, groups = read_tables(root)
     tops = sorted({key.split("/")[0] for key in rows})
     found, edges = [], {}
-    for path, number, written in includes(root, tops):
+    for path, written_includes in sources(root, tops):
         key = row_of(path, rows)
         if key is None:
-            if number == 0:
-                found.append(f"{path}: no row of the folder table in {TABLES} holds this file")
+            found.append(f"{path}: no row of the folder table in {TABLES} holds this file")
             continue
-        if written is None:
-            continue
-        name, where, allowed = written.strip('<>"'), f"{path}:{number}", rows[key]
-        if name.split("/")[0] in tops:
-            own = [key] if key.endswith("/") else []
-            if not any(name.startswith(folder) for folder in own + allowed):
-                found.append(f"{where}: includes {written}; row {key} allows {', '.join(allowed) or 'no folder'}")
-            edges.setdefault((folder_of(path, rows), folder_of(name, rows)), where)
-            continue
-        group = next((g for g, names in groups.items() if any(fnmatch.fnmatch(name, n) for n in names)), None)
-        if group is None and not STANDARD.fullmatch(name):
-            found.append(f"{where}: includes {written}, a header no group of the header table names")
-        elif group is not None and group not in allowed:
-            found.append(f"{where}: includes {written} of {group}, which row {key} does not allow")
+        allowed = rows[key]
+        own = [key] if key.endswith("/") else []
+        for number, written in written_includes:
+            name, where = written.strip('<>"'), f"{path}:{number}"
+            if name.split("/")[0] in tops:
+                if not any(name.startswith(folder) for folder in own + allowed):
+                    found.append(f"{where}: includes {written}; row {key} allows {', '.join(allowed) or 'no folder'}")
+                edges.setdefault((folder_of(path, rows), folder_of(name, rows)), where)
+                continue
+            group = next((g for g, names in groups.items() if any(fnmatch.fnmatch(name, n) for n in names)), None)
+            if group is None and not STANDARD.fullmatch(name):
+                found.append(f"{where}: includes {written}, a header no group of the header table names")
+            elif group is not None and group not in allowed:
+                found.append(f"{where}: includes {written} of {group}, which row {key} does not allow")
     return found + cycles(edges)
 
 
@@ -138,7 +135,7 @@ def check(root):
     for line in found:
         print(line)
     if found:
-        print(f"{len(found)} include(s) break the layering of {TABLES}")
+        print(f"{len(found)} break(s) of the layering of {TABLES}")
         return 1
     return 0
 

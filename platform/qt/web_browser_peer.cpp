@@ -1,5 +1,6 @@
 #include "platform/qt/web_browser_peer.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QMenu>
 #include <QWebEngineLoadingInfo>
@@ -11,6 +12,7 @@
 #include "platform/qt/page_printer.h"
 #include "platform/qt/placement.h"
 #include "platform/qt/qt_colour.h"
+#include "platform/qt/software_render_size.h"
 
 namespace quenlory::qt {
 
@@ -68,10 +70,32 @@ void WebBrowserPeer::showPageWhenSeen() {
   if (QWebEngineView::forPage(page_) != view_) view_->setPage(page_);
 }
 
+// The engine draws the page on a widget of its own inside the view, the
+// size of the view. At a fractional device-pixel ratio that widget may need
+// a pixel or two more to have its page drawn to the view's edges
+// (software_render_size.h); the view, at its place, shows as much of it as
+// it covers. Whoever places the view (its browser's placement, its window's
+// scale), the widget follows: the view's layout sizes it, and it is fitted
+// before it handles its resize (which reads its size then).
+void WebBrowserPeer::fitDrawingWidget(QWidget& drawing) const {
+  const QSize fitted = SizeRenderedWhole(view_->size(), view_->devicePixelRatio());
+  if (drawing.size() != fitted) drawing.resize(fitted);
+}
+
 bool WebBrowserPeer::eventFilter(QObject* watched, QEvent* event) {
   // The type first: a view being destroyed still sends events (its
   // children's removal), and reading view_ then would cast what is no
   // longer a web view.
+  if (event->type() == QEvent::ChildPolished && watched == view_) {
+    auto* drawing = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+    if (drawing && !drawing->isWindow()) drawing->installEventFilter(this);
+    return QObject::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::Resize && watched != view_) {
+    auto* drawing = qobject_cast<QWidget*>(watched);
+    if (view_ && drawing && drawing->parentWidget() == view_) fitDrawingWidget(*drawing);
+    return QObject::eventFilter(watched, event);
+  }
   if ((event->type() != QEvent::Show && event->type() != QEvent::Hide) || watched != view_)
     return QObject::eventFilter(watched, event);
   if (event->type() == QEvent::Show) showPageWhenSeen();

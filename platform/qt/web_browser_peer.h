@@ -56,6 +56,7 @@ class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
   void makePage();
   bool inSight() const;
   void showPageWhenSeen();
+  void fitDrawingWidget(QWidget& drawing) const;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void ask(Request request);
   void askWaiting();

@@ -4,6 +4,7 @@
 // size runs this test program again on an X server of that size.
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -76,9 +77,75 @@ INSTANTIATE_TEST_SUITE_P(Learners, ScreenSizes,
                          CaseName());
 
 // The whole screen, as the learner sees it.
-void PictureScreen(const std::string& window, const std::string& screen) {
+QImage PictureScreen(const std::string& window, const std::string& screen) {
   QTest::qWait(500);
-  SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), window + "_" + screen);
+  QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  SaveScreenshot(shot, window + "_" + screen);
+  return shot;
+}
+
+// Where a browser's design rectangle lies on the screen, in device pixels:
+// Qt puts its window at the window's place scaled and rounded to a whole
+// device pixel, and the rest inside it at their places scaled.
+QRectF DevicePlace(const ui::Control& browser) {
+  const QWidget* view = WidgetOf(browser);
+  const QWidget* window = view->window();
+  const qreal scale = view->devicePixelRatioF();
+  const QPoint windowAt = (QPointF(window->mapToGlobal(QPoint(0, 0))) * scale).toPoint();
+  const ui::Window& form = browser.window();
+  const QSizeF size(form.toPixels(browser.width.get()), form.toPixels(browser.height.get()));
+  return {QPointF(windowAt) + QPointF(view->mapTo(window, QPoint(0, 0))) * scale, size * scale};
+}
+
+// A line of pixels at a browser's edge: a column down its right edge, or a
+// row across its foot.
+struct EdgeLine {
+  bool row;
+  int at;  // the column or row
+  // The pixel `in` lines further in (to the left, or up) at `along`.
+  QRgb pixel(const QImage& shot, int along, int in) const {
+    return row ? shot.pixel(along, at - in) : shot.pixel(at - in, along);
+  }
+};
+
+// Pixels of the line that are not of the page: a colour the page shows
+// nowhere near them, up to kNear pixels further in (a scroll bar's parts
+// lie side by side there, and pages keep a margin at their edges).
+int PixelsOffThePage(const QImage& shot, const EdgeLine& line, int from, int to, int firstIn) {
+  constexpr int kNear = 32;
+  int off = 0;
+  for (int along = from; along < to; ++along) {
+    const QRgb edge = line.pixel(shot, along, 0);
+    bool seen = false;
+    for (int in = firstIn; in < firstIn + kNear && !seen; ++in) seen = line.pixel(shot, along, in) == edge;
+    off += !seen;
+  }
+  return off;
+}
+
+// The page is drawn up to the browser's right and bottom edges. At a scale
+// that puts an edge inside a device pixel, the engine's picture once stopped
+// up to three device pixels short of it: a black or dotted line (what was on
+// the screen before) down the page's right edge (the index, the wide lesson
+// page, help) or across its foot (the card page).
+void ExpectPageToItsEdges(const QImage& shot, const ui::Control& browser, const std::string& window) {
+  constexpr int kEdgeLines = 3;
+  ASSERT_NE(WidgetOf(browser), nullptr) << window;
+  const QRectF place = DevicePlace(browser);
+  const int left = int(std::ceil(place.left()));
+  const int top = int(std::ceil(place.top()));
+  // The first column and row not wholly inside.
+  const int right = int(std::floor(place.right()));
+  const int bottom = int(std::floor(place.bottom()));
+  ASSERT_TRUE(left < right - 64 && top < bottom - 64 && right <= shot.width() && bottom <= shot.height())
+      << window << ": the browser lies off the screen";
+  for (int edge = 1; edge <= kEdgeLines; ++edge) {
+    const int firstIn = kEdgeLines + 1 - edge;
+    EXPECT_EQ(PixelsOffThePage(shot, {false, right - edge}, top, bottom, firstIn), 0)
+        << window << ": column " << right - edge << " at the browser's right edge (" << place.right() << ")";
+    EXPECT_EQ(PixelsOffThePage(shot, {true, bottom - edge}, left, right, firstIn), 0)
+        << window << ": row " << bottom - edge << " at the browser's foot (" << place.bottom() << ")";
+  }
 }
 
 // A program that pictures its own screen (QUENLORY_SCREENSHOT) once its
@@ -114,24 +181,24 @@ TEST(WindowsOnOneScreen, DISABLED_PicturesEveryWindow) {
     ASSERT_TRUE(WaitUntil(
         [&] { return program->FormHelp.loaded() && WidgetOf(program->FormHelp->window)->isVisible(); }, kTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->FormHelp->WB1).isEmpty(); }, kTimeoutMs));
-    PictureScreen("velmor_help", screen);
+    ExpectPageToItsEdges(PictureScreen("velmor_help", screen), program->FormHelp->WB1, "velmor_help");
     program->FormHelp->window.hide();
 
     ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
     ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded; }, kTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->Form3->WB1).isEmpty(); }, kTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kTimeoutMs));
-    PictureScreen("velmor_index", screen);
+    ExpectPageToItsEdges(PictureScreen("velmor_index", screen), program->Form3->WB1, "velmor_index");
 
     ASSERT_TRUE(ClickLink(program->Form3->WB1, "le1"));
     ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1; }, kTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->Form1->WB1).isEmpty(); }, kTimeoutMs));
-    PictureScreen("velmor_lesson_wide", screen);
+    ExpectPageToItsEdges(PictureScreen("velmor_lesson_wide", screen), program->Form1->WB1, "velmor_lesson_wide");
     ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kTimeoutMs));
     program->state.CurrentPage = 2;
     velmor::OpenCurrentPage(*program);
     QTest::qWait(1500);
-    PictureScreen("velmor_lesson_card", screen);
+    ExpectPageToItsEdges(PictureScreen("velmor_lesson_card", screen), program->Form1->WB1, "velmor_lesson_card");
 
     ASSERT_TRUE(ClickMovieButton(program->Form1->F1, "menu"));
     ASSERT_TRUE(WaitUntil([&] { return program->Form2.loaded() && WidgetOf(program->Form2->window)->isVisible(); }));

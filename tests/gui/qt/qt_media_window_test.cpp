@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
 #include <QTest>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -77,10 +78,11 @@ TEST_F(MediaWindowTest, AMovieCommandMayUnloadItsWindow) {
     commands.push_back(command);  // the handler's captures outlive the unload
   };
   ShowAndExpose(*board);
-  QTest::mouseClick(WidgetOf(*board)->findChild<qt::SvgMoviePlayer*>(), Qt::LeftButton, {}, QPoint(60, 40));
+  const QPointer<QWidget> widget = WidgetOf(*board);
+  QTest::mouseClick(widget->findChild<qt::SvgMoviePlayer*>(), Qt::LeftButton, {}, QPoint(60, 40));
   EXPECT_EQ(board, nullptr);
   EXPECT_EQ(commands, std::vector<std::string>{"open"});
-  QTest::qWait(20);
+  EXPECT_TRUE(WaitUntil([&] { return widget.isNull(); })) << "its widget goes later, without a crash";
 }
 
 TEST_F(MediaWindowTest, NavigatingToALocalPageRaisesDocumentComplete) {

@@ -92,7 +92,7 @@ TEST_P(CardFitTest, EveryCaptionFollowsTheKindCodeAndFitsTheCard) {
     lesson().ImportFiles(word.name, true, false);
     for (int row = 1; row <= 3; ++row)
       EXPECT_EQ(lesson().Label14[row].caption.get(), word.english[static_cast<std::size_t>(row - 1)]) << row;
-    QTest::qWait(200);
+    ASSERT_TRUE(WaitForPagesDrawn(lesson().window));
     QWidget* window = WidgetOf(lesson().window);
     const QImage picture = window->grab().toImage();
     SaveScreenshot(picture.copy(0, 0, 800, 600), std::string("card_") + word.name + suffix);

@@ -85,7 +85,6 @@ TEST_F(DamagedPageGuiTest, ALessonPageSaysItIsDamagedAndTheLearnerPagesOn) {
   EXPECT_TRUE(shows(lesson.WB1, "reinstall the course from its CD"));
   EXPECT_TRUE(shows(lesson.WB1, "l1_n2.s")) << "the page file is named";
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message box";
-  QTest::qWait(300);  // the page drawn
   Screenshot(lesson.window, "velmor_damaged_page");
 
   // Next, back, and the page strip go on as from any page.
@@ -108,7 +107,6 @@ TEST_F(DamagedPageGuiTest, TheIndexPageSaysItIsDamagedAndTheTitleStillWorks) {
   velmor::Form3& index = program->Form3.get();
   EXPECT_TRUE(shows(index.WB1, kDamagedWords)) << PageText(index.WB1).toStdString();
   EXPECT_TRUE(shows(index.WB1, "Engindex.s"));
-  QTest::qWait(300);
   Screenshot(index.window, "velmor_damaged_index");
   QTest::mouseClick(WidgetOf(index.Label1), Qt::LeftButton);
   EXPECT_TRUE(WaitUntil([&] { return visible(program->Form4->window) && !visible(index.window); }));

@@ -115,7 +115,7 @@ TEST_P(HostileCourse, TheTitleShowsMemoryStaysBoundedAndNothingOutsideIsTouched)
     ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
     ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded && visible(program->Form3->window); },
                           kIndexTimeoutMs));
-    QTest::qWait(500);  // the page, were there one, is deciphered and navigated to
+    QTest::qWait(500);  // a page, were there one, would be deciphered and written in this while
     const std::string shown = installed("M1/oop.htm");
     EXPECT_LT(fs::exists(shown) ? fs::file_size(shown) : 0, 1u << 20) << "a page was written whole";
   }

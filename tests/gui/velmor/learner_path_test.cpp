@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/qt/svg_movie_player.h"
 #include "tests/gui/qt/qt_gui_fixture.h"
 #include "tests/gui/velmor/installed_course.h"
 #include "velmor/arabic/shaping.h"
@@ -57,7 +58,8 @@ TEST_F(LearnerPathTest, OpensALessonPagesThroughItPrintsAndLeaves) {
   EXPECT_EQ(course.flag("Nothing"), "False");
   EXPECT_EQ(course.flag("Visible"), "False");
   EXPECT_TRUE(WaitUntil([&] { return course.companionRunning(); }, 10000)) << "Vesk was not started";
-  QTest::qWait(1200);  // the title movie's entrance
+  // The title movie's entrance over, held on its last frame.
+  EXPECT_TRUE(WaitUntil([&] { return WidgetAs<qt::SvgMoviePlayer>(title.Flash1)->holding(); }));
   Screenshot(title.window, "velmor_title");
 
   // The title movie's "open", carried out by its timer: the lesson index.
@@ -109,7 +111,6 @@ TEST_F(LearnerPathTest, OpensALessonPagesThroughItPrintsAndLeaves) {
   // The menu window, and its movie's "close".
   ASSERT_TRUE(ClickMovieButton(lesson.F1, "menu"));
   ASSERT_TRUE(WaitUntil([&] { return program->Form2.loaded() && visible(program->Form2->window); }));
-  QTest::qWait(300);
   Screenshot(program->Form2->window, "velmor_menu");
   ASSERT_TRUE(ClickMovieButton(program->Form2->Flash1, "close"));
   EXPECT_TRUE(WaitUntil([&] { return !visible(program->Form2->window); }));

@@ -67,7 +67,6 @@ TEST_F(WindowCloseTest, TheIndexClosedGoesBackToThePageAndTheExitStillRuns) {
 
   closeWindow(index.window);
   ASSERT_TRUE(WaitUntil([&] { return !visible(index.window); }, kPageTimeoutMs)) << "Alt+F4 left the index";
-  QTest::qWait(300);
   Screenshot(lesson().window, "velmor_index_closed");
   expectLessonWorks(2);
 

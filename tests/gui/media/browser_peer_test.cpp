@@ -10,9 +10,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QPrintDialog>
 #include <QFile>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -234,7 +234,7 @@ TEST_F(BrowserTest, QuickClicksThatAreLetThroughEndOnTheLinksDocument) {
   for (int round = 0; round < 6; ++round) {
     showPage();
     for (int i = 0; i < 3; ++i) {
-      QTest::qWait(round * 3);
+      QTest::qWait(round * 3);  // the clicks' spacing, a little wider each round, is the point
       view().page()->runJavaScript("document.getElementById('w').click()");
     }
     // Every download let through ends in its document, and the last one
@@ -244,7 +244,8 @@ TEST_F(BrowserTest, QuickClicksThatAreLetThroughEndOnTheLinksDocument) {
     EXPECT_TRUE(WaitUntil([&] {
       return documents() > 0 && downloads() == documents() && !view().page()->isLoading() &&
              titleFromPage() == "Word one";
-    })) << "round " << round;
+    })) << "round "
+        << round;
   }
 }
 
@@ -262,7 +263,7 @@ TEST_F(BrowserTest, ALinkToANewWindowAsksToo) {
 
   events.clear();
   RunScriptAndWait("document.getElementById('n').click(); window.open('word1.htm')");
-  QTest::qWait(300);
+  QTest::qWait(300);  // a navigation would be asked about in this while: none may
   EXPECT_EQ(events, Events{});
 }
 
@@ -304,7 +305,7 @@ TEST_F(BrowserTest, AHandlerThatUnloadsTheWindowEndsTheNavigation) {
 std::string PdfText(const std::string& pdf) {
   QProcess pdftotext;
   pdftotext.start("pdftotext", {QString::fromStdString(pdf), "-"});
-  if (!pdftotext.waitForFinished(20000)) return "";
+  if (!pdftotext.waitForFinished(kWaitTimeoutMs)) return "";
   return pdftotext.readAllStandardOutput().toStdString();
 }
 
@@ -368,7 +369,7 @@ std::optional<std::vector<QString>> MenuAfterRightClick(QWebEngineView& view, QP
   const bool answered = WaitUntil([&] { return asked; });
   QObject::disconnect(c);
   EXPECT_TRUE(answered) << "the view was never asked for a menu";
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();  // a menu opens at the next turn, or none does
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   if (!menu) return std::nullopt;
   std::vector<QString> texts;

@@ -58,7 +58,7 @@ TEST_F(SoundTest, AFileOpenedRightAfterACloseStays) {
   mp1.open("C:\\media\\sounds\\kitab.wav");
   mp1.open("");
   mp1.open("C:\\media\\sounds\\kitab.wav");
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();  // a close left queued would empty it at this turn
   EXPECT_EQ(player().source().toLocalFile().toStdString(), driveC / "media/sounds/kitab.wav");
   mp1.stop();
 }
@@ -95,7 +95,7 @@ TEST_F(SoundTest, AFifoALinkOrAFileTooLargeIsNeverHandedToTheBackend) {
 TEST_F(SoundTest, APlayerCanGoWhilePlaying) {
   mp1.open("C:\\media\\sounds\\kitab.wav");
   form.remove(mp1);
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();  // what the gone player left queued runs, without a crash
 }
 
 }  // namespace

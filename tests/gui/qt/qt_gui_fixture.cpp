@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "platform/qt/qt_window.h"

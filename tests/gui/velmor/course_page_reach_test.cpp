@@ -44,7 +44,7 @@ class CoursePageReachTest : public ::testing::Test {
   velmor::Form3& openIndex() {
     velmor::Form4& title = program->Form4.get();
     EXPECT_TRUE(title.startupCompleted());
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window), 20000));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window), kWaitTimeoutMs));
     EXPECT_TRUE(ClickMovieButton(title.Flash1, "open"));
     EXPECT_TRUE(WaitUntil([&] { return state().IndexWindowLoaded && visible(program->Form3->window); }));
     return program->Form3.get();

@@ -120,8 +120,8 @@ TEST_P(DownloadEnd, SigtermEndsTheProgramWithinTwoSecondsLeavingNothingBehind) {
   const std::set<std::string> before = FilesBelow(app(""));
   start();
   ASSERT_TRUE(WaitUntil([&] { return asked(kWordFiles[0]) && companions() >= 1; }, kStartsWithinMs))
-      << "the word's picture was never asked for (" << ::testing::PrintToString(server.requested()) << ", " << companions()
-      << " companions, program running: " << Running(pid) << ")";
+      << "the word's picture was never asked for (" << ::testing::PrintToString(server.requested()) << ", "
+      << companions() << " companions, program running: " << Running(pid) << ")";
   // The signal comes well into the download's wait (a second of it), with
   // the browsers' helper processes up.
   std::this_thread::sleep_for(1s);
@@ -141,7 +141,8 @@ TEST_P(DownloadEnd, SigtermEndsTheProgramWithinTwoSecondsLeavingNothingBehind) {
   // process are gone.
   EXPECT_EQ(flag("Nothing"), "True");
   EXPECT_TRUE(WaitUntil([&] { return companions() == 0; }, 5000)) << "Vesk is still running";
-  for (const int helper : helpers) EXPECT_TRUE(WaitUntil([&] { return !Running(helper); }, 5000)) << "helper " << helper;
+  for (const int helper : helpers)
+    EXPECT_TRUE(WaitUntil([&] { return !Running(helper); }, 5000)) << "helper " << helper;
   // Nothing of the word reached the cache, whole or in part, and the word's
   // later files were never asked for.
   std::set<std::string> added;

@@ -29,8 +29,6 @@
 namespace quenlory::testing {
 namespace {
 
-constexpr int kPageTimeoutMs = 20000;
-
 // Runs xdotool on this program's screen while the event loop goes on.
 bool Xdotool(const QStringList& arguments) {
   QProcess xdotool;
@@ -166,20 +164,20 @@ class ExerciseBoardGuiTest : public ::testing::Test {
     ASSERT_TRUE(title.startupCompleted());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window)));
     ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
-    ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded; }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded; }));
     velmor::Form3& index = program->Form3.get();
-    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }));
     ASSERT_TRUE(ClickLink(index.WB1, lessonLink));
-    ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1; }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1; }));
     velmor::Form1& lesson = program->Form1.get();
     for (int p = 2; p <= page; ++p) {
       // Each page on show, and its deciphered file gone, before the next step.
-      ASSERT_TRUE(WaitUntil([&] { return !PageTitle(lesson.WB1).isEmpty(); }, kPageTimeoutMs));
+      ASSERT_TRUE(WaitUntil([&] { return !PageTitle(lesson.WB1).isEmpty(); }));
       ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, 5000));
       ASSERT_TRUE(ClickMovieButton(lesson.F1, "left"));
-      ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == p; }, kPageTimeoutMs));
+      ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == p; }));
     }
-    ASSERT_TRUE(WaitUntil([&] { return PageTitle(lesson.WB1).startsWith("Exercise"); }, kPageTimeoutMs))
+    ASSERT_TRUE(WaitUntil([&] { return PageTitle(lesson.WB1).startsWith("Exercise"); }))
         << PageTitle(lesson.WB1).toStdString() << " on page " << program->state.CurrentPage;
   }
 
@@ -213,8 +211,8 @@ class ExerciseBoardGuiTest : public ::testing::Test {
   void expectLessonUsable(int page) {
     velmor::Form1& lesson = program->Form1.get();
     ASSERT_TRUE(ClickMovieButton(lesson.F1, "right"));
-    EXPECT_TRUE(WaitUntil([&] { return program->state.CurrentPage == page - 1; }, kPageTimeoutMs));
-    EXPECT_TRUE(WaitUntil([&] { return !PageTitle(lesson.WB1).isEmpty(); }, kPageTimeoutMs));
+    EXPECT_TRUE(WaitUntil([&] { return program->state.CurrentPage == page - 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return !PageTitle(lesson.WB1).isEmpty(); }));
   }
 
   InstalledCourse course;
@@ -269,7 +267,8 @@ TEST_F(ExerciseBoardGuiTest, MatchingJoinsQuestionsToAnswersByDragging) {
     auto cornerOf = [](const QImage& p, const ui::Control& c) {
       return p.pixelColor(WidgetOf(c)->geometry().topLeft() + QPoint(3, 3));
     };
-    const QImage freed = PictureShowing(b, [&](const QImage& p) { return Near(cornerOf(p, b.lLeft[1]), cornerOf(p, b.lLeft[5])); });
+    const QImage freed = PictureShowing(
+        b, [&](const QImage& p) { return Near(cornerOf(p, b.lLeft[1]), cornerOf(p, b.lLeft[5])); });
     SaveScreenshot(freed, "exercise_matching_freed");
     EXPECT_TRUE(Near(cornerOf(freed, b.lLeft[1]), cornerOf(freed, b.lLeft[5])));
     ExpectWholeTexts(freed, b);
@@ -288,7 +287,7 @@ TEST_F(ExerciseBoardGuiTest, TrueFalseStatementsAreToggledAndJudged) {
     EXPECT_GE(b.lLeft[2].height.get(), 82);
     QProcess zuq;
     zuq.start(QUENLORY_ZUQ, {"exercise", "--app", QString::fromStdString(course.hostPath("")), "l2_q4.htm"});
-    ASSERT_TRUE(zuq.waitForFinished(20000));
+    ASSERT_TRUE(zuq.waitForFinished(kWaitTimeoutMs));
     const std::string printed = zuq.readAllStandardOutput().toStdString();
     for (int r = 0; r < 5; ++r) {
       std::string codes;

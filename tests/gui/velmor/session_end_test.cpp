@@ -101,8 +101,7 @@ TEST_P(EndSignal, RunsTheNormalExitAndLeavesNothingRunning) {
   ASSERT_FALSE(screen.display().empty());
   const int velmor = startVelmor();
   // The title screen up, with its browsers' helper processes.
-  EXPECT_TRUE(WaitUntil([&] { return ShowsAWindow(screen.display(), velmor); }, kStartsWithinMs))
-      << "no title screen";
+  EXPECT_TRUE(WaitUntil([&] { return ShowsAWindow(screen.display(), velmor); }, kStartsWithinMs)) << "no title screen";
   const std::vector<int> helpers = SettledDescendants(velmor);
   ASSERT_EQ(flag("Nothing"), "False");
 

@@ -26,7 +26,7 @@ class LessonWindowSizeTest : public LessonWalkTest {
     ASSERT_TRUE(std::getenv("DISPLAY")) << "needs an X screen of the test's own";
     program = course.start();
     ASSERT_TRUE(program->Form4->startupCompleted());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window), 20000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window), kWaitTimeoutMs));
     openLessonPage2("le1");
   }
 

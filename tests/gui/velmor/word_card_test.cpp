@@ -52,7 +52,7 @@ TEST_F(WordCardGuiTest, AClickedWordShowsItsCardAndSpeaksASentenceShowsItsTransl
 
   // The brother: headword, type, dual, plural and feminine, picture, sound.
   clickWord("akh");
-  ASSERT_TRUE(WaitUntil([&] { return lesson().Label2.caption.get() == Shaped("أخ"); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return lesson().Label2.caption.get() == Shaped("أخ"); }));
   EXPECT_EQ(lesson().Label3.caption.get(), Shaped("اسم") + " ");
   EXPECT_EQ(lesson().Label4.caption.get(), Shaped("أخوان") + " ");
   EXPECT_EQ(lesson().Label5.caption.get(), Shaped("إخوة") + " ");
@@ -71,7 +71,7 @@ TEST_F(WordCardGuiTest, AClickedWordShowsItsCardAndSpeaksASentenceShowsItsTransl
   // Father and mother: the head's card and picture stay, the tail (the
   // pair as a sentence) speaks and shows its translation.
   clickWord("ab;s_ab_umm");
-  ASSERT_TRUE(WaitUntil([&] { return program->Form5.loaded() && visible(program->Form5->window); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return program->Form5.loaded() && visible(program->Form5->window); }));
   EXPECT_EQ(program->Form5->Label1.caption.get(), "The father and the mother: the parents.");
   EXPECT_EQ(lesson().Label2.caption.get(), Shaped("أب"));
   EXPECT_EQ(lesson().Label13.caption.get(), "Father");
@@ -82,7 +82,7 @@ TEST_F(WordCardGuiTest, AClickedWordShowsItsCardAndSpeaksASentenceShowsItsTransl
   // A sentence of the question page: the popup over the page's lower left.
   nextPage(3);
   clickWord("l2_s1");
-  ASSERT_TRUE(WaitUntil([&] { return program->Form5.loaded() && visible(program->Form5->window); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return program->Form5.loaded() && visible(program->Form5->window); }));
   EXPECT_EQ(program->Form5->Label1.caption.get(), "This is my father and this is my mother.");
   EXPECT_EQ(soundPlayed(), demoSound("l2_s1"));
   EXPECT_EQ(lesson().Label2.caption.get(), "") << "the new page emptied the card; the sentence leaves it";
@@ -116,7 +116,7 @@ TEST_P(TurkishCard, TheTurkishEditionChangesTheDefinitionAndTheExitLeavesNoCache
   ASSERT_TRUE(WaitUntil([&] { return state().LangFile == "Tur"; }, 5000));
   openLessonPage2("le2");
   clickWord("akh");
-  ASSERT_TRUE(WaitUntil([&] { return lesson().Label2.caption.get() == Shaped("أخ"); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return lesson().Label2.caption.get() == Shaped("أخ"); }));
   EXPECT_EQ(lesson().Label13.caption.get(), "Erkek kardes");
   Screenshot(lesson().window, realMode ? "velmor_word_card_turkish" : "velmor_word_card_turkish_pack_mode");
 
@@ -160,8 +160,7 @@ TEST_P(StaleWordPicture, TheNextCardPageShowsNoPictureOfTheWord) {
   openSecondPage(c.lesson);
   for (const PageStep& step : c.before) stepPage(step.direction, step.page);
   clickWord(c.word);
-  ASSERT_TRUE(WaitUntil([&] { return lesson().Image1.picture.get() == c.picture; }, kPageTimeoutMs))
-      << lesson().Image1.picture.get();
+  ASSERT_TRUE(WaitUntil([&] { return lesson().Image1.picture.get() == c.picture; })) << lesson().Image1.picture.get();
 
   for (const PageStep& step : c.after) stepPage(step.direction, step.page);
   ASSERT_TRUE(lesson().Image1.visible.get()) << "the page shows the card";

@@ -42,7 +42,7 @@ TEST(VeskFocusTest, ShowingTheIndicatorLeavesTheFocusWithTheCourseware) {
   CountingFlags counted;
   fake::FakeUserSettingsStore& flags = counted.flags;
   const platform::Platform& real = GuiRuntime().platform();
-  platform::Platform platform{real.files, real.processes, counted,         real.http,
+  platform::Platform platform{real.files,   real.processes,     counted,     real.http,
                               real.display, real.systemFolders, real.toolkit};
 
   ui::Window lesson(GuiToolkit(), "Form1");

@@ -131,7 +131,8 @@ class CancelledDownload : public ::testing::TestWithParam<std::string> {
     EXPECT_TRUE(WaitUntil([&] {
       const std::vector<std::string> asked = server.requested();
       return std::find(asked.begin(), asked.end(), path) != asked.end();
-    })) << path << " was never asked for";
+    })) << path
+        << " was never asked for";
   }
 
   LocalHttpServer server;

@@ -3,12 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+
+#include "tests/support/wait_until.h"
 
 namespace quenlory::testing {
 
@@ -24,14 +24,17 @@ int StartProgram(const std::string& program, const Environment& environment) {
 }
 
 std::optional<int> WaitForExit(int pid, int timeoutMs) {
-  for (int waited = 0;; waited += 20) {
-    int status = 0;
-    const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (done < 0) return -1;
-    if (waited >= timeoutMs) return std::nullopt;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  std::optional<int> end;
+  WaitUntil(
+      [&] {
+        int status = 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) end = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (done < 0) end = -1;
+        return end.has_value();
+      },
+      timeoutMs);
+  return end;
 }
 
 int RunProgram(const std::string& program, const Environment& environment) {

@@ -6,14 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "tests/support/child_process.h"
+#include "tests/support/wait_until.h"
 
 namespace quenlory::testing {
 
@@ -127,19 +126,20 @@ bool WebServer::startPython(const std::string& root) {
 }
 
 bool WebServer::waitForPort() const {
-  for (int i = 0; i < 200; ++i) {
+  bool up = false;
+  bool ended = false;
+  WaitUntil([&] {
     const int s = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<std::uint16_t>(port_));
-    const bool up = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    up = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     close(s);
-    if (up) return true;
-    if (waitpid(pid_, nullptr, WNOHANG) == pid_) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
+    ended = !up && waitpid(pid_, nullptr, WNOHANG) == pid_;
+    return up || ended;
+  });
+  return up;
 }
 
 std::string WebServer::url() const { return "http://127.0.0.1:" + std::to_string(port_) + prefix_; }

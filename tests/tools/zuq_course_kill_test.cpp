@@ -108,7 +108,7 @@ TEST_F(ZuqCourseKillTest, AKilledBuildIsMadeWholeByTheNextBuild) {
     const auto moment = std::chrono::duration_cast<std::chrono::microseconds>(rebuild * stretch);
     const pid_t pid = startBuild();
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(moment);
+    std::this_thread::sleep_for(moment);  // the moment of the kill is the point
     kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);

@@ -10,14 +10,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QPrintDialog>
 #include <QFile>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QWindow>
 
 #include "platform/qt/media_peers.h"
 #include "platform/qt/web_browser_peer.h"
@@ -48,7 +49,7 @@ class BrowserTest : public MediaTest {
 
   void showPage() {
     wb.navigate2(kPage);
-    ASSERT_TRUE(WaitFor([&] { return saw(std::string("document ") + kPage); }));
+    ASSERT_TRUE(WaitUntil([&] { return saw(std::string("document ") + kPage); }));
     events.clear();
   }
 
@@ -61,14 +62,14 @@ class BrowserTest : public MediaTest {
       title = v.toString();
       answered = true;
     });
-    EXPECT_TRUE(WaitFor([&] { return answered; }));
+    EXPECT_TRUE(WaitUntil([&] { return answered; }));
     return title;
   }
 
   void RunScriptAndWait(const QString& script) {
     bool answered = false;
     view().page()->runJavaScript(script, [&](const QVariant&) { answered = true; });
-    ASSERT_TRUE(WaitFor([&] { return answered; }));
+    ASSERT_TRUE(WaitUntil([&] { return answered; }));
   }
 
   // A real click on the link, through the widget that takes the view's input.
@@ -105,7 +106,7 @@ TEST_F(MediaTest, ABrowserMakesItsPageWhenItFirstNavigatesOrIsShown) {
     EXPECT_EQ(view->findChild<QWebEnginePage*>(), nullptr);
     c.wake(browser);
     // A placement reaches the view at the event loop's next turn.
-    EXPECT_TRUE(WaitFor([&] { return view->findChild<QWebEnginePage*>() != nullptr; }));
+    EXPECT_TRUE(WaitUntil([&] { return view->findChild<QWebEnginePage*>() != nullptr; }));
   }
 }
 
@@ -119,7 +120,7 @@ TEST_F(BrowserTest, AMoveBeforeANavigationReachesTheViewAfterTheLoadHasStarted) 
   wb.navigate2(kWord);
   EXPECT_EQ(view().geometry(), QRect(10, 10, 500, 400));
   EXPECT_EQ(events, (Events{std::string("before ") + kWord}));
-  ASSERT_TRUE(WaitFor([&] { return saw(std::string("document ") + kWord); }));
+  ASSERT_TRUE(WaitUntil([&] { return saw(std::string("document ") + kWord); }));
   EXPECT_EQ(view().geometry(), QRect(40, 50, 320, 240));
 }
 
@@ -131,8 +132,11 @@ TEST_F(BrowserTest, AWindowMovedForANewPageIsRedrawnOnceThatPageIsComplete) {
   QWidget marker(root.get());  // one of the window's other controls
   marker.setGeometry(600, 10, 20, 20);
   marker.show();
-  PaintCounter counter(marker);
-  ASSERT_TRUE(WaitFor([&] { return counter.paints > 0; }));
+  EventCounter paints(marker, QEvent::Paint);
+  ASSERT_TRUE(WaitUntil([&] { return paints.seen > 0; }));
+  // The screen asks for the window's picture again when another window on
+  // the display uncovers it; that repaint is made at once, held or not.
+  EventCounter exposes(*root->windowHandle(), QEvent::Expose);
   struct Case {
     const char* what;
     const char* page;  // navigated to after the move, or none
@@ -146,13 +150,18 @@ TEST_F(BrowserTest, AWindowMovedForANewPageIsRedrawnOnceThatPageIsComplete) {
       {"no page", nullptr, false, nullptr},
   };
   int paintsAtEnd = -1;  // when the navigation's last event came
+  int exposesAtEnd = -1;
+  auto atEnd = [&] {
+    paintsAtEnd = paints.seen;
+    exposesAtEnd = exposes.seen;
+  };
   wb.onDownloadComplete = [&] {
     events.push_back("download");
-    paintsAtEnd = counter.paints;
+    atEnd();
   };
   wb.onDocumentComplete = [&](const std::string& url) {
     events.push_back("document " + url);
-    paintsAtEnd = counter.paints;
+    atEnd();
   };
   int place = 0;
   for (const Case& c : cases) {
@@ -160,7 +169,8 @@ TEST_F(BrowserTest, AWindowMovedForANewPageIsRedrawnOnceThatPageIsComplete) {
     events.clear();
     cancelNext = c.cancelled;
     paintsAtEnd = -1;
-    const int before = counter.paints;
+    const int before = paints.seen;
+    const int exposesBefore = exposes.seen;
     QElapsedTimer clock;
     clock.start();
     marker.update();
@@ -168,19 +178,19 @@ TEST_F(BrowserTest, AWindowMovedForANewPageIsRedrawnOnceThatPageIsComplete) {
     wb.move(10 + place, 10, 500 - place, 400);
     if (c.page) wb.navigate2(c.page);
     if (c.lastEvent) {
-      ASSERT_TRUE(WaitFor([&] { return !events.empty() && events.back().starts_with(c.lastEvent); }));
+      ASSERT_TRUE(WaitUntil([&] { return !events.empty() && events.back().starts_with(c.lastEvent); }));
     }
     // A page slower than the hold's limit is drawn into the new layout.
-    if (paintsAtEnd >= 0 && clock.elapsed() < qt::WebBrowserPeer::kPageHoldLimitMs) {
+    if (paintsAtEnd >= 0 && clock.elapsed() < qt::WebBrowserPeer::kPageHoldLimitMs && exposesAtEnd == exposesBefore) {
       EXPECT_EQ(paintsAtEnd, before) << "not drawn before its page was complete";
     }
-    EXPECT_TRUE(WaitFor([&] { return counter.paints > before; })) << "drawn then";
+    EXPECT_TRUE(WaitUntil([&] { return paints.seen > before; })) << "drawn then";
   }
 }
 
 TEST_F(BrowserTest, TheProgramsOwnNavigationLoadsAndCompletes) {
   wb.navigate2(kPage);
-  ASSERT_TRUE(WaitFor([&] { return events.size() == 3; }));
+  ASSERT_TRUE(WaitUntil([&] { return events.size() == 3; }));
   EXPECT_EQ(events, (Events{std::string("before ") + kPage, "download", std::string("document ") + kPage}));
   EXPECT_EQ(titleFromPage(), "Page one");
 }
@@ -189,14 +199,14 @@ TEST_F(BrowserTest, ACancelledNavigationLoadsNothingAndCompletesNothing) {
   showPage();
   cancelNext = true;
   wb.navigate2(kWord);
-  ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !events.empty(); }));
   EXPECT_EQ(titleFromPage(), "Page one");
   EXPECT_EQ(events, (Events{std::string("before ") + kWord}));
 }
 
 TEST_F(BrowserTest, AMissingFileEndsItsDownloadWithoutADocument) {
   wb.navigate2("C:\\media\\pages\\missing.htm");
-  ASSERT_TRUE(WaitFor([&] { return saw("download"); }));
+  ASSERT_TRUE(WaitUntil([&] { return saw("download"); }));
   EXPECT_EQ(events, (Events{"before C:\\media\\pages\\missing.htm", "download"}));
 }
 
@@ -204,7 +214,7 @@ TEST_F(BrowserTest, AClickOnALinkAsksFirstAndACancelledOneLeavesThePage) {
   showPage();
   cancelNext = true;
   clickLink();
-  ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !events.empty(); }));
   EXPECT_EQ(events, (Events{std::string("before ") + kWord}));
   EXPECT_EQ(titleFromPage(), "Page one");
   EXPECT_TRUE(view().url().toLocalFile().endsWith("page1.htm"));
@@ -213,7 +223,7 @@ TEST_F(BrowserTest, AClickOnALinkAsksFirstAndACancelledOneLeavesThePage) {
 TEST_F(BrowserTest, AClickOnALinkThatIsLetThroughLoadsIt) {
   showPage();
   view().page()->runJavaScript("document.getElementById('w').click()");
-  ASSERT_TRUE(WaitFor([&] { return events.size() == 3; }));
+  ASSERT_TRUE(WaitUntil([&] { return events.size() == 3; }));
   EXPECT_EQ(events, (Events{std::string("before ") + kWord, "download", std::string("document ") + kWord}));
   EXPECT_EQ(titleFromPage(), "Word one");
 }
@@ -224,17 +234,18 @@ TEST_F(BrowserTest, QuickClicksThatAreLetThroughEndOnTheLinksDocument) {
   for (int round = 0; round < 6; ++round) {
     showPage();
     for (int i = 0; i < 3; ++i) {
-      QTest::qWait(round * 3);
+      QTest::qWait(round * 3);  // the clicks' spacing, a little wider each round, is the point
       view().page()->runJavaScript("document.getElementById('w').click()");
     }
     // Every download let through ends in its document, and the last one
     // stays on screen.
     auto documents = [&] { return std::count(events.begin(), events.end(), std::string("document ") + kWord); };
     auto downloads = [&] { return std::count(events.begin(), events.end(), "download"); };
-    EXPECT_TRUE(WaitFor([&] {
+    EXPECT_TRUE(WaitUntil([&] {
       return documents() > 0 && downloads() == documents() && !view().page()->isLoading() &&
              titleFromPage() == "Word one";
-    })) << "round " << round;
+    })) << "round "
+        << round;
   }
 }
 
@@ -246,13 +257,13 @@ TEST_F(BrowserTest, ALinkToANewWindowAsksToo) {
   QWidget* input = view().focusProxy();
   ASSERT_NE(input, nullptr);
   QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(40, 240));
-  ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !events.empty(); }));
   EXPECT_EQ(events, (Events{"before C:\\media\\pages\\word2.htm"}));
   EXPECT_EQ(titleFromPage(), "Page one");
 
   events.clear();
   RunScriptAndWait("document.getElementById('n').click(); window.open('word1.htm')");
-  QTest::qWait(300);
+  QTest::qWait(300);  // a navigation would be asked about in this while: none may
   EXPECT_EQ(events, Events{});
 }
 
@@ -268,7 +279,7 @@ TEST_F(BrowserTest, AModalWindowFromBeforeNavigate2WorksFiveTimesInARow) {
   };
   for (int i = 1; i <= 5; ++i) {
     clickLink();
-    ASSERT_TRUE(WaitFor([&] { return modalsShown == i; })) << "click " << i;
+    ASSERT_TRUE(WaitUntil([&] { return modalsShown == i; })) << "click " << i;
     EXPECT_EQ(titleFromPage(), "Page one") << "click " << i;
   }
   EXPECT_EQ(events, Events(5, std::string("before ") + kWord));
@@ -276,7 +287,7 @@ TEST_F(BrowserTest, AModalWindowFromBeforeNavigate2WorksFiveTimesInARow) {
   duringBefore = nullptr;
   cancelNext = false;
   clickLink();
-  EXPECT_TRUE(WaitFor([&] { return saw(std::string("document ") + kWord); }));
+  EXPECT_TRUE(WaitUntil([&] { return saw(std::string("document ") + kWord); }));
 }
 
 TEST_F(BrowserTest, AHandlerThatUnloadsTheWindowEndsTheNavigation) {
@@ -287,14 +298,14 @@ TEST_F(BrowserTest, AHandlerThatUnloadsTheWindowEndsTheNavigation) {
     form.remove(wb);
   };
   wb.navigate2(kPage);
-  ASSERT_TRUE(WaitFor([&] { return gone; }));
+  ASSERT_TRUE(WaitUntil([&] { return gone; }));
   QTest::qWait(100);  // nothing may run on the removed browser
 }
 
 std::string PdfText(const std::string& pdf) {
   QProcess pdftotext;
   pdftotext.start("pdftotext", {QString::fromStdString(pdf), "-"});
-  if (!pdftotext.waitForFinished(20000)) return "";
+  if (!pdftotext.waitForFinished(kWaitTimeoutMs)) return "";
   return pdftotext.readAllStandardOutput().toStdString();
 }
 
@@ -305,12 +316,12 @@ TEST_F(BrowserTest, APageThatCallsPrintIsPrintedToPdf) {
   wb5.onBeforeNavigate2 = [](const std::string&, bool&) {};
   wb5.onDownloadComplete = [&] { ++downloads; };
   wb5.navigate2("C:\\media\\pages\\print.htm");
-  ASSERT_TRUE(WaitFor([&] { return driveC.exists("page-1.pdf"); }));
+  ASSERT_TRUE(WaitUntil([&] { return driveC.exists("page-1.pdf"); }));
   EXPECT_NE(PdfText(driveC / "page-1.pdf").find("Printed lesson text"), std::string::npos);
   EXPECT_EQ(downloads, 1);
 
   wb5.navigate2("C:\\media\\pages\\print.htm");
-  EXPECT_TRUE(WaitFor([&] { return driveC.exists("page-2.pdf"); })) << "each print a new file";
+  EXPECT_TRUE(WaitUntil([&] { return driveC.exists("page-2.pdf"); })) << "each print a new file";
   unsetenv("QUENLORY_PRINT_TO_PDF");
 }
 
@@ -325,12 +336,12 @@ TEST_F(BrowserTest, ABrowserOutsideItsWindowRunsItsPageUnseenUntilMovedIn) {
   ASSERT_TRUE(view->isVisible());
   EXPECT_EQ(view->findChild<QWebEnginePage*>(), nullptr) << "shown out of sight, the view makes no page";
   wb5.navigate2(kPage);
-  ASSERT_TRUE(WaitFor([&] { return documents.size() == 1; }));
+  ASSERT_TRUE(WaitUntil([&] { return documents.size() == 1; }));
   auto* page = view->findChild<QWebEnginePage*>();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(QWebEngineView::forPage(page), nullptr);
   wb5.top = 10;
-  EXPECT_TRUE(WaitFor([&] { return QWebEngineView::forPage(page) == view; })) << "moved into sight, shown";
+  EXPECT_TRUE(WaitUntil([&] { return QWebEngineView::forPage(page) == view; })) << "moved into sight, shown";
   EXPECT_EQ(page->title(), "Page one");
   EXPECT_EQ(documents, Events{kPage}) << "shown, not loaded again";
 }
@@ -343,9 +354,9 @@ TEST_F(BrowserTest, WithoutAPdfFolderAPrintOpensThePrintDialogAndTheWindowMayClo
       if (qobject_cast<QPrintDialog*>(w) && w->isVisible()) return true;
     return false;
   };
-  ASSERT_TRUE(WaitFor(dialogShown));
+  ASSERT_TRUE(WaitUntil(dialogShown));
   form.remove(wb);
-  EXPECT_TRUE(WaitFor([&] { return !dialogShown(); }));
+  EXPECT_TRUE(WaitUntil([&] { return !dialogShown(); }));
 }
 
 // The texts of the menu a right click on the page opens; nullopt when the
@@ -355,10 +366,10 @@ std::optional<std::vector<QString>> MenuAfterRightClick(QWebEngineView& view, QP
   const QMetaObject::Connection c =
       QObject::connect(&view, &QWidget::customContextMenuRequested, [&](const QPoint&) { asked = true; });
   QTest::mouseClick(view.focusProxy(), Qt::RightButton, {}, at);
-  const bool answered = WaitFor([&] { return asked; });
+  const bool answered = WaitUntil([&] { return asked; });
   QObject::disconnect(c);
   EXPECT_TRUE(answered) << "the view was never asked for a menu";
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();  // a menu opens at the next turn, or none does
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   if (!menu) return std::nullopt;
   std::vector<QString> texts;
@@ -371,7 +382,7 @@ TEST_F(BrowserTest, ThePagesMenuOffersOnlyCopyAndOnlyForASelection) {
   showPage();
   EXPECT_EQ(MenuAfterRightClick(view(), QPoint(400, 300)), std::nullopt) << "nothing selected";
   RunScriptAndWait("window.getSelection().selectAllChildren(document.body)");
-  ASSERT_TRUE(WaitFor([&] { return view().page()->hasSelection(); }));
+  ASSERT_TRUE(WaitUntil([&] { return view().page()->hasSelection(); }));
   EXPECT_EQ(MenuAfterRightClick(view(), QPoint(40, 40)), (std::vector<QString>{"Copy"})) << "on the selection";
 }
 

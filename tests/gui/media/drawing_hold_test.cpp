@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/qt/drawing_hold.h"
 #include "tests/gui/media/media_fixture.h"
@@ -20,26 +21,32 @@ class DrawingHoldTest : public ::testing::Test {
     control->setGeometry(10, 10, 50, 50);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    EXPECT_TRUE(WaitFor([&] { return counter.paints > 0; }));
+    exposes = std::make_unique<EventCounter>(*window->windowHandle(), QEvent::Expose);
+    EXPECT_TRUE(WaitUntil([&] { return paints.seen > 0; }));
     // The screen may ask for the new window again (an expose, drawn with or
     // without a hold): on until it has gone quiet for a while.
-    for (int seen = -1, i = 0; seen != counter.paints && i < 50; ++i) {
-      seen = counter.paints;
+    EXPECT_TRUE(WaitUntil([&] {
+      const int seen = paints.seen;
       QTest::qWait(100);
-    }
+      return paints.seen == seen;
+    }));
   }
 
-  // A changed control, and a few turns of the event loop for its repaint.
+  // A changed control, and a few turns of the event loop: a repaint not held
+  // back is made in the first, so a held one is seen not to come.
   int paintsAfterAChange() {
-    const int before = counter.paints;
+    const int before = paints.seen;
     control->update();
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    return counter.paints - before;
+    return paints.seen - before;
   }
 
   std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
   QWidget* control = new QWidget(window.get());
-  PaintCounter counter{*control};
+  EventCounter paints{*control, QEvent::Paint};
+  // The screen asks for the window's picture again when another window on
+  // the display uncovers it; that repaint is made at once, held or not.
+  std::unique_ptr<EventCounter> exposes;
 };
 
 TEST_F(DrawingHoldTest, ARepaintWaitsUntilTheHoldEndsOrItsTimeIsUp) {
@@ -57,21 +64,27 @@ TEST_F(DrawingHoldTest, ARepaintWaitsUntilTheHoldEndsOrItsTimeIsUp) {
     SCOPED_TRACE(c.what);
     auto hold = std::make_unique<qt::DrawingHold>();
     hold->begin(window.get(), c.limitMs);
-    const int before = counter.paints;
-    EXPECT_EQ(paintsAfterAChange(), 0);
+    const int before = paints.seen;
+    const int exposesBefore = exposes->seen;
+    const int held = paintsAfterAChange();
+    if (exposes->seen == exposesBefore) {
+      EXPECT_EQ(held, 0);
+    }
     c.release(hold);
-    EXPECT_TRUE(WaitFor([&] { return counter.paints > before; }));
+    EXPECT_TRUE(WaitUntil([&] { return paints.seen > before; }));
     hold.reset();
-    EXPECT_GT(paintsAfterAChange(), 0) << "drawn as ever afterwards";
+    const int beforeChange = paints.seen;
+    control->update();
+    EXPECT_TRUE(WaitUntil([&] { return paints.seen > beforeChange; })) << "drawn as ever afterwards";
   }
 }
 
 TEST_F(DrawingHoldTest, ARepaintAskedForAtOnceIsMadeDuringAHold) {
   qt::DrawingHold hold;
   hold.begin(window.get(), 60000);
-  const int before = counter.paints;
+  const int before = paints.seen;
   qt::RepaintNow(control);
-  EXPECT_EQ(counter.paints, before + 1);
+  EXPECT_EQ(paints.seen, before + 1);
 }
 
 TEST_F(DrawingHoldTest, AWindowClosedDuringAHoldEndsIt) {
@@ -80,7 +93,7 @@ TEST_F(DrawingHoldTest, AWindowClosedDuringAHoldEndsIt) {
   control->update();
   window.reset();
   hold.end();
-  QTest::qWait(100);  // past its time
+  QTest::qWait(100);  // past its time, which must come and go without a crash
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "platform/qt/web_engine_setup.h"
+#include "tests/gui/qt/wait_with_events.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   quenlory::qt::PrepareWebEngine();
   QApplication app(argc, argv);
+  quenlory::testing::WaitWithEvents();
   return RUN_ALL_TESTS();
 }

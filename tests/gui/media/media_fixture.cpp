@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTest>
 
 #include "platform/qt/media_peers.h"
@@ -62,16 +60,6 @@ ui::SoundPlayer& MediaTest::addSound(const std::string& name) {
   sound.visible = false;
   sound.attachPeer(qt::MakeSoundPeer(sound, host));
   return sound;
-}
-
-bool WaitFor(const std::function<bool()>& done) {
-  const QDeadlineTimer deadline(20000);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QTest::qWait(10);
-  }
-  return true;
 }
 
 }  // namespace quenlory::testing

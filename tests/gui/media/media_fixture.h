@@ -18,6 +18,7 @@
 #include "platform/posix/posix_file_system.h"
 #include "platform/qt/control_host.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/wait_until.h"
 
 namespace quenlory::testing {
 
@@ -61,21 +62,21 @@ class MediaTest : public ::testing::Test {
   ui::Window form{toolkit, "Form1"};
 };
 
-// Waits, letting events run, until `done` holds or 20 s have passed.
-bool WaitFor(const std::function<bool()>& done);
-
-// Counts the paint events a widget gets: each is a repaint of it on the
-// screen.
-class PaintCounter final : public QObject {
+// Counts the events of one type an object gets: a widget's paint events,
+// each a repaint of it on the screen, or a window's exposes, each the screen
+// asking for its picture.
+class EventCounter final : public QObject {
  public:
-  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-  int paints = 0;
+  EventCounter(QObject& watched, QEvent::Type type) : type_(type) { watched.installEventFilter(this); }
+  int seen = 0;
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
+    if (event->type() == type_) ++seen;
     return QObject::eventFilter(watched, event);
   }
+
+  QEvent::Type type_;
 };
 
 }  // namespace quenlory::testing

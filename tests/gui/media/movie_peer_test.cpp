@@ -141,7 +141,7 @@ TEST_F(MediaTest, TheBackgroundColourFillsAroundTheScaledDrawing) {
 std::vector<QString> MenuAfterRightClick(QWidget& player) {
   std::vector<QString> texts;
   QTimer::singleShot(0, [&] {
-    WaitFor([] { return QApplication::activePopupWidget() != nullptr; });
+    WaitUntil([] { return QApplication::activePopupWidget() != nullptr; });
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
       for (QAction* action : menu->actions()) texts.push_back(action->text());
       menu->close();
@@ -171,12 +171,12 @@ TEST_F(MediaTest, ALoopingMovieStartsAgainAtItsEndAndPlayRestartsOne) {
   movie.movie = "C:\\media\\movies\\blink.svg";
   auto* player = widgetOf<qt::SvgMoviePlayer>(movie);
   auto centre = [&] { return player->grab().toImage().pixelColor(50, 50); };
-  ASSERT_TRUE(WaitFor([&] { return IsBlue(centre()); }));
-  ASSERT_TRUE(WaitFor([&] { return IsRed(centre()); }));
-  EXPECT_TRUE(WaitFor([&] { return IsBlue(centre()); })) << "looping: played again";
+  ASSERT_TRUE(WaitUntil([&] { return IsBlue(centre()); }));
+  ASSERT_TRUE(WaitUntil([&] { return IsRed(centre()); }));
+  EXPECT_TRUE(WaitUntil([&] { return IsBlue(centre()); })) << "looping: played again";
 
   movie.loop = false;
-  ASSERT_TRUE(WaitFor([&] { return player->holding(); }));
+  ASSERT_TRUE(WaitUntil([&] { return player->holding(); }));
   EXPECT_TRUE(IsBlue(centre())) << "not looping: held on the last frame";
   movie.play();
   EXPECT_TRUE(IsRed(centre())) << "Play starts from the first frame";
@@ -198,6 +198,7 @@ TEST_P(MovieEnd, AMovieThatPlaysOnceIsHeldAtItsFinalPlace) {
   if (GetParam().hideAfterMs == 0) movie.visible = false;
   movie.movie = "C:\\media\\movies\\slide.svg";
   auto* player = widgetOf<qt::SvgMoviePlayer>(movie);
+  // The case's moments in the movie's run: the times are the point.
   if (GetParam().hideAfterMs > 0) {
     QTest::qWait(GetParam().hideAfterMs);
     movie.visible = false;
@@ -206,8 +207,8 @@ TEST_P(MovieEnd, AMovieThatPlaysOnceIsHeldAtItsFinalPlace) {
     QTest::qWait(GetParam().playAgainAfterMs);
     movie.play();
   }
-  ASSERT_TRUE(WaitFor([&] { return player->holding(); }));
-  QTest::qWait(400);  // a window hidden through the end is shown later
+  ASSERT_TRUE(WaitUntil([&] { return player->holding(); }));
+  QTest::qWait(400);  // a window hidden through the end is shown a while later, as a learner's is
   movie.visible = true;
   const QImage shot = player->grab().toImage();
   EXPECT_TRUE(IsBlue(shot.pixelColor(50, 51))) << "the bar's top row";

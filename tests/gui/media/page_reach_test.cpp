@@ -94,13 +94,13 @@ class PageReachTest : public MediaTest {
   // What the page's script found, once it has finished.
   QJsonObject results(ui::Browser& wb) {
     QJsonObject found;
-    WaitFor([&] {
+    WaitUntil([&] {
       bool answered = false;
       widgetOf<QWebEngineView>(wb)->page()->runJavaScript("window.results || ''", [&](const QVariant& v) {
         found = QJsonDocument::fromJson(v.toString().toUtf8()).object();
         answered = true;
       });
-      WaitFor([&] { return answered; });
+      WaitUntil([&] { return answered; });
       return !found.isEmpty();
     });
     return found;
@@ -147,9 +147,9 @@ TEST_F(PageReachTest, AHostilePageReadsNothingAndNothingLeaves) {
 
   // The ".dll" address with what the page read is asked about, let through
   // by the handler, and refused by the engine all the same.
-  ASSERT_TRUE(WaitFor([&] { return asked.size() == 2 && loadEnded; }));
+  ASSERT_TRUE(WaitUntil([&] { return asked.size() == 2 && loadEnded; }));
   EXPECT_TRUE(asked[1].starts_with(other.url() + "x.dll?d=")) << asked[1];
-  QTest::qWait(1000);  // for anything on its way to arrive
+  QTest::qWait(1000);  // a request on its way to a host would arrive: none may
   EXPECT_EQ(other.requests(), std::vector<std::string>{});
   EXPECT_EQ(site.requests(), std::vector<std::string>{});
   EXPECT_TRUE(std::filesystem::is_empty(downloads.path())) << "a download reached the disk";
@@ -169,7 +169,7 @@ TEST_F(PageReachTest, APageOfTheSiteReachesItsSite) {
   std::vector<std::string> documents;
   wb.onDocumentComplete = [&](const std::string& url) { documents.push_back(url); };
   wb.navigate2(courseSite.url() + "site.htm");
-  ASSERT_TRUE(WaitFor([&] { return !documents.empty(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !documents.empty(); }));
   QVariant widths;
   bool answered = false;
   widgetOf<QWebEngineView>(wb)->page()->runJavaScript(
@@ -178,7 +178,7 @@ TEST_F(PageReachTest, APageOfTheSiteReachesItsSite) {
         widths = v;
         answered = true;
       });
-  ASSERT_TRUE(WaitFor([&] { return answered; }));
+  ASSERT_TRUE(WaitUntil([&] { return answered; }));
   ASSERT_EQ(widths.toList().size(), 2);
   EXPECT_GT(widths.toList()[0].toInt(), 0);
   EXPECT_EQ(widths.toList()[1].toInt(), 0);
@@ -198,8 +198,8 @@ TEST_F(PageReachTest, ARedirectOutOfReachIsRefused) {
   wb.onDocumentComplete = [&](const std::string& url) { events.push_back("document " + url); };
   wb.navigate2(away.url() + "go");
   // The load let through ends, as a failed one.
-  ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
-  QTest::qWait(300);
+  ASSERT_TRUE(WaitUntil([&] { return !events.empty(); }));
+  QTest::qWait(300);  // a document, or a request to the other host, would follow: none may
   EXPECT_GE(away.answered(), 1);
   EXPECT_EQ(events, std::vector<std::string>{"download"});
   EXPECT_EQ(other.requests(), std::vector<std::string>{});
@@ -235,8 +235,8 @@ TEST_F(PageReachTest, BeforeAnyReachIsToldNothingLoads) {
   wb.onDownloadComplete = [&] { events.push_back("download"); };
   wb.onDocumentComplete = [&](const std::string& url) { events.push_back("document " + url); };
   wb.navigate2("C:\\media\\pages\\page1.htm");
-  ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
-  QTest::qWait(200);
+  ASSERT_TRUE(WaitUntil([&] { return !events.empty(); }));
+  QTest::qWait(200);  // a document would follow its download: none may
   EXPECT_EQ(events, std::vector<std::string>{"download"});
 }
 

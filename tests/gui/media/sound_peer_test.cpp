@@ -38,7 +38,7 @@ TEST_F(SoundTest, OpenPlaysTheFileAtOnce) {
   mp1.open("C:\\Media\\Sounds\\KITAB.wav");
   EXPECT_EQ(player().source().toLocalFile().toStdString(), driveC / "media/sounds/kitab.wav");
   // Playing where there is a device; an error, never a hang, where there is none.
-  EXPECT_TRUE(WaitFor([&] {
+  EXPECT_TRUE(WaitUntil([&] {
     return player().playbackState() == QMediaPlayer::PlayingState || player().error() != QMediaPlayer::NoError ||
            player().mediaStatus() == QMediaPlayer::EndOfMedia;
   }));
@@ -51,14 +51,14 @@ TEST_F(SoundTest, StopAndCloseLeaveThePlayerStoppedAndEmpty) {
   mp1.open("");
   EXPECT_EQ(player().playbackState(), QMediaPlayer::StoppedState);
   // The media goes on the next turn of the event loop.
-  EXPECT_TRUE(WaitFor([&] { return player().source().isEmpty(); }));
+  EXPECT_TRUE(WaitUntil([&] { return player().source().isEmpty(); }));
 }
 
 TEST_F(SoundTest, AFileOpenedRightAfterACloseStays) {
   mp1.open("C:\\media\\sounds\\kitab.wav");
   mp1.open("");
   mp1.open("C:\\media\\sounds\\kitab.wav");
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();  // a close left queued would empty it at this turn
   EXPECT_EQ(player().source().toLocalFile().toStdString(), driveC / "media/sounds/kitab.wav");
   mp1.stop();
 }
@@ -66,10 +66,10 @@ TEST_F(SoundTest, AFileOpenedRightAfterACloseStays) {
 TEST_F(SoundTest, AMissingFileIsSilent) {
   mp1.open("C:\\media\\sounds\\nothing.wav");
   mp1.open("Q:\\sounds\\kitab.wav");  // on no drive
-  EXPECT_TRUE(WaitFor([&] { return player().source().isEmpty(); }));
+  EXPECT_TRUE(WaitUntil([&] { return player().source().isEmpty(); }));
   mp1.open("C:\\media\\sounds\\kitab.wav");
   mp1.open("C:\\media\\sounds\\nothing.wav");
-  WaitFor([&] { return player().mediaStatus() != QMediaPlayer::LoadingMedia; });
+  WaitUntil([&] { return player().mediaStatus() != QMediaPlayer::LoadingMedia; });
   mp1.stop();
 }
 
@@ -87,7 +87,7 @@ TEST_F(SoundTest, AFifoALinkOrAFileTooLargeIsNeverHandedToTheBackend) {
     SCOPED_TRACE(name);
     mp1.open("C:\\media\\sounds\\kitab.wav");
     mp1.open(std::string("C:\\media\\sounds\\") + name);
-    EXPECT_TRUE(WaitFor([&] { return player().source().isEmpty(); }));
+    EXPECT_TRUE(WaitUntil([&] { return player().source().isEmpty(); }));
   }
   mp1.stop();
 }
@@ -95,7 +95,7 @@ TEST_F(SoundTest, AFifoALinkOrAFileTooLargeIsNeverHandedToTheBackend) {
 TEST_F(SoundTest, APlayerCanGoWhilePlaying) {
   mp1.open("C:\\media\\sounds\\kitab.wav");
   form.remove(mp1);
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();  // what the gone player left queued runs, without a crash
 }
 
 }  // namespace

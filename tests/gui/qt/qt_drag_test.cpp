@@ -2,6 +2,7 @@
 // on the label, moves, release over the target.
 #include <vector>
 
+#include <QRubberBand>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -122,12 +123,14 @@ TEST_F(DragTest, ADropHandlerMayUnloadTheDraggedLabel) {
   q1.visible = true;
   answers.onDragDrop = [this](int, ui::Control&, int, int) { questions.unload(1); };
   QWidget* source = WidgetOf(q1);
+  QWidget* window = source->window();
   const QPoint target = source->mapFromGlobal(WidgetOf(answers[0])->mapToGlobal(QPoint(5, 5)));
   QTest::mousePress(source, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseMove(source, target);
   QTest::mouseRelease(source, Qt::LeftButton, {}, target);
   EXPECT_FALSE(questions.contains(1));
-  QTest::qWait(20);  // the widget goes later, without a crash
+  // The drag's outline goes later, without a crash.
+  EXPECT_TRUE(WaitUntil([&] { return window->findChildren<QRubberBand*>().isEmpty(); }));
 }
 
 TEST_F(DragTest, AManualModeLabelDragsWhenItsMouseDownBeginsTheDrag) {

@@ -3,9 +3,8 @@
 #include <cstdlib>
 
 #include <QApplication>
-#include <QMouseEvent>
-#include <QDeadlineTimer>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "platform/qt/qt_window.h"
@@ -16,16 +15,6 @@ extern qt::QtRuntime* g_guiRuntime;
 
 qt::QtRuntime& GuiRuntime() { return *g_guiRuntime; }
 ui::Toolkit& GuiToolkit() { return g_guiRuntime->toolkit(); }
-
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
-  QDeadlineTimer deadline(timeoutMs);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QTest::qWait(5);
-  }
-  return true;
-}
 
 qt::WindowWidget* WidgetOf(const ui::Window& window) {
   auto* peer = dynamic_cast<qt::QtWindowPeer*>(&window.peer());

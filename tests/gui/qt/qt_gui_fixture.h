@@ -1,5 +1,6 @@
-// What the GUI tests share: the one runtime of the test program, waiting on
-// the event loop, and the widgets behind windows and controls.
+// What the GUI tests share: the one runtime of the test program, waiting with
+// the event loop running (WaitUntil), and the widgets behind windows and
+// controls.
 #pragma once
 
 #include <functional>
@@ -11,14 +12,12 @@
 #include "platform/api/ui/window.h"
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/qt_window_widget.h"
+#include "tests/support/wait_until.h"
 
 namespace quenlory::testing {
 
 qt::QtRuntime& GuiRuntime();
 ui::Toolkit& GuiToolkit();
-
-// Runs the event loop until `done` holds or the time is up; whether it held.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000);
 
 qt::WindowWidget* WidgetOf(const ui::Window& window);
 // The widget of a control ("lblLesson(3)"), nullptr when it has none.

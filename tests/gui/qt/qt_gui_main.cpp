@@ -9,6 +9,7 @@
 
 #include "platform/qt/media_peers.h"
 #include "platform/qt/qt_runtime.h"
+#include "tests/gui/qt/wait_with_events.h"
 #include "tests/support/private_x_server.h"
 #include "tests/support/temp_folder.h"
 
@@ -36,5 +37,6 @@ int main(int argc, char** argv) {
   setenv("QUENLORY_DRIVE_C", driveC.path().c_str(), 1);
   quenlory::qt::QtRuntime runtime(argc, argv, quenlory::qt::QtMediaBackend());
   quenlory::testing::g_guiRuntime = &runtime;
+  quenlory::testing::WaitWithEvents();
   return RUN_ALL_TESTS();
 }

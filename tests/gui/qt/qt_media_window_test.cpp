@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
 #include <QTest>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -77,17 +78,18 @@ TEST_F(MediaWindowTest, AMovieCommandMayUnloadItsWindow) {
     commands.push_back(command);  // the handler's captures outlive the unload
   };
   ShowAndExpose(*board);
-  QTest::mouseClick(WidgetOf(*board)->findChild<qt::SvgMoviePlayer*>(), Qt::LeftButton, {}, QPoint(60, 40));
+  const QPointer<QWidget> widget = WidgetOf(*board);
+  QTest::mouseClick(widget->findChild<qt::SvgMoviePlayer*>(), Qt::LeftButton, {}, QPoint(60, 40));
   EXPECT_EQ(board, nullptr);
   EXPECT_EQ(commands, std::vector<std::string>{"open"});
-  QTest::qWait(20);
+  EXPECT_TRUE(WaitUntil([&] { return widget.isNull(); })) << "its widget goes later, without a crash";
 }
 
 TEST_F(MediaWindowTest, NavigatingToALocalPageRaisesDocumentComplete) {
   std::string completed;
   browser.onDocumentComplete = [&](const std::string& url) { completed = url; };
   browser.navigate2(data + "page.htm");
-  EXPECT_TRUE(WaitUntil([&] { return !completed.empty(); }, 20000));
+  EXPECT_TRUE(WaitUntil([&] { return !completed.empty(); }));
   EXPECT_EQ(completed, data + "page.htm");
 }
 
@@ -98,7 +100,7 @@ TEST_F(MediaWindowTest, AWindowHiddenAndShownAgainStillShowsItsPage) {
   int documents = 0;
   browser.onDocumentComplete = [&](const std::string&) { ++documents; };
   browser.navigate2(data + "page.htm");
-  ASSERT_TRUE(WaitUntil([&] { return documents == 1; }, 20000));
+  ASSERT_TRUE(WaitUntil([&] { return documents == 1; }));
   auto* view = WidgetAs<QWebEngineView>(browser);
   const auto showsPage = [&] {
     const QImage shot = view->grab().toImage();
@@ -139,13 +141,13 @@ TEST_F(MediaWindowTest, AModalWindowFromBeforeNavigate2ReturnsFiveTimesInARow) {
   browser.onDocumentComplete = [&](const std::string& url) { completed = url; };
   for (std::size_t round = 1; round <= 5; ++round) {
     browser.navigate2(data + "exercise_j_1.htm");
-    ASSERT_TRUE(WaitUntil([&] { return steps.size() == 2 * round; }, 20000)) << "round " << round;
+    ASSERT_TRUE(WaitUntil([&] { return steps.size() == 2 * round; })) << "round " << round;
     EXPECT_EQ(steps.back(), "returned");
     EXPECT_FALSE(board.visible());
   }
   EXPECT_TRUE(completed.empty());  // every one of them was cancelled
   browser.navigate2(data + "page.htm");
-  EXPECT_TRUE(WaitUntil([&] { return completed == data + "page.htm"; }, 20000));
+  EXPECT_TRUE(WaitUntil([&] { return completed == data + "page.htm"; }));
 }
 
 // A toolkit without a media backend (the installer's, the indicator's) makes

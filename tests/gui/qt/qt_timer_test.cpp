@@ -17,7 +17,7 @@ TEST(TimerTest, FiresWhileEnabledAndStopsWhenSwitchedOff) {
   ASSERT_TRUE(WaitUntil([&] { return ticks >= 3; }));
   timer.enabled = false;
   const int stopped = ticks;
-  QTest::qWait(100);
+  QTest::qWait(100);  // five intervals: no tick may come in them
   EXPECT_EQ(ticks, stopped);
 }
 
@@ -27,7 +27,7 @@ TEST(TimerTest, NoIntervalNoTicks) {
   int ticks = 0;
   timer.onTimer = [&] { ++ticks; };
   timer.enabled = true;
-  QTest::qWait(60);
+  QTest::qWait(60);  // no tick may come in this while
   EXPECT_EQ(ticks, 0);
 }
 
@@ -37,7 +37,7 @@ TEST(TimerTest, AHandlerMayUnloadItsOwnWindow) {
   timer.onTimer = [&] { form.reset(); };
   timer.interval = 10;
   ASSERT_TRUE(WaitUntil([&] { return form == nullptr; }));
-  QTest::qWait(30);
+  QTest::qWait(30);  // three intervals: a tick of the gone timer would come in them
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <memory>
 #include <ostream>
 
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -155,6 +156,7 @@ TEST(WindowTest, AModalWindowUnloadedByItsOwnHandlerReturns) {
     unloaded = true;  // the handler's captures outlive the unload
   };
   exit.interval = 20;
+  const QPointer<QWidget> widget = WidgetOf(*board);
   bool returned = false;
   QTimer::singleShot(0, [&] {
     board->showModal();
@@ -163,7 +165,7 @@ TEST(WindowTest, AModalWindowUnloadedByItsOwnHandlerReturns) {
   ASSERT_TRUE(WaitUntil([&] { return returned; }, 5000));
   EXPECT_TRUE(unloaded);
   EXPECT_EQ(board, nullptr);
-  QTest::qWait(20);  // its widget goes later, without a crash
+  EXPECT_TRUE(WaitUntil([&] { return widget.isNull(); })) << "its widget goes later, without a crash";
 }
 
 TEST(WindowTest, ClickAndMouseMoveOnTheWindow) {
@@ -221,9 +223,10 @@ TEST(WindowTest, UnloadingAWindowFromItsOwnClickIsSafe) {
   label.move(0, 0, 50, 20);
   label.onClick = [&] { form.reset(); };
   ShowAndExpose(*form);
+  const QPointer<QWidget> widget = WidgetOf(*form);
   QTest::mouseClick(WidgetOf(label), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(form, nullptr);
-  QTest::qWait(20);
+  EXPECT_TRUE(WaitUntil([&] { return widget.isNull(); })) << "its widget goes later, without a crash";
 }
 
 TEST(WindowTest, ClosingFromTheFrameHidesTheWindow) {

@@ -105,7 +105,9 @@ TEST_F(HostileCdInstallTest, RealClicksInstallItRunningNothingAndCopyingNoLink) 
   const std::string validate = "desktop-file-validate '" + launcher + "' > '" + (scratch / "validate.out") + "' 2>&1";
   EXPECT_EQ(std::system(validate.c_str()), 0) << Read(scratch / "validate.out");
   EXPECT_EQ(Read(scratch / "validate.out"), "");
-  EXPECT_EQ(Read(scratch / "home/.local/share/applications/Tavenmoor/Velmor.desktop"), entry);
+  // The menu's launcher, written after the desktop's.
+  const std::string menuLauncher = scratch / "home/.local/share/applications/Tavenmoor/Velmor.desktop";
+  EXPECT_TRUE(WaitUntil([&] { return Read(menuLauncher) == entry; })) << Read(menuLauncher);
 
   // Nothing from the CD ran, no link was copied, the FIFO was not opened.
   const std::string app = driveC / "Quenlory";

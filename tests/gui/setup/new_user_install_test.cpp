@@ -129,7 +129,7 @@ TEST_F(NewUserInstallTest, InstallsTheCourseAndRunsTheInstalledProgram) {
     QProcess validate;
     validate.setProcessChannelMode(QProcess::MergedChannels);
     validate.start("desktop-file-validate", {QString::fromStdString(path)});
-    ASSERT_TRUE(validate.waitForFinished(20000)) << "desktop-file-validate did not run";
+    ASSERT_TRUE(validate.waitForFinished(kWaitTimeoutMs)) << "desktop-file-validate did not run";
     EXPECT_EQ(validate.exitCode(), 0);
     EXPECT_EQ(validate.readAll().toStdString(), "");
     const std::string entry = home.read(entryFile);

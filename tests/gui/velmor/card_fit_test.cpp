@@ -20,8 +20,6 @@
 namespace quenlory::testing {
 namespace {
 
-constexpr int kPageTimeoutMs = 20000;
-
 struct CardWord {
   const char* name;
   std::vector<std::string> english;  // Label14(1) to (3)
@@ -52,16 +50,16 @@ class CardFitTest : public ::testing::TestWithParam<const char*> {
       ASSERT_TRUE(WaitUntil([&] { return program->state.LangFile != "Eng"; }, 5000));
     }
     ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
-    ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded; }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded; }));
     velmor::Form3& index = program->Form3.get();
-    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }));
     ASSERT_TRUE(ClickLink(index.WB1, "le2"));
-    ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1; }, kPageTimeoutMs));
-    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(lesson().WB1).isEmpty(); }, kPageTimeoutMs));
-    ASSERT_TRUE(WaitUntil([&] { return lesson().lblStatus.caption.get().empty(); }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(lesson().WB1).isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return lesson().lblStatus.caption.get().empty(); }));
     ASSERT_TRUE(ClickMovieButton(lesson().F1, "left"));
-    ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 2; }, kPageTimeoutMs));
-    ASSERT_TRUE(WaitUntil([&] { return lesson().lblStatus.caption.get().empty(); }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return lesson().lblStatus.caption.get().empty(); }));
     ASSERT_TRUE(lesson().Label2.visible.get());
   }
 
@@ -92,7 +90,7 @@ TEST_P(CardFitTest, EveryCaptionFollowsTheKindCodeAndFitsTheCard) {
     lesson().ImportFiles(word.name, true, false);
     for (int row = 1; row <= 3; ++row)
       EXPECT_EQ(lesson().Label14[row].caption.get(), word.english[static_cast<std::size_t>(row - 1)]) << row;
-    QTest::qWait(200);
+    ASSERT_TRUE(WaitForPagesDrawn(lesson().window));
     QWidget* window = WidgetOf(lesson().window);
     const QImage picture = window->grab().toImage();
     SaveScreenshot(picture.copy(0, 0, 800, 600), std::string("card_") + word.name + suffix);

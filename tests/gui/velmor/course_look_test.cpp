@@ -2,6 +2,7 @@
 // windows: the title screen's picture, heading, captions and chosen
 // language; the index's buttons; the lesson window's titles, card heading
 // and page with nothing showing through it; the Key; help that opens.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -136,7 +137,7 @@ class CourseLookTest : public ::testing::Test {
           return ready && ready->toBool();
         },
         kPageTimeoutMs));
-    QTest::qWait(300);  // painted
+    ASSERT_TRUE(WaitForPagesDrawn(program->Form1->window));
   }
   std::vector<QString> lessonLinks() {
     const auto links = RunScript(
@@ -171,7 +172,9 @@ class CourseLookTest : public ::testing::Test {
         beneath.push_back(label);
     const QImage with = Grab(lesson.window).copy(page);
     for (ui::Label* label : beneath) label->visible = false;
-    QTest::qWait(100);
+    ASSERT_TRUE(WaitUntil([&] {
+      return std::none_of(beneath.begin(), beneath.end(), [](ui::Label* l) { return WidgetOf(*l)->isVisible(); });
+    }));
     const QImage without = Grab(lesson.window).copy(page);
     for (ui::Label* label : beneath) label->visible = true;
     EXPECT_EQ(with, without) << beneath.size() << " labels beneath the page show through it";
@@ -185,8 +188,7 @@ TEST_F(CourseLookTest, TheTitleScreenShowsItsPictureHeadingAndChosenLanguage) {
   start();
   velmor::Form4& title = program->Form4.get();
   auto* player = WidgetAs<qt::SvgMoviePlayer>(title.Flash1);
-  ASSERT_TRUE(WaitUntil([&] { return player->holding(); }, 10000));
-  QTest::qWait(200);
+  ASSERT_TRUE(WaitUntil([&] { return player->holding(); }));
   const QImage shot = Grab(title.window);
   SaveScreenshot(shot, "look_title");
 
@@ -228,8 +230,7 @@ TEST_F(CourseLookTest, TheTitleScreenShowsItsPictureHeadingAndChosenLanguage) {
   EXPECT_FALSE(marked("t"));
   ASSERT_TRUE(ClickMovieButton(title.Flash1, "t"));
   ASSERT_TRUE(WaitUntil([&] { return state().LangIndex == 8; }));
-  QTest::qWait(100);
-  EXPECT_TRUE(marked("t"));
+  EXPECT_TRUE(WaitUntil([&] { return marked("t"); }));
   EXPECT_FALSE(marked("e"));
   SaveScreenshot(Grab(title.window), "look_title_turkish");
 }
@@ -284,9 +285,17 @@ TEST_F(CourseLookTest, TheKeyDrawsItsHeadingApartAndTheBlinkInTheStripsColours) 
   velmor::Form1& lesson = program->Form1.get();
   ASSERT_TRUE(ClickMovieButton(lesson.F1, "menu"));
   ASSERT_TRUE(WaitUntil([&] { return program->Form2.loaded() && WidgetOf(program->Form2->window)->isVisible(); }));
-  QTest::qWait(300);
   const ui::Window& key = program->Form2->window;
-  const QImage shot = Grab(key);
+  // The current page's button as the strip shows it: red and yellow, never
+  // a colour between them.
+  const QRect swatch = DrawingInWindow(program->Form2->Flash1, QRectF(420, 246, 58, 28));
+  auto red = [](QColor c) { return Near(c, QColor(0xFF, 0, 0), 40); };
+  auto yellow = [](QColor c) { return Near(c, QColor(0xFF, 0xFF, 0), 40); };
+  QImage shot;
+  EXPECT_TRUE(WaitUntil([&] {
+    shot = Grab(key);
+    return Count(shot, swatch, red) > 100 && Count(shot, swatch, yellow) > 100;
+  })) << "the strip's button is not drawn";
   SaveScreenshot(shot, "look_key");
 
   // Rows of the heading's ink, then at least two clear rows, then the subtitle's.
@@ -304,16 +313,11 @@ TEST_F(CourseLookTest, TheKeyDrawsItsHeadingApartAndTheBlinkInTheStripsColours) 
   EXPECT_GE(clear, 2u) << "the heading touches its subtitle";
   EXPECT_LT(i, inked.size()) << "no subtitle under the heading";
 
-  // The current page's button as the strip shows it: red and yellow, never
-  // a colour between them.
-  const QRect swatch = DrawingInWindow(program->Form2->Flash1, QRectF(420, 246, 58, 28));
   auto orange = [](QColor c) { return c.red() > 200 && c.green() > 70 && c.green() < 200 && c.blue() < 90; };
   for (int look = 0; look < 5; ++look) {
     EXPECT_LT(Count(Grab(key), swatch, orange), 20) << "look " << look;  // a blended edge pixel or two
-    QTest::qWait(500);
+    QTest::qWait(500);  // the looks spread over the blink's turns: the time is the point
   }
-  EXPECT_GT(Count(shot, swatch, [](QColor c) { return Near(c, QColor(0xFF, 0, 0), 40); }), 100);
-  EXPECT_GT(Count(shot, swatch, [](QColor c) { return Near(c, QColor(0xFF, 0xFF, 0), 40); }), 100);
 }
 
 // On a desktop with no program for the help page, the courseware shows it
@@ -329,7 +333,7 @@ TEST(HelpWithoutADesktopProgram, OpensInTheCoursewaresOwnWindow) {
   EXPECT_TRUE(course.marks().exists("opened")) << "the desktop was asked first";
   velmor::FormHelp& help = program->FormHelp.get();
   ASSERT_TRUE(WaitUntil([&] { return !PageTitle(help.WB1).isEmpty(); }, kPageTimeoutMs));
-  QTest::qWait(300);
+  ASSERT_TRUE(WaitForPagesDrawn(help.window));
   SaveScreenshot(WidgetOf(help.window)->grab().toImage(), "look_help");
   QTest::mouseClick(WidgetAs<QAbstractButton>(help.cmdClose), Qt::LeftButton);
   EXPECT_TRUE(WaitUntil([&] { return !WidgetOf(help.window)->isVisible(); }));

@@ -12,10 +12,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
 #include "common/ini.h"
+#include "platform/qt/navigation_gate_page.h"
 #include "tests/gui/media/hostile_page.h"
 #include "tests/gui/qt/qt_gui_fixture.h"
 #include "tests/gui/velmor/installed_course.h"
@@ -42,7 +44,7 @@ class CoursePageReachTest : public ::testing::Test {
   velmor::Form3& openIndex() {
     velmor::Form4& title = program->Form4.get();
     EXPECT_TRUE(title.startupCompleted());
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window), 20000));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window), kWaitTimeoutMs));
     EXPECT_TRUE(ClickMovieButton(title.Flash1, "open"));
     EXPECT_TRUE(WaitUntil([&] { return state().IndexWindowLoaded && visible(program->Form3->window); }));
     return program->Form3.get();
@@ -73,6 +75,13 @@ TEST_F(CoursePageReachTest, AHostileIndexPageReadsNothingAndNothingLeaves) {
   course.files().deleteFile(plain);
 
   velmor::Form3& index = openIndex();
+  // The page's last step: it goes to the other host with what it read.
+  bool wentOn = false;
+  auto* page = qobject_cast<qt::NavigationGatePage*>(WidgetAs<QWebEngineView>(index.WB1)->page());
+  ASSERT_NE(page, nullptr);
+  QObject::connect(page, &qt::NavigationGatePage::navigationRequested, page, [&](const QUrl& url) {
+    if (url.path().endsWith(".dll")) wentOn = true;
+  });
   QJsonObject found;
   WaitUntil(
       [&] {
@@ -81,7 +90,8 @@ TEST_F(CoursePageReachTest, AHostileIndexPageReadsNothingAndNothingLeaves) {
         return !found.isEmpty();
       },
       kPageTimeoutMs);
-  QTest::qWait(1500);  // for the page's last step, and anything on its way, to arrive
+  EXPECT_TRUE(WaitUntil([&] { return wentOn; }, kPageTimeoutMs)) << "the page never went on to the other host";
+  QTest::qWait(1000);  // a request on its way to a host would arrive: none may
   for (const std::string& r : other.requests()) std::cout << "the other host heard: " << r.substr(0, 300) << "\n";
   ASSERT_FALSE(found.isEmpty()) << "the page's script did not finish";
   std::cout << "the page found: " << QJsonDocument(found).toJson(QJsonDocument::Compact).toStdString() << "\n";

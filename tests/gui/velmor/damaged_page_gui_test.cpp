@@ -19,8 +19,6 @@
 namespace quenlory::testing {
 namespace {
 
-constexpr int kPageTimeoutMs = 20000;
-
 // The demo's English edition says this (course/course.toml, damaged_page).
 const QString kDamagedWords = "This page of the course is damaged and cannot be shown.";
 
@@ -51,18 +49,17 @@ class DamagedPageGuiTest : public ::testing::Test {
     program = course.start();
     velmor::Form4& title = program->Form4.get();
     ASSERT_TRUE(title.startupCompleted());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window), 20000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window), kWaitTimeoutMs));
     ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
-    ASSERT_TRUE(
-        WaitUntil([&] { return program->state.IndexWindowLoaded && visible(program->Form3->window); }, kPageTimeoutMs));
-    ASSERT_TRUE(WaitUntil([&] { return !PageText(program->Form3->WB1).isEmpty(); }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded && visible(program->Form3->window); }));
+    ASSERT_TRUE(WaitUntil([&] { return !PageText(program->Form3->WB1).isEmpty(); }));
     ASSERT_TRUE(WaitUntil([&] { return tempPageGone(); }, 5000));
   }
   // A toolbar command, then page `expected` on show with its page file read.
   void pageTo(const std::string& command, int expected) {
     ASSERT_TRUE(ClickMovieButton(program->Form1->F1, command));
-    ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == expected; }, kPageTimeoutMs));
-    ASSERT_TRUE(WaitUntil([&] { return tempPageGone() && !PageText(program->Form1->WB1).isEmpty(); }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == expected; }));
+    ASSERT_TRUE(WaitUntil([&] { return tempPageGone() && !PageText(program->Form1->WB1).isEmpty(); }));
   }
 
   InstalledCourse course;
@@ -73,32 +70,29 @@ TEST_F(DamagedPageGuiTest, ALessonPageSaysItIsDamagedAndTheLearnerPagesOn) {
   Damage(course.hostPath("M1/l1_n2.s"));  // lesson 1, page 2
   startOnTheIndex();
   ASSERT_TRUE(ClickLink(program->Form3->WB1, "le1"));
-  ASSERT_TRUE(
-      WaitUntil([&] { return program->state.CurrentPage == 1 && visible(program->Form1->window); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1 && visible(program->Form1->window); }));
   velmor::Form1& lesson = program->Form1.get();
-  ASSERT_TRUE(WaitUntil([&] { return tempPageGone() && !PageText(lesson.WB1).isEmpty(); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return tempPageGone() && !PageText(lesson.WB1).isEmpty(); }));
   const QString firstPage = PageText(lesson.WB1);
 
   pageTo("left", 2);
-  EXPECT_TRUE(WaitUntil([&] { return shows(lesson.WB1, kDamagedWords); }, kPageTimeoutMs))
-      << PageText(lesson.WB1).toStdString();
+  EXPECT_TRUE(WaitUntil([&] { return shows(lesson.WB1, kDamagedWords); })) << PageText(lesson.WB1).toStdString();
   EXPECT_TRUE(shows(lesson.WB1, "reinstall the course from its CD"));
   EXPECT_TRUE(shows(lesson.WB1, "l1_n2.s")) << "the page file is named";
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message box";
-  QTest::qWait(300);  // the page drawn
   Screenshot(lesson.window, "velmor_damaged_page");
 
   // Next, back, and the page strip go on as from any page.
   pageTo("left", 3);
   EXPECT_FALSE(shows(lesson.WB1, kDamagedWords));
   pageTo("right", 2);
-  EXPECT_TRUE(WaitUntil([&] { return shows(lesson.WB1, kDamagedWords); }, kPageTimeoutMs));
+  EXPECT_TRUE(WaitUntil([&] { return shows(lesson.WB1, kDamagedWords); }));
   QTest::mouseClick(WidgetOf(lesson.lblLesson[1]), Qt::LeftButton);
-  ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1; }, kPageTimeoutMs));
-  EXPECT_TRUE(WaitUntil([&] { return PageText(lesson.WB1) == firstPage; }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1; }));
+  EXPECT_TRUE(WaitUntil([&] { return PageText(lesson.WB1) == firstPage; }));
   // And the index.
   ASSERT_TRUE(ClickMovieButton(lesson.F1, "menu2"));
-  EXPECT_TRUE(WaitUntil([&] { return visible(program->Form3->window); }, kPageTimeoutMs));
+  EXPECT_TRUE(WaitUntil([&] { return visible(program->Form3->window); }));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -108,7 +102,6 @@ TEST_F(DamagedPageGuiTest, TheIndexPageSaysItIsDamagedAndTheTitleStillWorks) {
   velmor::Form3& index = program->Form3.get();
   EXPECT_TRUE(shows(index.WB1, kDamagedWords)) << PageText(index.WB1).toStdString();
   EXPECT_TRUE(shows(index.WB1, "Engindex.s"));
-  QTest::qWait(300);
   Screenshot(index.window, "velmor_damaged_index");
   QTest::mouseClick(WidgetOf(index.Label1), Qt::LeftButton);
   EXPECT_TRUE(WaitUntil([&] { return visible(program->Form4->window) && !visible(index.window); }));

@@ -68,7 +68,7 @@ TEST(DemoPagesTest, NoPageScrollsSidewaysAtItsBrowsersWidth) {
   ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kPageTimeoutMs));
   ASSERT_TRUE(indexWidths.has_value());
   EXPECT_LE(indexWidths->content, indexWidths->view) << "Engindex.htm";
-  QTest::qWait(300);
+  ASSERT_TRUE(WaitForPagesDrawn(index.window));
   const QImage shownIndex = WidgetOf(index.window)->grab().toImage();
   SaveScreenshot(shownIndex, "velmor_demo_index");
   const std::optional<QVariant> links = RunScript(

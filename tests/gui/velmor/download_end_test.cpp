@@ -119,13 +119,14 @@ TEST_P(DownloadEnd, SigtermEndsTheProgramWithinTwoSecondsLeavingNothingBehind) {
   ASSERT_FALSE(screen.display().empty());
   const std::set<std::string> before = FilesBelow(app(""));
   start();
-  ASSERT_TRUE(WaitFor([&] { return asked(kWordFiles[0]) && companions() >= 1; }, kStartsWithinMs))
-      << "the word's picture was never asked for (" << ::testing::PrintToString(server.requested()) << ", " << companions()
-      << " companions, program running: " << Running(pid) << ")";
-  // Well into the wait, with the browsers' helper processes up.
+  ASSERT_TRUE(WaitUntil([&] { return asked(kWordFiles[0]) && companions() >= 1; }, kStartsWithinMs))
+      << "the word's picture was never asked for (" << ::testing::PrintToString(server.requested()) << ", "
+      << companions() << " companions, program running: " << Running(pid) << ")";
+  // The signal comes well into the download's wait (a second of it), with
+  // the browsers' helper processes up.
   std::this_thread::sleep_for(1s);
+  const std::vector<int> helpers = SettledDescendants(pid);
   ASSERT_TRUE(Running(pid));
-  const std::vector<int> helpers = Descendants(pid);
 
   const auto signalled = std::chrono::steady_clock::now();
   ASSERT_EQ(kill(pid, SIGTERM), 0);
@@ -139,8 +140,9 @@ TEST_P(DownloadEnd, SigtermEndsTheProgramWithinTwoSecondsLeavingNothingBehind) {
   // The exit's steps ran: the companion was told, and it and every helper
   // process are gone.
   EXPECT_EQ(flag("Nothing"), "True");
-  EXPECT_TRUE(WaitFor([&] { return companions() == 0; }, 5000)) << "Vesk is still running";
-  for (const int helper : helpers) EXPECT_TRUE(WaitFor([&] { return !Running(helper); }, 5000)) << "helper " << helper;
+  EXPECT_TRUE(WaitUntil([&] { return companions() == 0; }, 5000)) << "Vesk is still running";
+  for (const int helper : helpers)
+    EXPECT_TRUE(WaitUntil([&] { return !Running(helper); }, 5000)) << "helper " << helper;
   // Nothing of the word reached the cache, whole or in part, and the word's
   // later files were never asked for.
   std::set<std::string> added;

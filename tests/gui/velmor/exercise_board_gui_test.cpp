@@ -29,8 +29,6 @@
 namespace quenlory::testing {
 namespace {
 
-constexpr int kPageTimeoutMs = 20000;
-
 // Runs xdotool on this program's screen while the event loop goes on.
 bool Xdotool(const QStringList& arguments) {
   QProcess xdotool;
@@ -41,6 +39,8 @@ bool Xdotool(const QStringList& arguments) {
 }
 
 // (Without --sync, which waits for ever when the pointer is already there.)
+// The sleeps pace the gesture as a hand does, so that the window sees each
+// step of it.
 QStringList MoveTo(QPoint p) { return {"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.03"}; }
 
 QPoint CentreOf(const ui::Control& c) {
@@ -83,6 +83,18 @@ QImage Picture(const velmor::FrmSpecial& board) {
   QWidget* w = WidgetOf(board.window);
   const QPoint at = w->mapToGlobal(QPoint(0, 0));
   return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage();
+}
+
+// The board as the screen shows it once `shows` holds of that picture, or
+// the last picture when the time is up (the checks that follow say what it
+// lacks).
+QImage PictureShowing(const velmor::FrmSpecial& board, const std::function<bool(const QImage&)>& shows) {
+  QImage picture;
+  WaitUntil([&] {
+    picture = Picture(board);
+    return shows(picture);
+  });
+  return picture;
 }
 
 QColor ColourOf(ui::Colour bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -152,20 +164,20 @@ class ExerciseBoardGuiTest : public ::testing::Test {
     ASSERT_TRUE(title.startupCompleted());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window)));
     ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
-    ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded; }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded; }));
     velmor::Form3& index = program->Form3.get();
-    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }));
     ASSERT_TRUE(ClickLink(index.WB1, lessonLink));
-    ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1; }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1; }));
     velmor::Form1& lesson = program->Form1.get();
     for (int p = 2; p <= page; ++p) {
       // Each page on show, and its deciphered file gone, before the next step.
-      ASSERT_TRUE(WaitUntil([&] { return !PageTitle(lesson.WB1).isEmpty(); }, kPageTimeoutMs));
+      ASSERT_TRUE(WaitUntil([&] { return !PageTitle(lesson.WB1).isEmpty(); }));
       ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, 5000));
       ASSERT_TRUE(ClickMovieButton(lesson.F1, "left"));
-      ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == p; }, kPageTimeoutMs));
+      ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == p; }));
     }
-    ASSERT_TRUE(WaitUntil([&] { return PageTitle(lesson.WB1).startsWith("Exercise"); }, kPageTimeoutMs))
+    ASSERT_TRUE(WaitUntil([&] { return PageTitle(lesson.WB1).startsWith("Exercise"); }))
         << PageTitle(lesson.WB1).toStdString() << " on page " << program->state.CurrentPage;
   }
 
@@ -180,7 +192,11 @@ class ExerciseBoardGuiTest : public ::testing::Test {
       QWidget* w = WidgetOf(program->FrmSpecial->window);
       if (!w || !w->isVisible()) return;
       poll.stop();
-      QTest::qWait(1500);  // the movies' first frames
+      // The board on the screen: its first row in its colour there.
+      const velmor::FrmSpecial& board = program->FrmSpecial.get();
+      const QColor firstRow = ColourOf(board.lLeft[0].backColor.get());
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(w, kWaitTimeoutMs));
+      PictureShowing(board, [&](const QImage& p) { return PixelsOf(p, board.lLeft[0], firstRow) > 0; });
       work(program->FrmSpecial.get());
       worked = true;
     });
@@ -195,8 +211,8 @@ class ExerciseBoardGuiTest : public ::testing::Test {
   void expectLessonUsable(int page) {
     velmor::Form1& lesson = program->Form1.get();
     ASSERT_TRUE(ClickMovieButton(lesson.F1, "right"));
-    EXPECT_TRUE(WaitUntil([&] { return program->state.CurrentPage == page - 1; }, kPageTimeoutMs));
-    EXPECT_TRUE(WaitUntil([&] { return !PageTitle(lesson.WB1).isEmpty(); }, kPageTimeoutMs));
+    EXPECT_TRUE(WaitUntil([&] { return program->state.CurrentPage == page - 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return !PageTitle(lesson.WB1).isEmpty(); }));
   }
 
   InstalledCourse course;
@@ -216,8 +232,9 @@ TEST_F(ExerciseBoardGuiTest, MatchingJoinsQuestionsToAnswersByDragging) {
     EXPECT_TRUE(WaitUntil([&] { return b.lJoin[1].visible.get(); }));
     EXPECT_EQ(b.LblScore[1].caption.get(), velmor::kCross);
     EXPECT_EQ(b.lLeft[0].backColor.get(), velmor::RowColour(1));
-    QTest::qWait(300);
-    const QImage joined = Picture(b);
+    const QImage joined = PictureShowing(b, [&](const QImage& p) {
+      return LineDrawn(p, b.lJoin[0]) && LineDrawn(p, b.lJoin[1]) && PixelsOf(p, b.LblScore[1], kVerdictRed) > 20;
+    });
     SaveScreenshot(joined, "exercise_matching_joined");
     EXPECT_TRUE(LineDrawn(joined, b.lJoin[0]));
     EXPECT_TRUE(LineDrawn(joined, b.lJoin[1]));
@@ -229,8 +246,11 @@ TEST_F(ExerciseBoardGuiTest, MatchingJoinsQuestionsToAnswersByDragging) {
     EXPECT_TRUE(ClickButtonOf(b.Flash2, "answer"));
     EXPECT_TRUE(WaitUntil([&] { return !b.LblScore[5].caption.get().empty(); }));
     for (int r = 0; r < 6; ++r) EXPECT_EQ(b.LblScore[r].caption.get(), r == 0 ? velmor::kCheckMark : velmor::kCross);
-    QTest::qWait(300);
-    const QImage judged = Picture(b);
+    const QImage judged = PictureShowing(b, [&](const QImage& p) {
+      for (int r = 0; r < 6; ++r)
+        if (PixelsOf(p, b.LblScore[r], kVerdictRed) <= 20) return false;
+      return true;
+    });
     SaveScreenshot(judged, "exercise_matching_judged");
     for (int r = 0; r < 6; ++r) EXPECT_GT(PixelsOf(judged, b.LblScore[r], kVerdictRed), 20) << r;
     ExpectWholeTexts(judged, b);
@@ -244,11 +264,13 @@ TEST_F(ExerciseBoardGuiTest, MatchingJoinsQuestionsToAnswersByDragging) {
     EXPECT_TRUE(Drag(b.lRight[0], b.lLeft[2]));
     EXPECT_TRUE(WaitUntil([&] { return b.lLeft[1].tag.get() == "-1"; }));
     EXPECT_EQ(b.lLeft[1].backColor.get(), b.lLeft[5].backColor.get());
-    QTest::qWait(300);
-    const QImage freed = Picture(b);
+    auto cornerOf = [](const QImage& p, const ui::Control& c) {
+      return p.pixelColor(WidgetOf(c)->geometry().topLeft() + QPoint(3, 3));
+    };
+    const QImage freed = PictureShowing(
+        b, [&](const QImage& p) { return Near(cornerOf(p, b.lLeft[1]), cornerOf(p, b.lLeft[5])); });
     SaveScreenshot(freed, "exercise_matching_freed");
-    EXPECT_TRUE(Near(freed.pixelColor(WidgetOf(b.lLeft[1])->geometry().topLeft() + QPoint(3, 3)),
-                     freed.pixelColor(WidgetOf(b.lLeft[5])->geometry().topLeft() + QPoint(3, 3))));
+    EXPECT_TRUE(Near(cornerOf(freed, b.lLeft[1]), cornerOf(freed, b.lLeft[5])));
     ExpectWholeTexts(freed, b);
 
     EXPECT_TRUE(ClickButtonOf(b.Flash1, "Exit"));
@@ -265,7 +287,7 @@ TEST_F(ExerciseBoardGuiTest, TrueFalseStatementsAreToggledAndJudged) {
     EXPECT_GE(b.lLeft[2].height.get(), 82);
     QProcess zuq;
     zuq.start(QUENLORY_ZUQ, {"exercise", "--app", QString::fromStdString(course.hostPath("")), "l2_q4.htm"});
-    ASSERT_TRUE(zuq.waitForFinished(20000));
+    ASSERT_TRUE(zuq.waitForFinished(kWaitTimeoutMs));
     const std::string printed = zuq.readAllStandardOutput().toStdString();
     for (int r = 0; r < 5; ++r) {
       std::string codes;
@@ -278,16 +300,20 @@ TEST_F(ExerciseBoardGuiTest, TrueFalseStatementsAreToggledAndJudged) {
     // Statements 1, 2 and 4 are true: toggle them to the check mark.
     for (const int r : {0, 1, 3}) EXPECT_TRUE(ClickAt(CentreOf(b.lRight[r])));
     EXPECT_TRUE(WaitUntil([&] { return b.lRight[3].caption.get() == velmor::kCheckMark; }));
-    QTest::qWait(200);
-    EXPECT_NE(Picture(b).copy(WidgetOf(b.lRight[0])->geometry()), before);
+    const QRect firstToggle = WidgetOf(b.lRight[0])->geometry();
+    EXPECT_NE(PictureShowing(b, [&](const QImage& p) { return p.copy(firstToggle) != before; }).copy(firstToggle),
+              before);
     EXPECT_TRUE(ClickButtonOf(b.Flash2, "answer"));
     EXPECT_TRUE(WaitUntil([&] { return !b.LblScore[4].caption.get().empty(); }));
     for (int r = 0; r < 5; ++r) EXPECT_EQ(b.LblScore[r].caption.get(), velmor::kCheckMark) << r;
     // Toggling after the verdicts empties that row's verdict only.
     EXPECT_TRUE(ClickAt(CentreOf(b.lRight[4])));
     EXPECT_TRUE(WaitUntil([&] { return b.LblScore[4].caption.get().empty(); }));
-    QTest::qWait(300);
-    const QImage judged = Picture(b);
+    const QImage judged = PictureShowing(b, [&](const QImage& p) {
+      for (int r = 0; r < 4; ++r)
+        if (PixelsOf(p, b.LblScore[r], kVerdictRed) <= 20) return false;
+      return PixelsOf(p, b.LblScore[4], kVerdictRed) == 0;
+    });
     SaveScreenshot(judged, "exercise_truefalse_judged");
     for (int r = 0; r < 4; ++r) EXPECT_GT(PixelsOf(judged, b.LblScore[r], kVerdictRed), 20) << r;
     EXPECT_EQ(PixelsOf(judged, b.LblScore[4], kVerdictRed), 0);
@@ -316,8 +342,11 @@ TEST_F(ExerciseBoardGuiTest, OrderingRowsAreDraggedIntoTheirOrder) {
     EXPECT_TRUE(ClickButtonOf(b.Flash2, "answer"));
     EXPECT_TRUE(WaitUntil([&] { return b.LblScore[0].caption.get() == velmor::kCheckMark; }));
     for (int r = 0; r < 4; ++r) EXPECT_EQ(b.LblScore[r].caption.get(), velmor::kCheckMark) << r;
-    QTest::qWait(300);
-    const QImage judged = Picture(b);
+    const QImage judged = PictureShowing(b, [&](const QImage& p) {
+      for (int r = 0; r < 4; ++r)
+        if (PixelsOf(p, b.LblScore[r], kVerdictRed) <= 20) return false;
+      return true;
+    });
     SaveScreenshot(judged, "exercise_ordering_judged");
     for (int r = 0; r < 4; ++r) {
       EXPECT_GT(PixelsOf(judged, b.LblScore[r], kVerdictRed), 20) << r;

@@ -21,8 +21,6 @@
 namespace quenlory::testing {
 namespace {
 
-constexpr int kPageTimeoutMs = 20000;
-
 class HostedCourseTest : public ::testing::Test {
  protected:
   HostedCourseTest() {
@@ -59,29 +57,26 @@ class HostedCourseTest : public ::testing::Test {
     EXPECT_TRUE(ClickMovieButton(title.Flash1, "open"));
     EXPECT_TRUE(WaitUntil([&] { return state().IndexWindowLoaded && visible(program->Form3->window); }));
     velmor::Form3& index = program->Form3.get();
-    EXPECT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }, kPageTimeoutMs));
+    EXPECT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }));
     EXPECT_TRUE(ClickLink(index.WB1, "le1"));
-    EXPECT_TRUE(WaitUntil([&] { return state().CurrentPage == 1 && visible(program->Form1->window); },
-                          kPageTimeoutMs));
+    EXPECT_TRUE(WaitUntil([&] { return state().CurrentPage == 1 && visible(program->Form1->window); }));
     velmor::Form1& lesson = program->Form1.get();
     const int pages = state().PageCount;
     EXPECT_GE(pages, 3);
     for (int page = 1; page <= pages; ++page) {
       if (page > 1) {
         EXPECT_TRUE(ClickMovieButton(lesson.F1, "left"));
-        EXPECT_TRUE(WaitUntil([&] { return state().CurrentPage == page; }, kPageTimeoutMs));
+        EXPECT_TRUE(WaitUntil([&] { return state().CurrentPage == page; }));
       }
       // The page's own title, once its body has arrived.
       QString shown;
-      EXPECT_TRUE(WaitUntil(
-          [&] {
-            shown = PageTitle(lesson.WB1);
-            return !shown.isEmpty() && (titles.empty() || shown != titles.back());
-          },
-          kPageTimeoutMs))
-          << "page " << page;
+      EXPECT_TRUE(WaitUntil([&] {
+        shown = PageTitle(lesson.WB1);
+        return !shown.isEmpty() && (titles.empty() || shown != titles.back());
+      })) << "page "
+          << page;
       titles.push_back(shown);
-      EXPECT_TRUE(WaitUntil([&] { return lesson.lblStatus.caption.get().empty(); }, kPageTimeoutMs));
+      EXPECT_TRUE(WaitUntil([&] { return lesson.lblStatus.caption.get().empty(); }));
       // The deciphered page goes 300 ms after the browser has read it; a
       // step before that would have the next page deleted by this one's
       // cleanup, as a learner's very quick second click would.
@@ -92,7 +87,7 @@ class HostedCourseTest : public ::testing::Test {
   }
   void clickWord(velmor::Form1& lesson) {
     ASSERT_TRUE(ClickLink(lesson.WB1, "marhaban"));
-    ASSERT_TRUE(WaitUntil([&] { return !lesson.Label2.caption.get().empty(); }, kPageTimeoutMs)) << "no word card";
+    ASSERT_TRUE(WaitUntil([&] { return !lesson.Label2.caption.get().empty(); })) << "no word card";
     const std::string picture = lesson.Image1.picture.get();
     EXPECT_TRUE(picture.ends_with("\\Images\\marhaban.jpg")) << picture;
     EXPECT_TRUE(course.files().fileExists(picture)) << picture;

@@ -30,7 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kIndexTimeoutMs = 20000;
 constexpr std::uint64_t kSparsePageBytes = 2ull << 30;
 // Far above what the courseware holds on the demo course, far below a page
 // of 2 GiB read whole.
@@ -105,7 +104,7 @@ TEST_P(HostileCourse, TheTitleShowsMemoryStaysBoundedAndNothingOutsideIsTouched)
   std::unique_ptr<velmor::Program> program = course.start();
   velmor::Form4& title = program->Form4.get();
   ASSERT_TRUE(title.startupCompleted());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window), 20000));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window), kWaitTimeoutMs));
   // The other windows' pictures load as the windows are made.
   program->Form1.get();
   program->Form2.get();
@@ -113,9 +112,8 @@ TEST_P(HostileCourse, TheTitleShowsMemoryStaysBoundedAndNothingOutsideIsTouched)
 
   if (GetParam().opensIndex) {
     ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
-    ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded && visible(program->Form3->window); },
-                          kIndexTimeoutMs));
-    QTest::qWait(500);  // the page, were there one, is deciphered and navigated to
+    ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded && visible(program->Form3->window); }));
+    QTest::qWait(500);  // a page, were there one, would be deciphered and written in this while
     const std::string shown = installed("M1/oop.htm");
     EXPECT_LT(fs::exists(shown) ? fs::file_size(shown) : 0, 1u << 20) << "a page was written whole";
   }

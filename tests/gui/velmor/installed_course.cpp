@@ -127,7 +127,33 @@ QString PageTitle(const ui::Browser& browser) {
   return title ? title->toString() : QString();
 }
 
+// A page asks for two frames: when the second one begins, the first, with
+// the complete page in it, has been drawn.
+bool PageDrawn(const ui::Browser& browser) {
+  const std::optional<QVariant> drawn = RunScript(browser,
+                                                  "(function(){"
+                                                  " if (document.readyState != 'complete') return false;"
+                                                  " if (!window.quenloryFrames) {"
+                                                  "  window.quenloryFrames = 'asked';"
+                                                  "  requestAnimationFrame(() => requestAnimationFrame(() => {"
+                                                  "   window.quenloryFrames = 'drawn'; }));"
+                                                  " }"
+                                                  " return window.quenloryFrames == 'drawn';})()");
+  return drawn && drawn->toBool();
+}
+
+bool WaitForPagesDrawn(const ui::Window& window) {
+  for (const auto& control : window.controls()) {
+    const auto* browser = dynamic_cast<const ui::Browser*>(control.get());
+    const auto* view = browser ? WidgetAs<QWebEngineView>(*browser) : nullptr;
+    if (!view || !view->isVisible() || view->visibleRegion().isEmpty()) continue;
+    if (!WaitUntil([&] { return PageDrawn(*browser); })) return false;
+  }
+  return true;
+}
+
 void Screenshot(const ui::Window& window, const std::string& name) {
+  EXPECT_TRUE(WaitForPagesDrawn(window)) << name << ": a page on show was never drawn";
   QWidget* widget = WidgetOf(window);
   // The windows are laid out for an 800 x 600 screen: that part of them.
   if (widget) SaveScreenshot(widget->grab(QRect(0, 0, 800, 600)).toImage(), name);

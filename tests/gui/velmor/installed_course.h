@@ -69,7 +69,12 @@ bool ClickLink(const ui::Browser& browser, const QString& href);
 // The page's title, once one whose body is ready is on show.
 QString PageTitle(const ui::Browser& browser);
 
-// A picture of the window as the learner sees it, kept with the tests' output.
+// Waits until every browser on show in the window has drawn its complete
+// page; whether each did in time.
+bool WaitForPagesDrawn(const ui::Window& window);
+
+// A picture of the window as the learner sees it, its pages drawn, kept with
+// the tests' output.
 void Screenshot(const ui::Window& window, const std::string& name);
 
 }  // namespace quenlory::testing

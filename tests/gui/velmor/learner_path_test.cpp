@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/qt/svg_movie_player.h"
 #include "tests/gui/qt/qt_gui_fixture.h"
 #include "tests/gui/velmor/installed_course.h"
 #include "velmor/arabic/shaping.h"
@@ -20,8 +21,6 @@
 
 namespace quenlory::testing {
 namespace {
-
-constexpr int kPageTimeoutMs = 20000;
 
 class LearnerPathTest : public ::testing::Test {
  protected:
@@ -35,11 +34,11 @@ class LearnerPathTest : public ::testing::Test {
   // Pages the toolbar on and waits for the page to be on show.
   void pageTo(const std::string& command, int expectedPage) {
     ASSERT_TRUE(ClickMovieButton(program->Form1->F1, command));
-    ASSERT_TRUE(WaitUntil([&] { return state().CurrentPage == expectedPage; }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return state().CurrentPage == expectedPage; }));
     waitForPageShown();
   }
   void waitForPageShown() {
-    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->Form1->WB1).isEmpty(); }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->Form1->WB1).isEmpty(); }));
     // The deciphered page is deleted shortly after the browser has read it.
     EXPECT_TRUE(WaitUntil([&] { return !exists("M1/oop.htm"); }, 5000));
     EXPECT_TRUE(program->Form1->lblStatus.caption.get().empty());
@@ -57,7 +56,8 @@ TEST_F(LearnerPathTest, OpensALessonPagesThroughItPrintsAndLeaves) {
   EXPECT_EQ(course.flag("Nothing"), "False");
   EXPECT_EQ(course.flag("Visible"), "False");
   EXPECT_TRUE(WaitUntil([&] { return course.companionRunning(); }, 10000)) << "Vesk was not started";
-  QTest::qWait(1200);  // the title movie's entrance
+  // The title movie's entrance over, held on its last frame.
+  EXPECT_TRUE(WaitUntil([&] { return WidgetAs<qt::SvgMoviePlayer>(title.Flash1)->holding(); }));
   Screenshot(title.window, "velmor_title");
 
   // The title movie's "open", carried out by its timer: the lesson index.
@@ -65,13 +65,13 @@ TEST_F(LearnerPathTest, OpensALessonPagesThroughItPrintsAndLeaves) {
   ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded && visible(program->Form3->window); }));
   EXPECT_TRUE(WaitUntil([&] { return !visible(title.window); }));
   velmor::Form3& index = program->Form3.get();
-  ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }));
   EXPECT_TRUE(WaitUntil([&] { return !exists("M1/oop.htm"); }, 5000));
   Screenshot(index.window, "velmor_index");
 
   // A lesson link opens the lesson's first page beside the word card.
   ASSERT_TRUE(ClickLink(index.WB1, "le1"));
-  ASSERT_TRUE(WaitUntil([&] { return state().CurrentPage == 1 && visible(program->Form1->window); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return state().CurrentPage == 1 && visible(program->Form1->window); }));
   waitForPageShown();
   velmor::Form1& lesson = program->Form1.get();
   EXPECT_FALSE(visible(index.window));
@@ -100,7 +100,7 @@ TEST_F(LearnerPathTest, OpensALessonPagesThroughItPrintsAndLeaves) {
 
   // Printing makes a self-printing copy of the page; the print goes to a PDF.
   ASSERT_TRUE(ClickMovieButton(lesson.F1, "print"));
-  EXPECT_TRUE(WaitUntil([&] { return std::filesystem::exists(course.pdfs() / "page-1.pdf"); }, kPageTimeoutMs));
+  EXPECT_TRUE(WaitUntil([&] { return std::filesystem::exists(course.pdfs() / "page-1.pdf"); }));
   EXPECT_TRUE(WaitUntil([&] { return !exists("M1/oop.htm"); }, 5000));
   const std::string text = course.pdfs() / "page-1.txt";
   ASSERT_EQ(std::system(("pdftotext '" + (course.pdfs() / "page-1.pdf") + "' '" + text + "'").c_str()), 0);
@@ -109,7 +109,6 @@ TEST_F(LearnerPathTest, OpensALessonPagesThroughItPrintsAndLeaves) {
   // The menu window, and its movie's "close".
   ASSERT_TRUE(ClickMovieButton(lesson.F1, "menu"));
   ASSERT_TRUE(WaitUntil([&] { return program->Form2.loaded() && visible(program->Form2->window); }));
-  QTest::qWait(300);
   Screenshot(program->Form2->window, "velmor_menu");
   ASSERT_TRUE(ClickMovieButton(program->Form2->Flash1, "close"));
   EXPECT_TRUE(WaitUntil([&] { return !visible(program->Form2->window); }));
@@ -117,7 +116,7 @@ TEST_F(LearnerPathTest, OpensALessonPagesThroughItPrintsAndLeaves) {
   // Past the last page the index comes back, the lesson window disabled.
   pageTo("left", pages);
   ASSERT_TRUE(ClickMovieButton(lesson.F1, "left"));
-  ASSERT_TRUE(WaitUntil([&] { return visible(index.window); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return visible(index.window); }));
   EXPECT_EQ(state().CurrentPage, pages);
   EXPECT_FALSE(lesson.window.enabled.get());
   EXPECT_TRUE(index.Command1.visible.get());

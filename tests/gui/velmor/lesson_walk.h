@@ -18,8 +18,6 @@
 
 namespace quenlory::testing {
 
-inline constexpr int kPageTimeoutMs = 20000;
-
 // A left click of the mouse at a point of the screen, as the learner makes it.
 inline bool MouseClick(QPoint onScreen) {
   const std::string command = "xdotool mousemove " + std::to_string(onScreen.x()) + " " + std::to_string(onScreen.y()) +
@@ -47,20 +45,18 @@ class LessonWalkTest : public ::testing::Test {
     ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
     ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded && visible(program->Form3->window); }));
     velmor::Form3& index = program->Form3.get();
-    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }));
     ASSERT_TRUE(ClickLink(index.WB1, lessonLink));
-    ASSERT_TRUE(WaitUntil([&] { return state().CurrentPage == 1 && visible(lesson().window); }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return state().CurrentPage == 1 && visible(lesson().window); }));
     waitForPage("");
     nextPage(2);
   }
   // Until a page other than the one titled `before` is on show.
   void waitForPage(const QString& before) {
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-          const QString title = PageTitle(lesson().WB1);
-          return !title.isEmpty() && title != before;
-        },
-        kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] {
+      const QString title = PageTitle(lesson().WB1);
+      return !title.isEmpty() && title != before;
+    }));
     ASSERT_TRUE(WaitUntil([&] { return lesson().lblStatus.caption.get().empty(); }));
   }
   void nextPage(int expected) { stepPage("left", expected); }
@@ -68,7 +64,7 @@ class LessonWalkTest : public ::testing::Test {
   void stepPage(const std::string& direction, int expected) {
     const QString before = PageTitle(lesson().WB1);
     ASSERT_TRUE(ClickMovieButton(lesson().F1, direction));
-    ASSERT_TRUE(WaitUntil([&] { return state().CurrentPage == expected; }, kPageTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return state().CurrentPage == expected; }));
     waitForPage(before);
   }
   // The mouse on the link where the page shows it.

@@ -36,7 +36,7 @@ class PrintModesTest : public LessonWalkTest, public ::testing::WithParamInterfa
   // The text of the first printed PDF, once it is written.
   std::optional<std::string> printedText() {
     const std::string pdf = course.pdfs() / "page-1.pdf";
-    if (!WaitUntil([&] { return std::filesystem::exists(pdf); }, kPageTimeoutMs)) return std::nullopt;
+    if (!WaitUntil([&] { return std::filesystem::exists(pdf); })) return std::nullopt;
     const std::string text = course.pdfs() / "page-1.txt";
     if (std::system(("pdftotext '" + pdf + "' '" + text + "'").c_str()) != 0) return std::nullopt;
     return course.pdfs().read("page-1.txt");
@@ -59,7 +59,7 @@ TEST_P(PrintModesTest, ThePageOnShowIsPrintedInEveryMediaMode) {
   ASSERT_EQ(state().MediaIsUrl, GetParam() == MediaMode::Url);
   ASSERT_EQ(state().RealMode, GetParam() != MediaMode::Pack);
   ASSERT_TRUE(program->Form4->startupCompleted());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window), 20000));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window), kWaitTimeoutMs));
   openSecondPage("le1");
   // The displayed page's cleanup, which would take the printed copy too.
   ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, 5000));

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/posix/posix_user_settings.h"
+#include "platform/qt/svg_movie_player.h"
 #include "tests/gui/qt/qt_gui_fixture.h"
 #include "tests/gui/velmor/installed_course.h"
 #include "tests/support/child_process.h"
@@ -76,11 +77,13 @@ INSTANTIATE_TEST_SUITE_P(Learners, ScreenSizes,
                                            ScreenCase{{"Screen1920x1080"}, "1920x1080"}),
                          CaseName());
 
-// The whole screen, as the learner sees it.
-QImage PictureScreen(const std::string& window, const std::string& screen) {
-  QTest::qWait(500);
+// The whole screen, as the learner sees it, once `shown` is on it with its
+// pages drawn.
+QImage PictureScreen(const ui::Window& shown, const std::string& name, const std::string& screen) {
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(shown), kTimeoutMs)) << name;
+  EXPECT_TRUE(WaitForPagesDrawn(shown)) << name;
   QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-  SaveScreenshot(shot, window + "_" + screen);
+  SaveScreenshot(shot, name + "_" + screen);
   return shot;
 }
 
@@ -174,35 +177,43 @@ TEST(WindowsOnOneScreen, DISABLED_PicturesEveryWindow) {
     std::unique_ptr<velmor::Program> program = course.start();
     velmor::Form4& title = program->Form4.get();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(title.window)));
-    QTest::qWait(1200);  // the title movie's entrance
-    PictureScreen("velmor_title", screen);
+    // The title movie's entrance over, held on its last frame.
+    EXPECT_TRUE(WaitUntil([&] { return WidgetAs<qt::SvgMoviePlayer>(title.Flash1)->holding(); }));
+    PictureScreen(title.window, "velmor_title", screen);
 
     ASSERT_TRUE(ClickMovieButton(title.Flash1, "help"));
     ASSERT_TRUE(WaitUntil(
         [&] { return program->FormHelp.loaded() && WidgetOf(program->FormHelp->window)->isVisible(); }, kTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->FormHelp->WB1).isEmpty(); }, kTimeoutMs));
-    ExpectPageToItsEdges(PictureScreen("velmor_help", screen), program->FormHelp->WB1, "velmor_help");
+    ExpectPageToItsEdges(PictureScreen(program->FormHelp->window, "velmor_help", screen), program->FormHelp->WB1, "velmor_help");
     program->FormHelp->window.hide();
 
     ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
     ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded; }, kTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->Form3->WB1).isEmpty(); }, kTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kTimeoutMs));
-    ExpectPageToItsEdges(PictureScreen("velmor_index", screen), program->Form3->WB1, "velmor_index");
+    ExpectPageToItsEdges(PictureScreen(program->Form3->window, "velmor_index", screen), program->Form3->WB1, "velmor_index");
 
     ASSERT_TRUE(ClickLink(program->Form3->WB1, "le1"));
     ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1; }, kTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->Form1->WB1).isEmpty(); }, kTimeoutMs));
-    ExpectPageToItsEdges(PictureScreen("velmor_lesson_wide", screen), program->Form1->WB1, "velmor_lesson_wide");
+    ExpectPageToItsEdges(PictureScreen(program->Form1->window, "velmor_lesson_wide", screen), program->Form1->WB1, "velmor_lesson_wide");
     ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kTimeoutMs));
+    const QString wide = PageTitle(program->Form1->WB1);
     program->state.CurrentPage = 2;
     velmor::OpenCurrentPage(*program);
-    QTest::qWait(1500);
-    ExpectPageToItsEdges(PictureScreen("velmor_lesson_card", screen), program->Form1->WB1, "velmor_lesson_card");
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          const QString shown = PageTitle(program->Form1->WB1);
+          return !shown.isEmpty() && shown != wide && program->Form1->lblStatus.caption.get().empty();
+        },
+        kTimeoutMs));
+    ExpectPageToItsEdges(PictureScreen(program->Form1->window, "velmor_lesson_card", screen), program->Form1->WB1,
+                         "velmor_lesson_card");
 
     ASSERT_TRUE(ClickMovieButton(program->Form1->F1, "menu"));
     ASSERT_TRUE(WaitUntil([&] { return program->Form2.loaded() && WidgetOf(program->Form2->window)->isVisible(); }));
-    PictureScreen("velmor_key", screen);
+    PictureScreen(program->Form2->window, "velmor_key", screen);
     ASSERT_TRUE(ClickMovieButton(program->Form2->Flash1, "close"));
 
     // The exercise board of lesson 1, pictured and closed inside its modal showing.
@@ -217,8 +228,7 @@ TEST(WindowsOnOneScreen, DISABLED_PicturesEveryWindow) {
     QObject::connect(&poll, &QTimer::timeout, [&] {
       if (!program->FrmSpecial.loaded() || !WidgetOf(program->FrmSpecial->window)->isVisible()) return;
       poll.stop();
-      QTest::qWait(1000);
-      PictureScreen("velmor_exercise_board", screen);
+      PictureScreen(program->FrmSpecial->window, "velmor_exercise_board", screen);
       pictured = true;
       ClickMovieButton(program->FrmSpecial->Flash1, "Exit");
     });

@@ -84,7 +84,7 @@ class SessionEndTest : public ::testing::Test {
   int startVelmor() {
     const std::optional<std::string> before = flag("Owner");
     const int pid = launchVelmor();
-    EXPECT_TRUE(WaitFor([&] { return flag("Owner") != before && companions() >= 1; }, kStartsWithinMs))
+    EXPECT_TRUE(WaitUntil([&] { return flag("Owner") != before && companions() >= 1; }, kStartsWithinMs))
         << "no companion started";
     return pid;
   }
@@ -100,9 +100,9 @@ class EndSignal : public SessionEndTest, public ::testing::WithParamInterface<in
 TEST_P(EndSignal, RunsTheNormalExitAndLeavesNothingRunning) {
   ASSERT_FALSE(screen.display().empty());
   const int velmor = startVelmor();
-  // Let the title screen come up with its browsers' helper processes.
-  std::this_thread::sleep_for(std::chrono::seconds(2));
-  const std::vector<int> helpers = Descendants(velmor);
+  // The title screen up, with its browsers' helper processes.
+  EXPECT_TRUE(WaitUntil([&] { return ShowsAWindow(screen.display(), velmor); }, kStartsWithinMs)) << "no title screen";
+  const std::vector<int> helpers = SettledDescendants(velmor);
   ASSERT_EQ(flag("Nothing"), "False");
 
   ASSERT_EQ(kill(velmor, GetParam()), 0);
@@ -110,9 +110,9 @@ TEST_P(EndSignal, RunsTheNormalExitAndLeavesNothingRunning) {
   EXPECT_EQ(WaitForExit(velmor, kEndsWithinMs), std::optional<int>(0)) << "the exit did not end the program";
   EXPECT_EQ(flag("Nothing"), "True");
   EXPECT_EQ(flag("Visible"), "False");
-  EXPECT_TRUE(WaitFor([&] { return companions() == 0; }, kEndsWithinMs)) << "Vesk is still running";
+  EXPECT_TRUE(WaitUntil([&] { return companions() == 0; }, kEndsWithinMs)) << "Vesk is still running";
   for (const int helper : helpers)
-    EXPECT_TRUE(WaitFor([&] { return !Running(helper); }, kEndsWithinMs)) << "helper " << helper << " is left";
+    EXPECT_TRUE(WaitUntil([&] { return !Running(helper); }, kEndsWithinMs)) << "helper " << helper << " is left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, ::testing::Values(SIGTERM, SIGINT),
@@ -126,7 +126,7 @@ TEST_F(SessionEndTest, AKilledCoursewareTakesItsCompanionWithIt) {
   ASSERT_EQ(kill(velmor, SIGKILL), 0);
   WaitForExit(velmor, kEndsWithinMs);
   EXPECT_EQ(flag("Nothing"), "False") << "no exit ran";
-  EXPECT_TRUE(WaitFor([&] { return companions() == 0; }, kEndsWithinMs)) << "Vesk outlived its courseware";
+  EXPECT_TRUE(WaitUntil([&] { return companions() == 0; }, kEndsWithinMs)) << "Vesk outlived its courseware";
   // What the killed run held on to keeps no later start out.
   const int again = startVelmor();
   kill(again, SIGTERM);
@@ -147,13 +147,13 @@ TEST_F(SessionEndTest, ASecondStartOfTheSameCourseEndsAndTheFirstKeepsItsCompani
   EXPECT_EQ(WaitForExit(second, kEndsWithinMs), std::optional<int>(0)) << "a second title screen runs";
   EXPECT_EQ(flag("Owner"), owner);
   EXPECT_EQ(flag("Nothing"), "False");
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  std::this_thread::sleep_for(std::chrono::seconds(2));  // the first's companion must not end in this while
   EXPECT_EQ(ProcessesRunning(vesk()), companion) << "the first's companion ended";
   EXPECT_TRUE(Running(first));
 
   kill(first, SIGTERM);
   EXPECT_EQ(WaitForExit(first, kEndsWithinMs), std::optional<int>(0));
-  EXPECT_TRUE(WaitFor([&] { return companions() == 0; }, kEndsWithinMs));
+  EXPECT_TRUE(WaitUntil([&] { return companions() == 0; }, kEndsWithinMs));
   // Ended, the course starts again.
   const int again = startVelmor();
   kill(again, SIGTERM);
@@ -174,7 +174,7 @@ TEST_F(SessionEndTest, ACourseOfAnotherFolderRunsBeside) {
 
   const int other = launchVelmor("drive_d");
   std::vector<int> otherCompanion;
-  EXPECT_TRUE(WaitFor(
+  EXPECT_TRUE(WaitUntil(
       [&] {
         otherCompanion = ProcessesRunning(program("Vesk.exe", "drive_d"));
         return otherCompanion.size() == 1 && flag("Owner", otherSection).has_value();
@@ -182,7 +182,7 @@ TEST_F(SessionEndTest, ACourseOfAnotherFolderRunsBeside) {
       kStartsWithinMs))
       << "the other course started no companion of its own";
   ASSERT_EQ(otherCompanion.size(), 1u);
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  std::this_thread::sleep_for(std::chrono::seconds(2));  // neither course may end, nor the first's companion
   EXPECT_TRUE(Running(first));
   EXPECT_TRUE(Running(other));
   EXPECT_EQ(flag("Owner"), owner) << "the other course took over the first's flags";
@@ -198,24 +198,24 @@ TEST_F(SessionEndTest, ACourseOfAnotherFolderRunsBeside) {
                {"other", otherSection, otherCompanion[0], companion[0]}};
   for (const auto& load : loads) {
     ASSERT_TRUE(store.saveSetting("zuq\\Orlendis", load.section, "Visible", "True"));
-    EXPECT_TRUE(WaitFor([&] { return ShowsAWindow(screen.display(), load.shows); }, kStartsWithinMs))
+    EXPECT_TRUE(WaitUntil([&] { return ShowsAWindow(screen.display(), load.shows); }, kStartsWithinMs))
         << "the " << load.course << " course's companion did not show";
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // the other companion must not show in this while
     EXPECT_FALSE(ShowsAWindow(screen.display(), load.staysHidden)) << "shown for the " << load.course << " course";
     ASSERT_TRUE(store.saveSetting("zuq\\Orlendis", load.section, "Visible", "False"));
-    EXPECT_TRUE(WaitFor([&] { return !ShowsAWindow(screen.display(), load.shows); }, kEndsWithinMs))
+    EXPECT_TRUE(WaitUntil([&] { return !ShowsAWindow(screen.display(), load.shows); }, kEndsWithinMs))
         << "the " << load.course << " course's companion stayed up";
   }
 
   // The other course ends with its companion; the first keeps its own.
   kill(other, SIGTERM);
   EXPECT_EQ(WaitForExit(other, kEndsWithinMs), std::optional<int>(0));
-  EXPECT_TRUE(WaitFor([&] { return !Running(otherCompanion[0]); }, kEndsWithinMs)) << "the other's companion is left";
+  EXPECT_TRUE(WaitUntil([&] { return !Running(otherCompanion[0]); }, kEndsWithinMs)) << "the other's companion is left";
   EXPECT_EQ(flag("Nothing"), "False");
   EXPECT_EQ(ProcessesRunning(vesk()), companion) << "the other's end ended the first's companion";
   kill(first, SIGTERM);
   EXPECT_EQ(WaitForExit(first, kEndsWithinMs), std::optional<int>(0));
-  EXPECT_TRUE(WaitFor([&] { return companions() == 0; }, kEndsWithinMs));
+  EXPECT_TRUE(WaitUntil([&] { return companions() == 0; }, kEndsWithinMs));
   KillProcessesRunning(program("Vesk.exe", "drive_d"));
 }
 

@@ -2,10 +2,13 @@
 
 #include <signal.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace quenlory::testing {
@@ -30,6 +33,19 @@ std::vector<int> Descendants(int root) {
       if (parent == found[i]) found.push_back(pid);
   found.erase(found.begin());
   return found;
+}
+
+std::vector<int> SettledDescendants(int root) {
+  std::vector<int> now = Descendants(root);
+  std::sort(now.begin(), now.end());
+  WaitUntil([&] {
+    const std::vector<int> before = now;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    now = Descendants(root);
+    std::sort(now.begin(), now.end());
+    return now == before;
+  });
+  return now;
 }
 
 bool Running(int pid) { return kill(pid, 0) == 0; }

@@ -30,7 +30,7 @@ class WindowCloseTest : public LessonWalkTest {
   void startTitle() {
     program = course.start();
     ASSERT_TRUE(program->Form4->startupCompleted());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window), 20000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window), kWaitTimeoutMs));
   }
   void closeWindow(const ui::Window& window) {
     QWidget* widget = WidgetOf(window);
@@ -62,12 +62,11 @@ TEST_F(WindowCloseTest, TheIndexClosedGoesBackToThePageAndTheExitStillRuns) {
   openLessonPage2("le1");
   ASSERT_TRUE(ClickMovieButton(lesson().F1, "menu2"));
   velmor::Form3& index = program->Form3.get();
-  ASSERT_TRUE(WaitUntil([&] { return visible(index.window); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return visible(index.window); }));
   EXPECT_EQ(lesson().lblStatus.caption.get(), "Opening Index..");
 
   closeWindow(index.window);
-  ASSERT_TRUE(WaitUntil([&] { return !visible(index.window); }, kPageTimeoutMs)) << "Alt+F4 left the index";
-  QTest::qWait(300);
+  ASSERT_TRUE(WaitUntil([&] { return !visible(index.window); })) << "Alt+F4 left the index";
   Screenshot(lesson().window, "velmor_index_closed");
   expectLessonWorks(2);
 
@@ -119,7 +118,7 @@ TEST_F(WindowCloseTest, TheMenuClosedGoesBackToThePage) {
   ASSERT_TRUE(ClickMovieButton(lesson().F1, "menu"));
   ASSERT_TRUE(WaitUntil([&] { return program->Form2.loaded() && visible(program->Form2->window); }));
   closeWindow(program->Form2->window);
-  ASSERT_TRUE(WaitUntil([&] { return !visible(program->Form2->window); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return !visible(program->Form2->window); }));
   expectLessonWorks(2);
 }
 
@@ -128,9 +127,9 @@ TEST_F(WindowCloseTest, ThePopupClosedGoesBackToThePage) {
   openLessonPage2("le2");
   nextPage(3);
   clickWord("l2_s1");
-  ASSERT_TRUE(WaitUntil([&] { return program->Form5.loaded() && visible(program->Form5->window); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return program->Form5.loaded() && visible(program->Form5->window); }));
   closeWindow(program->Form5->window);
-  ASSERT_TRUE(WaitUntil([&] { return !program->Form5.loaded(); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return !program->Form5.loaded(); }));
   expectLessonWorks(3);
 }
 

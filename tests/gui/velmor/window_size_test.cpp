@@ -26,19 +26,27 @@ class LessonWindowSizeTest : public LessonWalkTest {
     ASSERT_TRUE(std::getenv("DISPLAY")) << "needs an X screen of the test's own";
     program = course.start();
     ASSERT_TRUE(program->Form4->startupCompleted());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window), 20000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window), kWaitTimeoutMs));
     openLessonPage2("le1");
   }
 
   qt::WindowWidget& window() { return *WidgetOf(lesson().window); }
 
+  QRect design() {
+    const QWidget& content = *window().content();
+    return {content.mapTo(&window(), QPoint(0, 0)), content.size()};
+  }
   // The whole design lies in the window, at its size, with even bars.
   void expectWholeDesign(const std::string& shot) {
-    QTest::qWait(300);
+    auto centred = [&] {
+      const QSize spare = window().size() - design().size();
+      return design().topLeft() == QPoint(spare.width() / 2, spare.height() / 2);
+    };
+    EXPECT_TRUE(WaitUntil(centred)) << "the design never took its place";
+    ASSERT_TRUE(WaitForPagesDrawn(lesson().window));
     // The whole window, bars included.
     SaveScreenshot(window().grab().toImage(), shot);
-    const QWidget& content = *window().content();
-    const QRect design(content.mapTo(&window(), QPoint(0, 0)), content.size());
+    const QRect design = this->design();
     EXPECT_EQ(design.size(), qt::kVirtualScreenSize);
     EXPECT_TRUE(window().rect().contains(design))
         << "the design lies at " << design.x() << "," << design.y() << " in a window of " << window().width()
@@ -55,6 +63,8 @@ TEST_F(LessonWindowSizeTest, ResizedByTheLearnerItKeepsItsWholeDesign) {
   ASSERT_GT(window().devicePixelRatioF(), 1.0);
   const std::string resize = "xdotool windowsize " + std::to_string(window().winId()) + " 900 700 >/dev/null 2>&1";
   ASSERT_EQ(std::system(resize.c_str()), 0);
+  // The window manager may keep the window at its least size, the design's,
+  // and no event says so: whatever it does has arrived after this while.
   QTest::qWait(1000);
   expectWholeDesign("velmor_lesson_resized_900x700");
 }

@@ -52,7 +52,7 @@ TEST_F(WordCardGuiTest, AClickedWordShowsItsCardAndSpeaksASentenceShowsItsTransl
 
   // The brother: headword, type, dual, plural and feminine, picture, sound.
   clickWord("akh");
-  ASSERT_TRUE(WaitUntil([&] { return lesson().Label2.caption.get() == Shaped("أخ"); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return lesson().Label2.caption.get() == Shaped("أخ"); }));
   EXPECT_EQ(lesson().Label3.caption.get(), Shaped("اسم") + " ");
   EXPECT_EQ(lesson().Label4.caption.get(), Shaped("أخوان") + " ");
   EXPECT_EQ(lesson().Label5.caption.get(), Shaped("إخوة") + " ");
@@ -61,29 +61,28 @@ TEST_F(WordCardGuiTest, AClickedWordShowsItsCardAndSpeaksASentenceShowsItsTransl
   EXPECT_EQ(lesson().Label13.caption.get(), "Brother");
   EXPECT_EQ(lesson().Image1.picture.get(), "C:\\Quenlory\\Images\\akh.jpg");
   EXPECT_EQ(soundPlayed(), demoSound("akh"));
-  QTest::qWait(300);
   Screenshot(lesson().window, "velmor_word_card");
   // The picture and the headword are drawn: more than the white behind them.
-  EXPECT_GT(PixelsUnlike(WidgetOf(lesson().Image1)->grab().toImage(), Qt::white), 2000);
+  EXPECT_TRUE(WaitUntil([&] { return PixelsUnlike(WidgetOf(lesson().Image1)->grab().toImage(), Qt::white) > 2000; }))
+      << "the picture is not drawn";
   EXPECT_GT(PixelsUnlike(WidgetOf(lesson().Label2)->grab().toImage(), Qt::white), 100);
   EXPECT_FALSE(lesson().WB1.lastNavigation().ends_with("akh")) << "the browser did not follow the link";
 
   // Father and mother: the head's card and picture stay, the tail (the
   // pair as a sentence) speaks and shows its translation.
   clickWord("ab;s_ab_umm");
-  ASSERT_TRUE(WaitUntil([&] { return program->Form5.loaded() && visible(program->Form5->window); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return program->Form5.loaded() && visible(program->Form5->window); }));
   EXPECT_EQ(program->Form5->Label1.caption.get(), "The father and the mother: the parents.");
   EXPECT_EQ(lesson().Label2.caption.get(), Shaped("أب"));
   EXPECT_EQ(lesson().Label13.caption.get(), "Father");
   EXPECT_EQ(lesson().Image1.picture.get(), "C:\\Quenlory\\Images\\ab.jpg");
   EXPECT_EQ(soundPlayed(), demoSound("ab_umm"));
-  QTest::qWait(300);
   Screenshot(lesson().window, "velmor_word_card_pair");
 
   // A sentence of the question page: the popup over the page's lower left.
   nextPage(3);
   clickWord("l2_s1");
-  ASSERT_TRUE(WaitUntil([&] { return program->Form5.loaded() && visible(program->Form5->window); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return program->Form5.loaded() && visible(program->Form5->window); }));
   EXPECT_EQ(program->Form5->Label1.caption.get(), "This is my father and this is my mother.");
   EXPECT_EQ(soundPlayed(), demoSound("l2_s1"));
   EXPECT_EQ(lesson().Label2.caption.get(), "") << "the new page emptied the card; the sentence leaves it";
@@ -92,7 +91,8 @@ TEST_F(WordCardGuiTest, AClickedWordShowsItsCardAndSpeaksASentenceShowsItsTransl
   const QRect pageOnScreen(page->mapToGlobal(QPoint(0, 0)), page->size());
   EXPECT_NEAR(popup.left(), pageOnScreen.left() + 30, 2);
   EXPECT_NEAR(popup.bottom() + 1, pageOnScreen.bottom() + 1 - 19, 2);
-  QTest::qWait(300);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form5->window), kWaitTimeoutMs));
+  ASSERT_TRUE(WaitForPagesDrawn(lesson().window));
   SaveScreenshot(GuiRuntime().grabScreen().copy(0, 0, 800, 600), "velmor_sentence_popup");
 
   // A click anywhere else in the program closes it.
@@ -116,9 +116,8 @@ TEST_P(TurkishCard, TheTurkishEditionChangesTheDefinitionAndTheExitLeavesNoCache
   ASSERT_TRUE(WaitUntil([&] { return state().LangFile == "Tur"; }, 5000));
   openLessonPage2("le2");
   clickWord("akh");
-  ASSERT_TRUE(WaitUntil([&] { return lesson().Label2.caption.get() == Shaped("أخ"); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return lesson().Label2.caption.get() == Shaped("أخ"); }));
   EXPECT_EQ(lesson().Label13.caption.get(), "Erkek kardes");
-  QTest::qWait(300);
   Screenshot(lesson().window, realMode ? "velmor_word_card_turkish" : "velmor_word_card_turkish_pack_mode");
 
   ASSERT_TRUE(ClickMovieButton(lesson().F1, "close"));
@@ -161,12 +160,10 @@ TEST_P(StaleWordPicture, TheNextCardPageShowsNoPictureOfTheWord) {
   openSecondPage(c.lesson);
   for (const PageStep& step : c.before) stepPage(step.direction, step.page);
   clickWord(c.word);
-  ASSERT_TRUE(WaitUntil([&] { return lesson().Image1.picture.get() == c.picture; }, kPageTimeoutMs))
-      << lesson().Image1.picture.get();
+  ASSERT_TRUE(WaitUntil([&] { return lesson().Image1.picture.get() == c.picture; })) << lesson().Image1.picture.get();
 
   for (const PageStep& step : c.after) stepPage(step.direction, step.page);
   ASSERT_TRUE(lesson().Image1.visible.get()) << "the page shows the card";
-  QTest::qWait(300);
   Screenshot(lesson().window, std::string("velmor_card_after_") + c.name);
   EXPECT_EQ(lesson().Label2.caption.get(), "");
   EXPECT_EQ(lesson().Image1.picture.get(), "") << "the card keeps the last word's picture";

@@ -2,15 +2,14 @@
 // or the installer beside it, and ends without waiting for either.
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/wait_until.h"
 
 namespace quenlory::testing {
 namespace {
@@ -31,11 +30,9 @@ class AutorunProgramTest : public ::testing::Test {
   // Runs the launcher with this drive C and returns its exit status.
   int runAutorun(const std::string& program) { return RunProgram(program, {{"QUENLORY_DRIVE_C", drive.path()}}); }
 
-  // Who started, once the stand-in has said so (it is given ten seconds).
+  // Who started, once the stand-in has said so.
   std::string started() {
-    for (int i = 0; i < 200 && !drive.exists("started"); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return drive.exists("started") ? drive.read("started") : "(nothing started)";
+    return WaitUntil([&] { return drive.exists("started"); }) ? drive.read("started") : "(nothing started)";
   }
 
   ~AutorunProgramTest() override { drive.write("release", ""); }

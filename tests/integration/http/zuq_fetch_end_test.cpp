@@ -20,6 +20,7 @@
 
 #include "tests/integration/posix/local_http_server.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/wait_until.h"
 
 namespace quenlory::testing {
 namespace {
@@ -58,13 +59,15 @@ pid_t StartZuq(const std::vector<std::string>& args, const std::string& drive, c
 // The exit status once it ended (-signal when a signal ended it), nullopt
 // when it still runs after `timeout`.
 std::optional<int> WaitForEnd(pid_t pid, std::chrono::milliseconds timeout) {
-  const auto until = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-    if (std::chrono::steady_clock::now() > until) return std::nullopt;
-    std::this_thread::sleep_for(10ms);
-  }
+  std::optional<int> end;
+  WaitUntil(
+      [&] {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) end = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        return end.has_value();
+      },
+      static_cast<int>(timeout.count()));
+  return end;
 }
 
 class ZuqFetchEnd : public ::testing::TestWithParam<int> {
@@ -96,9 +99,8 @@ TEST_P(ZuqFetchEnd, TheSignalDropsTheDownloadAndTheCommandEndsItsOwnWay) {
   pid = StartZuq({"fetch", drive / "Quenlory", server.url("/cd/Images/w.jpg")}, drive.path(), tmp.path(),
                  output / "err");
   ASSERT_GT(pid, 0);
-  for (int tries = 0; tries < 1000 && server.requested().empty(); ++tries) std::this_thread::sleep_for(10ms);
-  ASSERT_FALSE(server.requested().empty()) << "zuq never asked for the file";
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(WaitUntil([&] { return !server.requested().empty(); })) << "zuq never asked for the file";
+  std::this_thread::sleep_for(300ms);  // the signal comes a while into the download's wait
 
   const auto signalled = std::chrono::steady_clock::now();
   ASSERT_EQ(kill(pid, signal), 0);

@@ -9,6 +9,7 @@
 
 #include "platform/posix/curl_http.h"
 #include "tests/integration/posix/local_http_server.h"
+#include "tests/support/wait_until.h"
 
 namespace quenlory::testing {
 namespace {
@@ -127,11 +128,11 @@ class CancelledDownload : public ::testing::TestWithParam<std::string> {
   // Waits until the server has been asked for the path, so that the
   // cancellation meets a transfer under way, not one about to start.
   void waitForRequest(const std::string& path) const {
-    for (int tries = 0; tries < 400; ++tries) {
+    EXPECT_TRUE(WaitUntil([&] {
       const std::vector<std::string> asked = server.requested();
-      if (std::find(asked.begin(), asked.end(), path) != asked.end()) return;
-      std::this_thread::sleep_for(5ms);
-    }
+      return std::find(asked.begin(), asked.end(), path) != asked.end();
+    })) << path
+        << " was never asked for";
   }
 
   LocalHttpServer server;

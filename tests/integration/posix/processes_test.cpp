@@ -6,20 +6,19 @@
 #include <csignal>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/posix/detached_spawn.h"
 #include "platform/posix/posix_processes.h"
 #include "tests/integration/posix/temp_drive.h"
 #include "tests/integration/posix/waiting_child.h"
+#include "tests/support/wait_until.h"
 
 namespace quenlory::testing {
 namespace {
@@ -28,13 +27,10 @@ using platform::WindowStyle;
 using platform::posix::LauncherSetup;
 using platform::posix::PosixProcessLauncher;
 
-// Waits up to ten seconds for a started program to write its marker file.
+// Waits for a started program to write its marker file.
 std::string WaitForMarker(const TempFolder& folder, const std::string& marker) {
-  for (int i = 0; i < 200; ++i) {
-    if (folder.exists(marker + ".done")) return folder.read(marker);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return "(no marker)";
+  if (!WaitUntil([&] { return folder.exists(marker + ".done"); })) return "(no marker)";
+  return folder.read(marker);
 }
 
 // Children of this process that have ended and were never waited for.
@@ -62,11 +58,11 @@ std::vector<int> ZombieChildrenNow() {
 // Zombies still there after a while: a program that has just ended is
 // reaped as soon as its reaper runs.
 std::vector<int> ZombieChildren() {
-  std::vector<int> zombies = ZombieChildrenNow();
-  for (int i = 0; i < 100 && !zombies.empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::vector<int> zombies;
+  WaitUntil([&] {
     zombies = ZombieChildrenNow();
-  }
+    return zombies.empty();
+  });
   return zombies;
 }
 
@@ -165,10 +161,10 @@ TEST_F(ProcessesTest, AStartedProgramHasASessionOfItsOwnAndPlainSignals) {
   sigaction(SIGUSR1, &before, nullptr);
   ASSERT_TRUE(started);
   std::string report;
-  for (int i = 0; i < 200 && report.find("SigIgn") == std::string::npos; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  WaitUntil([&] {
     report = drive.folder.exists("signals") ? drive.folder.read("signals") : "";
-  }
+    return report.find("SigIgn") != std::string::npos;
+  });
   std::istringstream seen(report);
   std::string leader, blockedName, ignoredName;
   unsigned long long blockedMask = ~0ull, ignoredMask = ~0ull;

@@ -10,6 +10,7 @@
 #include "tools/zuq/course_rules.h"
 #include "tools/zuq/exercise_form.h"
 #include "tools/zuq/pictures_list.h"
+#include "tools/zuq/settings_files_plan.h"
 #include "tools/zuq/source_paths.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/exercises/exercise_page.h"
@@ -97,58 +98,7 @@ class CoursePlanner {
   }
 
   void planSettings(const CourseSource& c) {
-    auto yes = [](bool b) { return std::string(b ? "true" : "false"); };
-    std::vector<std::string> ini = {"[ZuQSetting]",
-                                    "AlwaysUpdate=" + yes(c.alwaysUpdate),
-                                    "Nodownload=" + yes(c.noDownload),
-                                    "SetResolution=" + yes(c.setResolution),
-                                    "Level=" + std::to_string(c.level),
-                                    "ShowLink=" + yes(c.showLink),
-                                    "RealMode=" + yes(c.realMode),
-                                    "URLPath=" + c.urlPath,
-                                    "Lang=" + std::to_string(c.edition)};
-    for (const Edition& e : c.editions) {
-      ini.push_back("Lang" + std::to_string(e.number) + "=" + e.file);
-      ini.push_back("LangName" + std::to_string(e.number) + "=" + e.name);
-    }
-    ini.insert(ini.end(),
-               {"", "[ZuQContent]", "PagePassPhrase=" + c.passPhrase, "DefaultPassPhrase=" + c.defaultPassPhrase,
-                "KeyFiller=" + c.keyFiller, "PackShift=" + std::to_string(c.packShift)});
-    add("Data/ZuQ.ini", encode(CrLf(ini), {"course.toml", 1, "settings", ""}));
-    bool current = false;
-    for (const Edition& e : c.editions) {
-      current |= e.number == c.edition;
-      std::vector<std::string> lines = {"[ZuQSettings]",
-                                        "Font=" + e.font,
-                                        "FontSize=" + std::to_string(e.fontSize),
-                                        "FontSmallSize=" + std::to_string(e.fontSmallSize),
-                                        "",
-                                        "[MainString]",
-                                        "ProgName=" + e.program,
-                                        "Lang=" + e.caption,
-                                        "Meaning=" + e.meaning};
-      for (std::size_t i = 0; i < e.lessonTitles.size(); ++i)
-        lines.push_back("Lesson" + std::to_string(i + 1) + "=" + e.lessonTitles[i]);
-      if (!e.damagedPage.empty()) lines.push_back("DamagedPage=" + e.damagedPage);
-      add("Data/" + e.file + ".inf", encode(CrLf(lines), {"course.toml", e.line, "editions", ""}));
-      for (const Lesson& l : c.lessons)
-        if (static_cast<std::size_t>(l.number) > e.lessonTitles.size())
-          errors_.push_back({"course.toml", e.line, "editions.lessons",
-                             "no title for lesson " + std::to_string(l.number) + " in edition " + e.file});
-    }
-    if (!current) errors_.push_back({"course.toml", 1, "settings.edition", "no edition of that number"});
-    for (const Lesson& l : c.lessons) {
-      std::vector<std::string> lines;
-      for (const LessonPage& p : l.pages) {
-        std::string why;
-        const std::optional<std::string> page = ResolveInCourse(src_, "pages/" + p.page, why);
-        std::error_code ec;
-        if (!page || !fs::is_regular_file(*page, ec))
-          errors_.push_back({"course.toml", p.line, "lessons.pages.page", "no page pages/" + p.page});
-        lines.push_back("\\M1\\" + fs::path(p.page).stem().string() + ".s|" + std::to_string(p.kind));
-      }
-      add("Data/L" + std::to_string(c.level) + "/" + std::to_string(l.number) + ".inf", CrLf(lines));
-    }
+    for (PlannedText& file : PlanSettingsFiles(c, src_, errors_)) add(file.path, std::move(file.bytes));
   }
 
   void planSound(const std::string& name, const std::string& sound, const std::string& table, std::int64_t line) {

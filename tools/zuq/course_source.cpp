@@ -8,6 +8,10 @@
 #include <toml++/toml.h>
 
 #include "common/codepage.h"
+#include "common/ini.h"
+#include "velmor/formats/lesson_manifest.h"
+#include "velmor/formats/link_names.h"
+#include "velmor/formats/settings_file.h"
 
 namespace quenlory::zuq {
 
@@ -115,7 +119,7 @@ bool FitsOneIniValue(const std::string& utf8) {
   std::string bad;
   const std::optional<std::string> text = ToCp1256(utf8, bad);
   const std::string& bytes = text ? *text : utf8;  // a character Windows-1256 lacks is the build's error
-  return bytes.size() <= 255 && bytes.find_first_of("\r\n") == std::string::npos;
+  return bytes.size() <= common::kIniValueMax && bytes.find_first_of("\r\n") == std::string::npos;
 }
 
 std::int64_t LineOf(const toml::node_view<const toml::node>& node, std::int64_t fallback) {
@@ -159,7 +163,7 @@ class CourseFileReader {
       errors_.push_back({kCourseFile, LineOf(cipher["key_filler"], k), "cipher.key_filler", "not one character"});
     const auto archives = root_["archives"];
     c.packShift = get<std::int64_t>(archives["shift"], "archives.shift", LineOf(archives, 1), 0);
-    if (c.packShift < 0 || c.packShift > 255)
+    if (c.packShift < 0 || c.packShift > formats::kMaxPackShift)
       errors_.push_back({kCourseFile, LineOf(archives["shift"], 1), "archives.shift", "not from 0 to 255"});
     c.staticFolder = get<std::string>(root_["static"], "static", 1, "cd", false);
     c.staticLine = LineOf(root_["static"], 1);
@@ -195,8 +199,9 @@ class CourseFileReader {
       const toml::node_view<const toml::node> v(node);
       e.line = static_cast<std::int64_t>(node.source().begin.line);
       e.number = get<std::int64_t>(v["number"], "editions.number", e.line, 0);
-      if (e.number < 1 || e.number > 8)
-        errors_.push_back({kCourseFile, e.line, "editions.number", "not a number from 1 to 8"});
+      if (e.number < 1 || e.number > formats::kLanguageSlots)
+        errors_.push_back({kCourseFile, e.line, "editions.number",
+                           "not a number from 1 to " + std::to_string(formats::kLanguageSlots)});
       else
         once(numbers, e.number, e.line, "editions.number", "edition");
       e.file = get<std::string>(v["file"], "editions.file", e.line, "");
@@ -240,13 +245,19 @@ class CourseFileReader {
       const std::int64_t line = static_cast<std::int64_t>(node.source().begin.line);
       Lesson l;
       l.number = get<std::int64_t>(v["number"], "lessons.number", line, 0);
-      if (l.number < 1 || l.number > 40)
-        errors_.push_back({kCourseFile, line, "lessons.number", "not from 1 to 40"});
+      if (l.number < 1 || l.number > formats::kLessonsMade)
+        errors_.push_back({kCourseFile, line, "lessons.number",
+                           "not from 1 to " + std::to_string(formats::kLessonsMade) +
+                               " (the courseware answers a link to a lesson above " +
+                               std::to_string(formats::kLessonsMade) + " with \"this lesson has not been made\")"});
       else
         once(numbers, l.number, line, "lessons.number", "lesson");
       const toml::array* pages = v["pages"].as_array();
       if (!pages || pages->empty()) errors_.push_back({kCourseFile, line, "lessons.pages", "no page"});
-      if (pages && pages->size() > 29) errors_.push_back({kCourseFile, line, "lessons.pages", "more than 29 pages"});
+      if (pages && pages->size() > formats::kMaxLessonPages)
+        errors_.push_back({kCourseFile, line, "lessons.pages",
+                           "more than " + std::to_string(formats::kMaxLessonPages) + " pages (the courseware reads " +
+                               std::to_string(formats::kMaxLessonPages) + ")"});
       if (pages)
         for (const toml::node& p : *pages) {
           const toml::node_view<const toml::node> pv(p);
@@ -258,7 +269,7 @@ class CourseFileReader {
             errors_.push_back(
                 {kCourseFile, page.line, "lessons.pages.page", "'" + page.page + "' is not a page name (NAME.htm)"});
           page.kind = get<std::int64_t>(pv["kind"], "lessons.pages.kind", page.line, 0);
-          if (page.kind < 0 || page.kind > 2)
+          if (page.kind < 0 || page.kind > formats::kMaxPageKind)
             errors_.push_back({kCourseFile, page.line, "lessons.pages.kind", "not 0, 1 or 2"});
           l.pages.push_back(std::move(page));
         }

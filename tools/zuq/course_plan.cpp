@@ -14,6 +14,7 @@
 #include "tools/zuq/source_paths.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/exercises/exercise_page.h"
+#include "velmor/formats/link_names.h"
 #include "velmor/words/word_files.h"
 
 namespace quenlory::zuq {
@@ -186,7 +187,7 @@ class CoursePlanner {
           }
         }
         const auto declared = std::find_if(links.begin(), links.end(),
-                                           [](const auto& l) { return IsExerciseLink(l.Target); });
+                                           [](const auto& l) { return formats::IsExerciseLinkName(l.Target); });
         for (const CourseFault& f : ExerciseFaults(links))
           errors_.push_back({file, lineOf(declared->Markup), f.what, f.why});
       }

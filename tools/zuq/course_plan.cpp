@@ -12,6 +12,7 @@
 #include "tools/zuq/pictures_list.h"
 #include "tools/zuq/settings_files_plan.h"
 #include "tools/zuq/source_paths.h"
+#include "velmor/content/media_names.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/exercises/exercise_page.h"
 #include "velmor/formats/link_names.h"
@@ -176,7 +177,11 @@ class CoursePlanner {
                                        : static_cast<std::int64_t>(
                                              std::count(text.begin(), text.begin() + static_cast<long>(at), '\n') + 1);
       };
-      if (!common::ContainsNoCase(name, "index.")) {
+      if (common::ContainsNoCase(name, "index.")) {
+        for (const velmor::ExerciseLink& link : links)
+          if (std::string fault = lessonLinkFault(link); !fault.empty())
+            errors_.push_back({file, lineOf(link.Markup), "href", std::move(fault)});
+      } else {
         for (const velmor::ExerciseLink& link : links) {
           for (const std::string& linked : WordLinkNames({link})) {
             const velmor::WordName word = velmor::WordNameOf(linked, name);
@@ -194,6 +199,24 @@ class CoursePlanner {
       velmor::CryptBytes(reinterpret_cast<std::uint8_t*>(page.data()), page.size(), key, true);
       add("M1/" + fs::path(name).stem().string() + ".s", std::move(page));
     }
+  }
+
+  // Why the index page's link to a lesson reaches no lesson of the course:
+  // the courseware opens lessons 1 to formats::kLessonsMade only, and the
+  // manifests the course file lists. Empty for a link that is no lesson link.
+  std::string lessonLinkFault(const velmor::ExerciseLink& link) const {
+    const std::string name = velmor::FileNameOf("/" + link.Target);
+    if (!formats::IsLessonLinkName(name)) return {};
+    const std::optional<std::int32_t> n = formats::LessonLinkNumber(name);
+    if (!n) return "'" + link.Target + "' has no lesson number";
+    if (!formats::IsLessonMade(*n))
+      return "'" + link.Target + "' links lesson " + std::to_string(*n) +
+             ", which the courseware answers with \"this lesson has not been made\" (it opens lessons 1 to " +
+             std::to_string(formats::kLessonsMade) + ")";
+    const auto& lessons = plan_.course.lessons;
+    if (std::none_of(lessons.begin(), lessons.end(), [&](const Lesson& l) { return l.number == *n; }))
+      return "'" + link.Target + "' links lesson " + std::to_string(*n) + ", which course.toml has no [[lessons]] for";
+    return {};
   }
 
   // The short form of the page's exercise, when it has one, in place of its

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "common/private_profile.h"
-#include "platform/api/file_system.h"
 #include "common/text.h"
+#include "platform/api/file_system.h"
 
 namespace quenlory::common {
 

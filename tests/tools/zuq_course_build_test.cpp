@@ -163,14 +163,19 @@ TEST_F(ZuqCourseBuildTest, ErrorsNameTheFileLineAndFieldAndLeaveTheCdAsItWas) {
        },
        "course.toml:40: lessons.pages: more than 29 pages (the courseware reads 29)"},
       {"an index link to a lesson the courseware does not open",
-       [](T& t) { t.write("pages/Engindex.htm", "<html><body>\n<a href=\"le1\">1</a>\n<a href=\"le25\">25</a>\n</body></html>\n"); },
-       "pages/Engindex.htm:3: href: 'le25' links lesson 25, which the courseware answers with \"this lesson has not been "
-       "made\" (it opens lessons 1 to 24)"},
+       [](T& t) {
+         t.write("pages/Engindex.htm",
+                 "<html><body>\n<a href=\"le1\">1</a>\n<a href=\"le25\">25</a>\n</body></html>\n");
+       },
+       "pages/Engindex.htm:3: href: 'le25' links lesson 25, which the courseware answers with \"this lesson has not "
+       "been made\" (it opens lessons 1 to 24)"},
       {"an index link to a lesson the course does not have",
        [](T& t) { t.write("pages/Engindex.htm", "<html><body>\n<a href=\"le2\">2</a>\n</body></html>\n"); },
        "pages/Engindex.htm:2: href: 'le2' links lesson 2, which course.toml has no [[lessons]] for"},
       {"a lesson title the courseware cuts",
-       [](T& t) { t.replace("course.toml", "lessons = [\"Greetings\"]", "lessons = [\"" + std::string(256, 'g') + "\"]"); },
+       [](T& t) {
+         t.replace("course.toml", "lessons = [\"Greetings\"]", "lessons = [\"" + std::string(256, 'g') + "\"]");
+       },
        "course.toml:17: editions: Data/Eng.inf: MainString Lesson1: longer than 255 characters (the courseware reads "
        "the first 255)"},
       {"a media root the courseware reads without its blank",

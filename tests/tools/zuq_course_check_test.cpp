@@ -173,7 +173,9 @@ TEST_F(ZuqCourseCheckTest, EachFaultOfABrokenCopyIsNamed) {
        },
        "Data/L1/1.inf:30: page: past page 29 (the courseware reads no more)"},
       {"manifest page of no kind",
-       [](T&, const std::string& cd) { std::ofstream(cd + "/Data/L1/1.inf", std::ios::binary | std::ios::app) << "\\M1\\l1p1.s|7\r\n"; },
+       [](T&, const std::string& cd) {
+         std::ofstream(cd + "/Data/L1/1.inf", std::ios::binary | std::ios::app) << "\\M1\\l1p1.s|7\r\n";
+       },
        "Data/L1/1.inf:6: kind: '7' is not a page kind from 0 to 2"},
   };
   for (const BrokenCopy& c : cases) {

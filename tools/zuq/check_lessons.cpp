@@ -55,9 +55,9 @@ std::vector<std::int32_t> LessonNumbers(CheckedCourse& course) {
     numbers.insert(*n);
     const std::string file = folder + "/" + name;
     if (!common::EqualsNoCase(file, ManifestOf(course, *n)) && course.once("misnamed " + file))
-      course.problem(file, "manifest",
-                     "the courseware opens " + ManifestOf(course, *n) + " for lesson " + std::to_string(*n) +
-                         ", never this file");
+      course.problem(
+          file, "manifest",
+          "the courseware opens " + ManifestOf(course, *n) + " for lesson " + std::to_string(*n) + ", never this file");
   }
   return {numbers.begin(), numbers.end()};
 }
@@ -91,7 +91,8 @@ void CheckLessonLinks(CheckedCourse& course, const std::string& file, const std:
     const std::string what = "lesson link " + link.Target;
     const std::optional<std::int32_t> n = formats::LessonLinkNumber(name);
     if (!n) {
-      course.problem(file, what, "no lesson number after \"" + name.substr(0, formats::kLessonLinkPrefix.size()) + "\"");
+      course.problem(file, what,
+                     "no lesson number after \"" + name.substr(0, formats::kLessonLinkPrefix.size()) + "\"");
       continue;
     }
     if (!formats::IsLessonMade(*n)) {

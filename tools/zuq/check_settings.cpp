@@ -86,7 +86,8 @@ void CheckLanguages(CheckedCourse& course) {
     missing(formats::kStringSection, formats::language_key::kLang, l->lang);
     missing(formats::kStringSection, formats::language_key::kMeaning, l->meaning);
     for (const std::int32_t n : lessons) {
-      const bool titled = n >= 1 && n <= formats::kLessonTitles && !l->lessonTitles[static_cast<std::size_t>(n)].empty();
+      const bool titled = n >= 1 && n <= formats::kLessonTitles &&
+                          !l->lessonTitles[static_cast<std::size_t>(n)].empty();
       if (!titled)
         course.problem(file, std::string(formats::kStringSection) + " " + formats::LessonTitleKey(n),
                        "no title for lesson " + std::to_string(n));

@@ -68,10 +68,11 @@ void CheckWord(CheckedCourse& c, const std::string& page, const std::string& pag
   }
   if (!c.once("word " + common::ToLowerAscii(expFile))) return;
   ++c.wordsRead;
-  const std::vector<std::string> lines = velmor::ReadFirstLines(c.tool().files(), c.tool().windowsPathOf(exp->string()), 2);
+  const std::vector<std::string> lines = velmor::ReadFirstLines(c.tool().files(), c.tool().windowsPathOf(exp->string()),
+                                                                2);
   if (lines.size() < 2 || lines[0] != velmor::kWordFileHeader) {
     c.problem(expFile, "header",
-            "the first line is not " + std::string(velmor::kWordFileHeader) + " or no second line");
+              "the first line is not " + std::string(velmor::kWordFileHeader) + " or no second line");
     return;
   }
   ExpectMedia(c, expFile, "Sounds/" + word.base + ".wav", "sound");
@@ -88,8 +89,8 @@ void CheckWord(CheckedCourse& c, const std::string& page, const std::string& pag
   if (velmor::FieldOf(fields, 0).empty()) c.problem(expFile, "field 0", "no headword");
   if (fields.size() > velmor::kWordFieldCount)
     c.problem(expFile, "fields",
-            std::to_string(fields.size()) + " fields, the card reads " + std::to_string(velmor::kWordFieldCount) +
-                ": a ';' inside a field moves the fields after it");
+              std::to_string(fields.size()) + " fields, the card reads " + std::to_string(velmor::kWordFieldCount) +
+                  ": a ';' inside a field moves the fields after it");
   ExpectMedia(c, expFile, "Images/" + word.base + ".jpg", "picture");
   for (const std::string& lang : c.settings.languages) {
     if (common::EqualsNoCase(lang, "Eng")) continue;
@@ -174,7 +175,8 @@ void CheckEntries(CheckedCourse& c) {
 }
 
 void CheckPages(CheckedCourse& c) {
-  const velmor::CipherKey key = velmor::MakeCipherKey(c.settings.passPhrase, c.settings.defaultPassPhrase, c.settings.keyFiller);
+  const velmor::CipherKey key = velmor::MakeCipherKey(c.settings.passPhrase, c.settings.defaultPassPhrase,
+                                                      c.settings.keyFiller);
   for (const std::string& name : c.filesIn("M1")) {
     if (!common::EqualsNoCase(fs::path(name).extension().string(), ".s")) continue;
     const std::string file = "M1/" + name;
@@ -189,8 +191,8 @@ void CheckPages(CheckedCourse& c) {
     // the learner as damaged.
     if (const std::optional<std::string> fault = velmor::PageDocumentFault(*text)) {
       c.problem(file, "page",
-              "does not decipher to a document with the pass phrase of " + std::string(kSettingsFile) + ": " +
-                  *fault + "; the courseware shows it as a damaged page");
+                "does not decipher to a document with the pass phrase of " + std::string(kSettingsFile) + ": " +
+                    *fault + "; the courseware shows it as a damaged page");
       continue;
     }
     if (!common::ContainsNoCase(*text, "<html") || !common::ContainsNoCase(*text, "</body>")) {

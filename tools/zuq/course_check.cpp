@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/text.h"
-#include "tools/zuq/command.h"
 #include "platform/api/file_system.h"
+#include "tools/zuq/command.h"
 #include "velmor/content/course_paths.h"
 
 namespace quenlory::zuq {
@@ -46,8 +46,8 @@ void CheckedCourse::problem(const std::string& file, const std::string& what, co
 int CheckedCourse::finish() {
   out_ << (problems_ == 0 ? "course check: no problems"
                           : "course check: " + std::to_string(problems_) + (problems_ == 1 ? " problem" : " problems"))
-       << " in " << cd_ << " (" << pagesRead << " pages, " << wordsRead << " word and sentence files, "
-       << archivesRead << " archives)\n";
+       << " in " << cd_ << " (" << pagesRead << " pages, " << wordsRead << " word and sentence files, " << archivesRead
+       << " archives)\n";
   return problems_ == 0 ? kOk : kFailed;
 }
 

@@ -78,9 +78,9 @@ bool IsControl(char c);
 
 // The checks, in the order the command runs them.
 void CheckEntries(CheckedCourse& course);
-void CheckSettings(CheckedCourse& course);    // check_settings.cpp
-void CheckLanguages(CheckedCourse& course);   // check_settings.cpp
-void CheckManifests(CheckedCourse& course);   // check_lessons.cpp
+void CheckSettings(CheckedCourse& course);   // check_settings.cpp
+void CheckLanguages(CheckedCourse& course);  // check_settings.cpp
+void CheckManifests(CheckedCourse& course);  // check_lessons.cpp
 void CheckPages(CheckedCourse& course);
 void CheckFonts(CheckedCourse& course);
 void CheckArchives(CheckedCourse& course);

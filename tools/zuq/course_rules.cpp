@@ -48,8 +48,8 @@ std::vector<std::string> WordLinkNames(const std::vector<velmor::ExerciseLink>& 
 
 std::vector<CourseFault> ExerciseFaults(const std::vector<velmor::ExerciseLink>& links) {
   std::vector<CourseFault> faults;
-  const auto declared = std::find_if(links.begin(), links.end(),
-                                     [](const velmor::ExerciseLink& l) { return formats::IsExerciseLinkName(l.Target); });
+  const auto declared = std::find_if(
+      links.begin(), links.end(), [](const velmor::ExerciseLink& l) { return formats::IsExerciseLinkName(l.Target); });
   if (declared == links.end()) return faults;
   const std::string what = "exercise " + declared->Target;
   const std::optional<std::int32_t> count = common::ReadWholeNumber(declared->Target.substr(3));

@@ -61,8 +61,7 @@ class SettingsFilesPlanner {
       if (static_cast<std::size_t>(lesson.number) > e.lessonTitles.size())
         errors_.push_back({kCourseFile, e.line, "editions.lessons",
                            "no title for lesson " + std::to_string(lesson.number) + " in edition " + e.file});
-    refuse(formats::LanguageFileFaults(l, formats::LanguageFilePath(e.file, '/')), e.line,
-           "editions");
+    refuse(formats::LanguageFileFaults(l, formats::LanguageFilePath(e.file, '/')), e.line, "editions");
     return l;
   }
 
@@ -111,9 +110,9 @@ std::vector<PlannedText> PlanSettingsFiles(const CourseSource& c, const std::str
   }
   if (!current) errors.push_back({kCourseFile, 1, "settings.edition", "no edition of that number"});
   for (const Lesson& l : c.lessons)
-    files.push_back({formats::LessonManifestPath(static_cast<std::int32_t>(c.level),
-                                                 static_cast<std::int32_t>(l.number), '/'),
-                     formats::WriteLessonManifest(planner.manifest(l))});
+    files.push_back(
+        {formats::LessonManifestPath(static_cast<std::int32_t>(c.level), static_cast<std::int32_t>(l.number), '/'),
+         formats::WriteLessonManifest(planner.manifest(l))});
   return files;
 }
 

@@ -56,7 +56,8 @@ std::string WriteLanguageFile(const LanguageFile& language) {
 
 std::vector<FormatFault> LanguageFileFaults(const LanguageFile& l, std::string_view file) {
   std::vector<FormatFault> faults;
-  for (const auto& [key, value] : {std::pair(k::kFontSize, &l.fontSize), std::pair(k::kFontSmallSize, &l.fontSmallSize)})
+  for (const auto& [key, value] :
+       {std::pair(k::kFontSize, &l.fontSize), std::pair(k::kFontSmallSize, &l.fontSmallSize)})
     if (!common::ReadWholeNumber(*value))
       faults.push_back(KeyFault(file, kFontSection, key, "not a whole number (the settings load stops there)"));
   AddProfileValueFaults(faults, file, kFontSection, FontLines(l));

@@ -5,15 +5,15 @@
 
 #include "common/failures.h"
 #include "common/ini.h"
-#include "common/private_profile.h"
 #include "common/numbers.h"
+#include "common/private_profile.h"
 #include "common/text.h"
 #include "platform/api/file_system.h"
 #include "velmor/content/course_paths.h"
 #include "velmor/formats/language_file.h"
 #include "velmor/formats/settings_file.h"
-#include "velmor/shell/program_content.h"
 #include "velmor/shell/program.h"
+#include "velmor/shell/program_content.h"
 #include "velmor/shell/program_paths.h"
 
 namespace quenlory::velmor {
@@ -78,8 +78,8 @@ bool ReadLanguageFile(Program& p, bool named) {
     s.LanguageFont.clear();
     return false;
   }
-  const formats::LanguageFile language =
-      ReadProfileRecord(p, ProgramPath(p, formats::LanguageFilePath(s.LangFile)), &formats::ReadLanguageFile);
+  const formats::LanguageFile language = ReadProfileRecord(p, ProgramPath(p, formats::LanguageFilePath(s.LangFile)),
+                                                           &formats::ReadLanguageFile);
   s.LanguageFont = language.font;
   if (!Assign(common::ReadWholeNumber(language.fontSize), s.FontSize)) return false;
   if (!Assign(common::ReadWholeNumber(language.fontSmallSize), s.FontSmallSize)) return false;

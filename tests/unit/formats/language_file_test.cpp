@@ -25,11 +25,11 @@ LanguageFile English() {
 }
 
 TEST(LanguageFileTest, ReadsHandWrittenBytes) {
-  const Parsed<LanguageFile> read =
-      ReadLanguageFile("[ZuQSettings]\r\nFont=Arial\r\nFontSize=18\r\nFontSmallSize=12\r\n[MainString]\r\n"
-                       "ProgName=Tavenmoor\r\nLang=English\r\nMeaning=Meaning  \r\nLesson1=One\r\nLesson40=Forty\r\n"
-                       "Lesson41=past the titles\r\nDamagedPage=Damaged\r\n",
-                       "Data/Eng.inf");
+  const Parsed<LanguageFile> read = ReadLanguageFile(
+      "[ZuQSettings]\r\nFont=Arial\r\nFontSize=18\r\nFontSmallSize=12\r\n[MainString]\r\n"
+      "ProgName=Tavenmoor\r\nLang=English\r\nMeaning=Meaning  \r\nLesson1=One\r\nLesson40=Forty\r\n"
+      "Lesson41=past the titles\r\nDamagedPage=Damaged\r\n",
+      "Data/Eng.inf");
   ASSERT_TRUE(read);
   EXPECT_EQ(read->font, "Arial");
   EXPECT_EQ(read->fontSmallSize, "12");

@@ -24,7 +24,8 @@ TEST(ReadLessonManifest, NumbersTheNonEmptyLinesAndSplitsPathAndKind) {
     std::string text;
     P pages;
   } cases[] = {
-      {"blank lines between entries", "\\M1\\a.s 1\r\n\r\n  \t \r\n\\M1\\b.s 2\r\n", P{{"\\M1\\a.s", 1}, {"\\M1\\b.s", 2}}},
+      {"blank lines between entries", "\\M1\\a.s 1\r\n\r\n  \t \r\n\\M1\\b.s 2\r\n",
+       P{{"\\M1\\a.s", 1}, {"\\M1\\b.s", 2}}},
       {"blank or comma separator", "M1\\p.s 2\r\nM1\\p.s,2\r\n", P{{"M1\\p.s", 2}, {"M1\\p.s", 2}}},
       {"the writer's separator", "\\M1\\l1p1.s|1\r\n", P{{"\\M1\\l1p1.s", 1}}},
       {"leading and trailing blanks", "   \\M1\\a.s 2 \t\r\n", P{{"\\M1\\a.s", 2}}},

@@ -14,9 +14,15 @@ TEST(LinkNamesTest, LessonLinksAndTheLessonsMade) {
     std::optional<std::int32_t> number;
     bool made;
   } cases[] = {
-      {"le1", true, 1, true},       {"LE24", true, 24, true},   {"le25", true, 25, false},
-      {"le24.6", true, 25, false},  {"le0", true, 0, false},    {"lex", true, std::nullopt, false},
-      {"le", false, std::nullopt, false}, {"ls3", false, 3, true},  {"", false, std::nullopt, false},
+      {"le1", true, 1, true},
+      {"LE24", true, 24, true},
+      {"le25", true, 25, false},
+      {"le24.6", true, 25, false},
+      {"le0", true, 0, false},
+      {"lex", true, std::nullopt, false},
+      {"le", false, std::nullopt, false},
+      {"ls3", false, 3, true},
+      {"", false, std::nullopt, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsLessonLinkName(c.name), c.lessonLink) << c.name;

@@ -1,6 +1,7 @@
 // INI (private-profile) access shared by the courseware and the installer.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,18 @@ namespace quenlory::common {
 
 // The text up to, not including, its first NUL; the whole text when it has none.
 std::string StripTerminator(std::string_view text);
+
+// The longest value ReadIni gives: the programs' buffer holds 255 characters
+// and the terminating NUL.
+inline constexpr std::size_t kIniValueMax = 255;
+
+// `key` in `section` of profile text, as ReadIni gives it from a file of
+// that text: empty when missing, cut to kIniValueMax characters, up to its
+// first NUL, trailing blanks removed.
+std::string IniValue(std::string_view text, std::string_view section, std::string_view key);
+
+// IniValue without the cut, as ReadIniWhole gives it.
+std::string IniValueWhole(std::string_view text, std::string_view section, std::string_view key);
 
 // `key` in `section` of `file` (a full Windows path); empty when the file,
 // section or key is missing. At most 255 characters, trailing blanks removed.

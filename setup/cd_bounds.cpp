@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/private_profile.h"
 #include "common/text.h"
 
 namespace quenlory::setup {
@@ -16,7 +17,9 @@ struct FormatBound {
 
 constexpr FileBound kPage{16 * kMiB, "a page"};
 constexpr FileBound kPicture{16 * kMiB, "a picture"};
-constexpr FileBound kProfile{4 * kMiB, "a settings, language or lesson file"};
+// The courseware reads no settings or language file past this size (a
+// manifest has a smaller bound of its own, formats::kMaxManifestBytes).
+constexpr FileBound kProfile{common::kMaxProfileBytes, "a settings, language or lesson file"};
 constexpr FileBound kSound{64 * kMiB, "a sound"};
 constexpr FileBound kMovie{64 * kMiB, "a movie"};
 constexpr FileBound kFont{64 * kMiB, "a font"};

@@ -17,6 +17,7 @@
 #include "setup/fonts_and_shortcuts.h"
 #include "setup/install_folders.h"
 #include "setup/installer.h"
+#include "velmor/formats/settings_file.h"
 
 namespace quenlory::setup {
 
@@ -248,8 +249,9 @@ bool WriteMediaPath(Installer& in) {
 }
 
 bool RecordMediaLocation(Installer& in, const std::string& location) {
-  return common::WritePrivateProfileString(in.platform.files, "ZuQSetting", "URLPath", location,
-                                           kFolder + "\\Data\\ZuQ.ini");
+  return common::WritePrivateProfileString(in.platform.files, formats::kSettingsSection,
+                                           formats::settings_key::kUrlPath, location,
+                                           kFolder + "\\" + std::string(formats::kSettingsFile));
 }
 
 void Timer2Tick(Installer& in) {

@@ -150,6 +150,38 @@ TEST_F(ZuqCourseBuildTest, ErrorsNameTheFileLineAndFieldAndLeaveTheCdAsItWas) {
                    "meaning = \"Meaning\"\ndamaged_page = \"" + std::string(256, 'x') + "\"");
        },
        "course.toml:27: editions.damaged_page: not one line of at most 255 characters"},
+      {"a lesson the courseware does not open",
+       [](T& t) { t.replace("course.toml", "number = 1\npages", "number = 25\npages"); },
+       "course.toml:40: lessons.number: not from 1 to 24 (the courseware answers a link to a lesson above 24 with "
+       "\"this lesson has not been made\")"},
+      {"more pages than the page strip has buttons",
+       [](T& t) {
+         const std::string page = "  { page = \"l1p1.htm\", kind = 1 },\n";
+         std::string pages;
+         for (int i = 0; i < 30; ++i) pages += page;
+         t.replace("course.toml", page, pages);
+       },
+       "course.toml:40: lessons.pages: more than 29 pages (the courseware reads 29)"},
+      {"an index link to a lesson the courseware does not open",
+       [](T& t) {
+         t.write("pages/Engindex.htm",
+                 "<html><body>\n<a href=\"le1\">1</a>\n<a href=\"le25\">25</a>\n</body></html>\n");
+       },
+       "pages/Engindex.htm:3: href: 'le25' links lesson 25, which the courseware answers with \"this lesson has not "
+       "been made\" (it opens lessons 1 to 24)"},
+      {"an index link to a lesson the course does not have",
+       [](T& t) { t.write("pages/Engindex.htm", "<html><body>\n<a href=\"le2\">2</a>\n</body></html>\n"); },
+       "pages/Engindex.htm:2: href: 'le2' links lesson 2, which course.toml has no [[lessons]] for"},
+      {"a lesson title the courseware cuts",
+       [](T& t) {
+         t.replace("course.toml", "lessons = [\"Greetings\"]", "lessons = [\"" + std::string(256, 'g') + "\"]");
+       },
+       "course.toml:17: editions: Data/Eng.inf: MainString Lesson1: longer than 255 characters (the courseware reads "
+       "the first 255)"},
+      {"a media root the courseware reads without its blank",
+       [](T& t) { t.replace("course.toml", "url_path = 'C:\\Dovra\\'", "url_path = 'C:\\Dovra\\ '"); },
+       "course.toml:1: settings: Data/ZuQ.ini: ZuQSetting URLPath: blanks at its start or end (the courseware drops "
+       "them)"},
       {"TOML that does not parse", [](T& t) { t.replace("course.toml", "[cipher]", "[cipher"); }, "course.toml:11: "},
   };
   ASSERT_EQ(build().status, 0);

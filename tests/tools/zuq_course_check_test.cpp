@@ -162,6 +162,21 @@ TEST_F(ZuqCourseCheckTest, EachFaultOfABrokenCopyIsNamed) {
        "Data/Sw2: pack archive: missing"},
       {"lesson link without manifest", [](T&, const std::string& cd) { fs::remove(cd + "/Data/L1/3.inf"); },
        "M1/Engindex.s: lesson link le3: no manifest Data/L1/3.inf"},
+      {"manifest of a lesson the courseware does not open",
+       [](T&, const std::string& cd) { fs::copy_file(cd + "/Data/L1/1.inf", cd + "/Data/L1/25.inf"); },
+       "Data/L1/25.inf: manifest: lesson 25 is not from 1 to 24 (the courseware answers its link with \"this lesson "
+       "has not been made\")"},
+      {"manifest page past the page strip",
+       [](T&, const std::string& cd) {
+         std::ofstream manifest(cd + "/Data/L1/1.inf", std::ios::binary | std::ios::app);
+         for (int i = 0; i < 25; ++i) manifest << "\\M1\\l1p1.s|1\r\n";
+       },
+       "Data/L1/1.inf:30: page: past page 29 (the courseware reads no more)"},
+      {"manifest page of no kind",
+       [](T&, const std::string& cd) {
+         std::ofstream(cd + "/Data/L1/1.inf", std::ios::binary | std::ios::app) << "\\M1\\l1p1.s|7\r\n";
+       },
+       "Data/L1/1.inf:6: kind: '7' is not a page kind from 0 to 2"},
   };
   for (const BrokenCopy& c : cases) {
     SCOPED_TRACE(c.fault);

@@ -6,6 +6,8 @@
 #include "tools/zuq/command.h"
 #include "tools/zuq/program_folder.h"
 #include "tools/zuq/tool_platform.h"
+#include "velmor/formats/language_file.h"
+#include "velmor/formats/settings_file.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_content.h"
 #include "velmor/shell/settings.h"
@@ -48,7 +50,7 @@ int Settings(CommandContext& c) {
   field("MediaRoot", s.MediaRoot);
   field("MediaSeparator", s.MediaSeparator);
   field("MediaIsUrl", s.MediaIsUrl);
-  for (int i = 1; i <= 8; ++i) field("LangFiles" + std::to_string(i), s.LangFiles[i]);
+  for (int i = 1; i <= formats::kLanguageSlots; ++i) field("LangFiles" + std::to_string(i), s.LangFiles[i]);
   field("LangIndex", s.LangIndex);
   field("LangFile", s.LangFile);
   field("LanguageFont", s.LanguageFont);
@@ -57,7 +59,7 @@ int Settings(CommandContext& c) {
   field("ProgName", s.ProgName);
   field("LangCaption", s.LangCaption);
   field("Meaning", s.Meaning);
-  for (int i = 1; i <= 40; ++i) field("LessonTitles" + std::to_string(i), s.LessonTitles[i]);
+  for (int i = 1; i <= formats::kLessonTitles; ++i) field("LessonTitles" + std::to_string(i), s.LessonTitles[i]);
   field("LabelsApplied", labelsApplied);
   field("MediaRootLength", s.MediaRootLength);
   field("MediaImagesFolder", s.MediaImagesFolder);

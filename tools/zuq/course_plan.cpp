@@ -10,9 +10,12 @@
 #include "tools/zuq/course_rules.h"
 #include "tools/zuq/exercise_form.h"
 #include "tools/zuq/pictures_list.h"
+#include "tools/zuq/settings_files_plan.h"
 #include "tools/zuq/source_paths.h"
+#include "velmor/content/media_names.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/exercises/exercise_page.h"
+#include "velmor/formats/link_names.h"
 #include "velmor/words/word_files.h"
 
 namespace quenlory::zuq {
@@ -97,58 +100,7 @@ class CoursePlanner {
   }
 
   void planSettings(const CourseSource& c) {
-    auto yes = [](bool b) { return std::string(b ? "true" : "false"); };
-    std::vector<std::string> ini = {"[ZuQSetting]",
-                                    "AlwaysUpdate=" + yes(c.alwaysUpdate),
-                                    "Nodownload=" + yes(c.noDownload),
-                                    "SetResolution=" + yes(c.setResolution),
-                                    "Level=" + std::to_string(c.level),
-                                    "ShowLink=" + yes(c.showLink),
-                                    "RealMode=" + yes(c.realMode),
-                                    "URLPath=" + c.urlPath,
-                                    "Lang=" + std::to_string(c.edition)};
-    for (const Edition& e : c.editions) {
-      ini.push_back("Lang" + std::to_string(e.number) + "=" + e.file);
-      ini.push_back("LangName" + std::to_string(e.number) + "=" + e.name);
-    }
-    ini.insert(ini.end(),
-               {"", "[ZuQContent]", "PagePassPhrase=" + c.passPhrase, "DefaultPassPhrase=" + c.defaultPassPhrase,
-                "KeyFiller=" + c.keyFiller, "PackShift=" + std::to_string(c.packShift)});
-    add("Data/ZuQ.ini", encode(CrLf(ini), {"course.toml", 1, "settings", ""}));
-    bool current = false;
-    for (const Edition& e : c.editions) {
-      current |= e.number == c.edition;
-      std::vector<std::string> lines = {"[ZuQSettings]",
-                                        "Font=" + e.font,
-                                        "FontSize=" + std::to_string(e.fontSize),
-                                        "FontSmallSize=" + std::to_string(e.fontSmallSize),
-                                        "",
-                                        "[MainString]",
-                                        "ProgName=" + e.program,
-                                        "Lang=" + e.caption,
-                                        "Meaning=" + e.meaning};
-      for (std::size_t i = 0; i < e.lessonTitles.size(); ++i)
-        lines.push_back("Lesson" + std::to_string(i + 1) + "=" + e.lessonTitles[i]);
-      if (!e.damagedPage.empty()) lines.push_back("DamagedPage=" + e.damagedPage);
-      add("Data/" + e.file + ".inf", encode(CrLf(lines), {"course.toml", e.line, "editions", ""}));
-      for (const Lesson& l : c.lessons)
-        if (static_cast<std::size_t>(l.number) > e.lessonTitles.size())
-          errors_.push_back({"course.toml", e.line, "editions.lessons",
-                             "no title for lesson " + std::to_string(l.number) + " in edition " + e.file});
-    }
-    if (!current) errors_.push_back({"course.toml", 1, "settings.edition", "no edition of that number"});
-    for (const Lesson& l : c.lessons) {
-      std::vector<std::string> lines;
-      for (const LessonPage& p : l.pages) {
-        std::string why;
-        const std::optional<std::string> page = ResolveInCourse(src_, "pages/" + p.page, why);
-        std::error_code ec;
-        if (!page || !fs::is_regular_file(*page, ec))
-          errors_.push_back({"course.toml", p.line, "lessons.pages.page", "no page pages/" + p.page});
-        lines.push_back("\\M1\\" + fs::path(p.page).stem().string() + ".s|" + std::to_string(p.kind));
-      }
-      add("Data/L" + std::to_string(c.level) + "/" + std::to_string(l.number) + ".inf", CrLf(lines));
-    }
+    for (PlannedText& file : PlanSettingsFiles(c, src_, errors_)) add(file.path, std::move(file.bytes));
   }
 
   void planSound(const std::string& name, const std::string& sound, const std::string& table, std::int64_t line) {
@@ -225,7 +177,11 @@ class CoursePlanner {
                                        : static_cast<std::int64_t>(
                                              std::count(text.begin(), text.begin() + static_cast<long>(at), '\n') + 1);
       };
-      if (!common::ContainsNoCase(name, "index.")) {
+      if (common::ContainsNoCase(name, "index.")) {
+        for (const velmor::ExerciseLink& link : links)
+          if (std::string fault = lessonLinkFault(link); !fault.empty())
+            errors_.push_back({file, lineOf(link.Markup), "href", std::move(fault)});
+      } else {
         for (const velmor::ExerciseLink& link : links) {
           for (const std::string& linked : WordLinkNames({link})) {
             const velmor::WordName word = velmor::WordNameOf(linked, name);
@@ -236,13 +192,31 @@ class CoursePlanner {
           }
         }
         const auto declared = std::find_if(links.begin(), links.end(),
-                                           [](const auto& l) { return IsExerciseLink(l.Target); });
+                                           [](const auto& l) { return formats::IsExerciseLinkName(l.Target); });
         for (const CourseFault& f : ExerciseFaults(links))
           errors_.push_back({file, lineOf(declared->Markup), f.what, f.why});
       }
       velmor::CryptBytes(reinterpret_cast<std::uint8_t*>(page.data()), page.size(), key, true);
       add("M1/" + fs::path(name).stem().string() + ".s", std::move(page));
     }
+  }
+
+  // Why the index page's link to a lesson reaches no lesson of the course:
+  // the courseware opens lessons 1 to formats::kLessonsMade only, and the
+  // manifests the course file lists. Empty for a link that is no lesson link.
+  std::string lessonLinkFault(const velmor::ExerciseLink& link) const {
+    const std::string name = velmor::FileNameOf("/" + link.Target);
+    if (!formats::IsLessonLinkName(name)) return {};
+    const std::optional<std::int32_t> n = formats::LessonLinkNumber(name);
+    if (!n) return "'" + link.Target + "' has no lesson number";
+    if (!formats::IsLessonMade(*n))
+      return "'" + link.Target + "' links lesson " + std::to_string(*n) +
+             ", which the courseware answers with \"this lesson has not been made\" (it opens lessons 1 to " +
+             std::to_string(formats::kLessonsMade) + ")";
+    const auto& lessons = plan_.course.lessons;
+    if (std::none_of(lessons.begin(), lessons.end(), [&](const Lesson& l) { return l.number == *n; }))
+      return "'" + link.Target + "' links lesson " + std::to_string(*n) + ", which course.toml has no [[lessons]] for";
+    return {};
   }
 
   // The short form of the page's exercise, when it has one, in place of its

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "velmor/content/media_names.h"
+#include "velmor/formats/link_names.h"
 
 namespace quenlory::zuq {
 
@@ -28,23 +29,18 @@ std::string KeyRange(std::int32_t kind, std::int32_t n) {
 
 }  // namespace
 
-bool IsExerciseLink(const std::string& target) {
-  const std::string prefix = common::ToLowerAscii(target.substr(0, 3));
-  return target.size() > 3 && (prefix == "_m_" || prefix == "_j_" || prefix == "_c_");
-}
-
 std::vector<std::string> WordLinkNames(const std::vector<velmor::ExerciseLink>& links) {
   std::vector<std::string> names;
   for (const velmor::ExerciseLink& link : links) {
-    if (link.Target == "-" || link.Target.empty() || IsExerciseLink(link.Target)) continue;
+    if (link.Target == "-" || link.Target.empty() || formats::IsExerciseLinkName(link.Target)) continue;
     if (common::ContainsNoCase(link.Target, ".dll") || link.Target.find(':') != std::string::npos) continue;
     const std::string name = velmor::FileNameOf("/" + link.Target);
-    const std::size_t pair = name.find(';');
-    if (pair == std::string::npos) {
-      names.push_back(name);
+    // A word pair names two words, as the courseware splits it.
+    if (const auto pair = formats::WordPairNames(name)) {
+      names.push_back(pair->first);
+      names.push_back(pair->second);
     } else {
-      names.emplace_back(common::TrimBlanks(name.substr(0, pair)));
-      names.emplace_back(common::TrimBlanks(name.substr(pair + 1)));
+      names.push_back(name);
     }
   }
   return names;
@@ -52,8 +48,8 @@ std::vector<std::string> WordLinkNames(const std::vector<velmor::ExerciseLink>& 
 
 std::vector<CourseFault> ExerciseFaults(const std::vector<velmor::ExerciseLink>& links) {
   std::vector<CourseFault> faults;
-  const auto declared = std::find_if(links.begin(), links.end(),
-                                     [](const velmor::ExerciseLink& l) { return IsExerciseLink(l.Target); });
+  const auto declared = std::find_if(
+      links.begin(), links.end(), [](const velmor::ExerciseLink& l) { return formats::IsExerciseLinkName(l.Target); });
   if (declared == links.end()) return faults;
   const std::string what = "exercise " + declared->Target;
   const std::optional<std::int32_t> count = common::ReadWholeNumber(declared->Target.substr(3));

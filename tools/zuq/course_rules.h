@@ -14,9 +14,6 @@ struct CourseFault {
   std::string why;   // "item 1 has the key '9', not a whole number from 1 to 6"
 };
 
-// True for a link that opens the exercise board ("_j_6", "_m_5", "_c_4").
-bool IsExerciseLink(const std::string& target);
-
 // The word and sentence link names of a page's anchors, in page order: not
 // the exercise links, movies or addresses; a pair link gives both names.
 std::vector<std::string> WordLinkNames(const std::vector<velmor::ExerciseLink>& links);

@@ -3,10 +3,11 @@
 #include <array>
 #include <optional>
 
-#include "common/numbers.h"
 #include "common/text.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/content/course_paths.h"
+#include "velmor/formats/lesson_manifest.h"
+#include "velmor/formats/link_names.h"
 #include "velmor/index/form3_lesson_index.h"
 #include "velmor/index/lesson_titles.h"
 #include "velmor/session/messages.h"
@@ -17,9 +18,6 @@
 namespace quenlory::velmor {
 
 namespace {
-
-// Manifests are a few lines; anything this big is not one.
-constexpr std::uint64_t kMaxManifestBytes = 1024 * 1024;
 
 // "لا يتم إنشاء هذا الدرس": this lesson has not been made, in Windows-1256.
 constexpr const char* kLessonNotMade =
@@ -33,38 +31,27 @@ constexpr std::array<std::string_view, 24> kOrdinals = {
 
 }  // namespace
 
-std::vector<ManifestPage> ReadLessonManifest(std::string_view text) {
-  std::vector<ManifestPage> pages;
-  for (const std::string& raw : common::SplitLines(text)) {
-    if (pages.size() == kMaxLessonPages) break;
-    const std::string_view line = common::TrimBlanks(raw);
-    if (line.size() < 2) continue;
-    const char kind = line.back();
-    pages.push_back({std::string(line.substr(0, line.size() - 2)), kind >= '0' && kind <= '9' ? kind - '0' : 0});
-  }
-  return pages;
-}
-
 std::string_view LessonOrdinal(std::int32_t n) {
   return n >= 1 && n < static_cast<std::int32_t>(kOrdinals.size()) ? kOrdinals[static_cast<std::size_t>(n)] : "";
 }
 
 void LoadLessonManifest(Session& p, const std::string& name) {
   ProgramState& s = p.state;
-  const std::optional<std::int32_t> n = common::ReadWholeNumber(name.size() > 2 ? name.substr(2) : "");
+  const std::optional<std::int32_t> n = formats::LessonLinkNumber(name);
   if (!n) return;
-  if (*n >= 25) {
+  if (*n > formats::kLessonsMade) {
     ShowMessage(p, kLessonNotMade);
     return;
   }
-  const std::string manifest =
-      ProgramPath(p, "Data\\L" + std::to_string(s.Level) + "\\" + std::to_string(*n) + ".inf");
+  const std::string manifest = ProgramPath(p, formats::LessonManifestPath(s.Level, *n));
   if (!p.platform.files.fileExists(manifest)) {
     ShowMessage(p, "file not found");
   } else {
-    const std::optional<std::string> text = p.platform.files.readFile(manifest, kMaxManifestBytes);
+    const std::optional<std::string> text = p.platform.files.readFile(manifest, formats::kMaxManifestBytes);
     if (!text) return;
-    const std::vector<ManifestPage> pages = ReadLessonManifest(*text);
+    const formats::Parsed<formats::LessonManifest> manifestRead = formats::ReadLessonManifest(*text, manifest);
+    if (!manifestRead) return;
+    const std::vector<formats::ManifestPage>& pages = manifestRead->pages;
     for (std::size_t i = 0; i < pages.size(); ++i) {
       // A path the course path rule refuses keeps its page number and names
       // no page: the fetch refuses an empty path, so the page does not load.

@@ -6,8 +6,12 @@
 #include "common/failures.h"
 #include "common/ini.h"
 #include "common/numbers.h"
+#include "common/private_profile.h"
 #include "common/text.h"
+#include "platform/api/file_system.h"
 #include "velmor/content/course_paths.h"
+#include "velmor/formats/language_file.h"
+#include "velmor/formats/settings_file.h"
 #include "velmor/session/program_paths.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_content.h"
@@ -16,30 +20,17 @@ namespace quenlory::velmor {
 
 namespace {
 
-constexpr const char* kSettingsSection = "ZuQSetting";
-constexpr const char* kContentSection = "ZuQContent";
+std::string SettingsFile(const Program& p) { return ProgramPath(p, std::string(formats::kSettingsFile)); }
 
-std::string SettingsFile(const Program& p) { return ProgramPath(p, "Data\\ZuQ.ini"); }
-
-// Reads the steps of LoadSettings: each getter yields std::nullopt on a
-// conversion failure, which ends the load.
-class SettingsReader {
- public:
-  SettingsReader(Program& p, std::string file, std::string section)
-      : p_(p), file_(std::move(file)), section_(std::move(section)) {}
-  std::string text(const char* key) const { return common::ReadIni(p_.platform.files, file_, section_, key); }
-  // A value that names a path is read whole: cut to 255 characters it would
-  // name another place.
-  std::string path(const char* key) const { return common::ReadIniWhole(p_.platform.files, file_, section_, key); }
-  std::optional<bool> boolean(const char* key) const { return common::ReadBoolean(text(key)); }
-  std::optional<std::int32_t> whole(const char* key) const { return common::ReadWholeNumber(text(key)); }
-  std::int32_t lenient(const char* key) const { return common::ReadLenientNumber(text(key)); }
-
- private:
-  Program& p_;
-  std::string file_;
-  std::string section_;
-};
+// A profile file's record as the courseware reads it: a file that is missing,
+// unreadable or too large reads as empty, every value empty.
+template <class Record>
+Record ReadProfileRecord(Program& p, const std::string& file,
+                         formats::Parsed<Record> (*read)(std::string_view, std::string_view)) {
+  const std::optional<std::string> bytes = p.platform.files.readFile(file, common::kMaxProfileBytes);
+  formats::Parsed<Record> parsed = read(bytes ? std::string_view(*bytes) : std::string_view(), file);
+  return parsed ? *std::move(parsed) : Record{};
+}
 
 // Stores a converted value; false when the conversion failed, which ends
 // the load there.
@@ -52,10 +43,10 @@ bool Assign(const std::optional<T>& converted, T& field) {
 
 // Steps 1 and 2: the settings file's own keys, or the defaults without one.
 // False on a conversion failure.
-bool ReadSettingsKeys(Program& p, bool& showLink) {
+bool ReadSettingsKeys(Program& p, const formats::SettingsFile& ini, bool& showLink) {
   ProgramState& s = p.state;
   if (!p.platform.files.fileExists(SettingsFile(p))) {
-    s.MediaRoot = "c:\\Dovra";
+    s.MediaRoot = formats::kDefaultMediaRoot;
     s.RealMode = true;
     s.AlwaysUpdate = false;
     s.Nodownload = true;
@@ -64,15 +55,14 @@ bool ReadSettingsKeys(Program& p, bool& showLink) {
     showLink = false;
     return true;
   }
-  const SettingsReader ini(p, SettingsFile(p), kSettingsSection);
-  if (!Assign(ini.boolean("AlwaysUpdate"), s.AlwaysUpdate)) return false;
-  if (!Assign(ini.boolean("Nodownload"), s.Nodownload)) return false;
-  if (!Assign(ini.boolean("SetResolution"), s.SetResolution)) return false;
-  s.Level = ini.lenient("Level");
-  if (!Assign(ini.boolean("ShowLink"), showLink)) return false;
-  if (common::EqualsNoCase(ini.text("RealMode"), "true")) {
+  if (!Assign(common::ReadBoolean(ini.alwaysUpdate), s.AlwaysUpdate)) return false;
+  if (!Assign(common::ReadBoolean(ini.nodownload), s.Nodownload)) return false;
+  if (!Assign(common::ReadBoolean(ini.setResolution), s.SetResolution)) return false;
+  s.Level = common::ReadLenientNumber(ini.level);
+  if (!Assign(common::ReadBoolean(ini.showLink), showLink)) return false;
+  if (common::EqualsNoCase(ini.realMode, formats::kRealModeOn)) {
     s.RealMode = true;
-    s.MediaRoot = ini.path("URLPath");
+    s.MediaRoot = ini.urlPath;
   } else {
     s.RealMode = false;
     s.MediaRoot = s.AppFolder.substr(0, s.AppFolder.empty() ? 0 : s.AppFolder.size() - 1);
@@ -88,17 +78,16 @@ bool ReadLanguageFile(Program& p, bool named) {
     s.LanguageFont.clear();
     return false;
   }
-  const std::string file = ProgramPath(p, "Data\\" + s.LangFile + ".inf");
-  const SettingsReader settings(p, file, "ZuQSettings");
-  const SettingsReader strings(p, file, "MainString");
-  s.LanguageFont = settings.text("Font");
-  if (!Assign(settings.whole("FontSize"), s.FontSize)) return false;
-  if (!Assign(settings.whole("FontSmallSize"), s.FontSmallSize)) return false;
-  s.ProgName = strings.text("ProgName");
-  s.LangCaption = strings.text("Lang");
-  s.Meaning = strings.text("Meaning");
-  for (int i = 1; i <= 40; ++i) s.LessonTitles[i] = strings.text(("Lesson" + std::to_string(i)).c_str());
-  s.DamagedPageText = strings.text("DamagedPage");
+  const formats::LanguageFile language = ReadProfileRecord(p, ProgramPath(p, formats::LanguageFilePath(s.LangFile)),
+                                                           &formats::ReadLanguageFile);
+  s.LanguageFont = language.font;
+  if (!Assign(common::ReadWholeNumber(language.fontSize), s.FontSize)) return false;
+  if (!Assign(common::ReadWholeNumber(language.fontSmallSize), s.FontSmallSize)) return false;
+  s.ProgName = language.progName;
+  s.LangCaption = language.lang;
+  s.Meaning = language.meaning;
+  for (std::size_t i = 1; i < language.lessonTitles.size(); ++i) s.LessonTitles[i] = language.lessonTitles[i];
+  s.DamagedPageText = language.damagedPage;
   return true;
 }
 
@@ -107,7 +96,8 @@ bool ReadLanguageFile(Program& p, bool named) {
 void LoadSettings(Program& p) {
   ProgramState& s = p.state;
   bool showLink = false;
-  if (!ReadSettingsKeys(p, showLink)) return;
+  const formats::SettingsFile ini = ReadProfileRecord(p, SettingsFile(p), &formats::ReadSettingsFile);
+  if (!ReadSettingsKeys(p, ini, showLink)) return;
   p.Form1->Label9.visible = showLink;
   if (s.Level == 0) s.Level = 1;
   if (s.MediaRoot.size() >= 3 && s.MediaRoot.compare(1, 2, ":\\") == 0) {
@@ -117,10 +107,9 @@ void LoadSettings(Program& p) {
     s.MediaSeparator = "/";
     s.MediaIsUrl = true;
   }
-  const SettingsReader ini(p, SettingsFile(p), kSettingsSection);
-  for (int i = 1; i <= 8; ++i) s.LangFiles[i] = ini.text(("Lang" + std::to_string(i)).c_str());
-  for (int i = 1; i <= 8; ++i) ini.text(("LangName" + std::to_string(i)).c_str());  // read, not used
-  if (!Assign(ini.whole("Lang"), s.LangIndex)) return;
+  // The display names (LangName<i>) are read with the rest and not used.
+  for (std::size_t i = 1; i < ini.langFiles.size(); ++i) s.LangFiles[i] = ini.langFiles[i];
+  if (!Assign(common::ReadWholeNumber(ini.lang), s.LangIndex)) return;
   if (s.LangIndex < 0 || s.LangIndex > 10) return;  // no such table entry
   // A base name the course path rule refuses as a file name of the Data
   // folder (a separator, a drive, "..") names no language file: the file
@@ -135,19 +124,18 @@ void LoadSettings(Program& p) {
 
 ContentSettingsSources LoadContentSettings(Program& p) {
   ProgramState& s = p.state;
-  const SettingsReader ini(p, SettingsFile(p), kContentSection);
+  const formats::SettingsFile ini = ReadProfileRecord(p, SettingsFile(p), &formats::ReadSettingsFile);
   ContentSettingsSources from;
   // The file's text where it has one, else the built-in value.
-  const auto text = [&](const char* key, std::string_view builtIn, bool& fromFile) {
-    std::string value = ini.text(key);
+  const auto text = [&](const std::string& value, std::string_view builtIn, bool& fromFile) {
     fromFile = !value.empty();
     return fromFile ? value : std::string(builtIn);
   };
-  s.PagePassPhrase = text("PagePassPhrase", kBuiltInPagePassPhrase, from.pagePassPhrase);
-  s.DefaultPassPhrase = text("DefaultPassPhrase", kBuiltInDefaultPassPhrase, from.defaultPassPhrase);
-  s.KeyFiller = text("KeyFiller", kBuiltInKeyFiller, from.keyFiller).substr(0, 1);
-  const std::optional<std::int32_t> shift = ini.whole("PackShift");
-  from.packShift = shift && *shift >= 0 && *shift <= 255;
+  s.PagePassPhrase = text(ini.pagePassPhrase, kBuiltInPagePassPhrase, from.pagePassPhrase);
+  s.DefaultPassPhrase = text(ini.defaultPassPhrase, kBuiltInDefaultPassPhrase, from.defaultPassPhrase);
+  s.KeyFiller = text(ini.keyFiller, kBuiltInKeyFiller, from.keyFiller).substr(0, 1);
+  const std::optional<std::int32_t> shift = common::ReadWholeNumber(ini.packShift);
+  from.packShift = shift && *shift >= 0 && *shift <= formats::kMaxPackShift;
   s.PackShift = from.packShift ? static_cast<std::uint8_t>(*shift) : kBuiltInPackShift;
   return from;
 }
@@ -175,7 +163,8 @@ void ApplyLanguageLabels(Program& p) {
 
 void SelectLanguage(Program& p, std::int16_t n) {
   if (n <= 0) return;
-  common::WriteIni(p.platform.files, SettingsFile(p), kSettingsSection, "Lang", std::to_string(n));
+  common::WriteIni(p.platform.files, SettingsFile(p), std::string(formats::kSettingsSection),
+                   std::string(formats::settings_key::kLang), std::to_string(n));
   LoadSettings(p);
   PrepareTempFolder(p);
 }

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "common/failures.h"
-#include "common/text.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/content/course_paths.h"
 #include "velmor/content/media_names.h"
 #include "velmor/exercises/exercise_board.h"
+#include "velmor/formats/link_names.h"
 #include "velmor/session/course_reach.h"
 #include "velmor/session/program_paths.h"
 #include "velmor/session/session.h"
@@ -26,19 +26,6 @@ std::optional<std::string> WholeLineWord(Session& p, const std::string& linkName
   const std::vector<std::string> lines = ReadFirstLines(p.platform.files, ProgramPath(p, "Exp\\" + linkName), 2);
   if (lines.size() < 2 || lines[0] != "[Zuq]") return std::nullopt;
   return lines[1];
-}
-
-bool IsExerciseLink(const std::string& fName) {
-  if (fName.size() <= 3) return false;
-  const std::string prefix = common::ToLowerAscii(std::string_view(fName).substr(0, 3));
-  return prefix == "_m_" || prefix == "_j_" || prefix == "_c_";
-}
-
-// Leading and trailing spaces removed (tabs stay).
-std::string TrimSpaces(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
 }
 
 }  // namespace
@@ -71,19 +58,18 @@ void Form1::WB1_BeforeNavigate2(const std::string& url, bool& cancel) {
 }
 
 std::string Form1::fNameFactory(const std::string& fName) {
-  if (IsExerciseLink(fName)) {
+  if (formats::IsExerciseLinkName(fName)) {
     // The board reads the exercise from the current page itself.
     ShowExerciseBoard(program_);
     return {};
   }
-  const std::size_t p = fName.find(';');
-  if (p != std::string::npos) {
+  if (const auto pair = formats::WordPairNames(fName)) {
     // The head's picture and card without sound, then the tail's sound and
     // card over the head's picture.
     const bool yes = true;
     const bool no = false;
-    ImportFiles(TrimSpaces(std::string_view(fName).substr(0, p)), yes, no);
-    ImportFiles(TrimSpaces(std::string_view(fName).substr(p + 1)), no, yes);
+    ImportFiles(pair->first, yes, no);
+    ImportFiles(pair->second, no, yes);
     return {};
   }
   const bool no = false;

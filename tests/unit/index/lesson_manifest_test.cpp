@@ -1,5 +1,5 @@
-// Lesson manifests: how a manifest's lines become pages, what loading one
-// for a clicked link does, and the lesson titles.
+// Lesson manifests: what loading one for a clicked link does, and the lesson
+// titles (how a manifest's lines become pages: tests/unit/formats).
 #include <string>
 #include <vector>
 
@@ -11,42 +11,6 @@
 
 namespace quenlory::testing {
 namespace {
-
-using velmor::ManifestPage;
-
-std::vector<std::pair<std::string, int>> Pages(const std::string& text) {
-  std::vector<std::pair<std::string, int>> out;
-  for (const ManifestPage& p : velmor::ReadLessonManifest(text)) out.emplace_back(p.path, p.kind);
-  return out;
-}
-
-TEST(ReadLessonManifest, NumbersTheNonEmptyLinesAndSplitsPathAndKind) {
-  using P = std::vector<std::pair<std::string, int>>;
-  struct Case {
-    const char* name;
-    std::string text;
-    P pages;
-  } cases[] = {
-      {"blank lines between entries", "\\M1\\a.s 1\r\n\r\n  \t \r\n\\M1\\b.s 2\r\n", P{{"\\M1\\a.s", 1}, {"\\M1\\b.s", 2}}},
-      {"blank or comma separator", "M1\\p.s 2\r\nM1\\p.s,2\r\n", P{{"M1\\p.s", 2}, {"M1\\p.s", 2}}},
-      {"leading and trailing blanks", "   \\M1\\a.s 2 \t\r\n", P{{"\\M1\\a.s", 2}}},
-      {"a blank inside the path stays", "\\M1\\my page.s 3\r\n", P{{"\\M1\\my page.s", 3}}},
-      {"a kind that is no digit is 0", "\\M1\\a.s x\r\n\\M1\\b.s -\r\n", P{{"\\M1\\a.s", 0}, {"\\M1\\b.s", 0}}},
-      {"lines shorter than 2 are skipped", "7\r\n \r\n\\M1\\a.s 2\r\nz\r\n", P{{"\\M1\\a.s", 2}}},
-      {"two characters: an empty path", "x1\r\n", P{{"", 1}}},
-      {"bare line feeds and no final end", "a.s 1\nb.s 2", P{{"a.s", 1}, {"b.s", 2}}},
-      {"empty", "", P{}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Pages(c.text), c.pages) << c.name;
-}
-
-TEST(ReadLessonManifest, ReadsAtMost29Pages) {
-  std::string text;
-  for (int i = 1; i <= 31; ++i) text += "\\M1\\p" + std::to_string(i) + ".s 2\r\n";
-  const std::vector<ManifestPage> pages = velmor::ReadLessonManifest(text);
-  ASSERT_EQ(pages.size(), 29u);
-  EXPECT_EQ(pages.back().path, "\\M1\\p29.s");
-}
 
 class LoadLessonManifestTest : public CourseTest {
  protected:

@@ -1,0 +1,89 @@
+// The settings file "Data\ZuQ.ini": section "ZuQSetting" (how the courseware
+// starts: media, level, languages) and section "ZuQContent" (the page
+// cipher's and the pack archives' settings). The record holds each value as
+// the courseware's INI reader gives it; the conversions (true/false, whole
+// and lenient numbers) are the reader's of each key, in common/numbers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "velmor/formats/format_fault.h"
+
+namespace quenlory::formats {
+
+// Below the program folder, and below the CD folder as zuq names it.
+inline constexpr std::string_view kSettingsFile = "Data\\ZuQ.ini";
+inline constexpr std::string_view kSettingsFileOnCd = "Data/ZuQ.ini";
+
+inline constexpr std::string_view kSettingsSection = "ZuQSetting";
+inline constexpr std::string_view kContentSection = "ZuQContent";
+
+// The keys of section ZuQSetting, in the order the courseware reads them.
+namespace settings_key {
+inline constexpr std::string_view kAlwaysUpdate = "AlwaysUpdate";
+inline constexpr std::string_view kNodownload = "Nodownload";
+inline constexpr std::string_view kSetResolution = "SetResolution";
+inline constexpr std::string_view kLevel = "Level";
+inline constexpr std::string_view kShowLink = "ShowLink";
+inline constexpr std::string_view kRealMode = "RealMode";
+inline constexpr std::string_view kUrlPath = "URLPath";
+inline constexpr std::string_view kLang = "Lang";
+}  // namespace settings_key
+
+// The keys of section ZuQContent.
+namespace content_key {
+inline constexpr std::string_view kPagePassPhrase = "PagePassPhrase";
+inline constexpr std::string_view kDefaultPassPhrase = "DefaultPassPhrase";
+inline constexpr std::string_view kKeyFiller = "KeyFiller";
+inline constexpr std::string_view kPackShift = "PackShift";
+}  // namespace content_key
+
+// Languages 1 to kLanguageSlots: "Lang<i>" names the language file, and
+// "LangName<i>" its display name.
+inline constexpr int kLanguageSlots = 8;
+std::string LangKey(int slot);
+std::string LangNameKey(int slot);
+
+// The "RealMode" value that makes the media root "URLPath" (any letter case).
+inline constexpr std::string_view kRealModeOn = "true";
+// The media root without a settings file.
+inline constexpr std::string_view kDefaultMediaRoot = "c:\\Dovra";
+// PackShift is a byte.
+inline constexpr std::int32_t kMaxPackShift = 255;
+
+struct SettingsFile {
+  // ZuQSetting
+  std::string alwaysUpdate, nodownload, setResolution, level, showLink, realMode;
+  std::string urlPath;  // read whole: cut short it would name another place
+  std::string lang;
+  std::array<std::string, kLanguageSlots + 1> langFiles;  // indices 1 to 8
+  std::array<std::string, kLanguageSlots + 1> langNames;  // indices 1 to 8
+  // ZuQContent
+  std::string pagePassPhrase, defaultPassPhrase, keyFiller, packShift;
+
+  bool operator==(const SettingsFile&) const = default;
+};
+
+// The file's bytes (profile text): every key as the courseware reads it, a
+// missing one empty. A fault only for a file larger than a profile file can
+// be (common::kMaxProfileBytes), which the courseware reads as empty.
+Parsed<SettingsFile> ReadSettingsFile(std::string_view bytes, std::string_view file = kSettingsFileOnCd);
+
+// The bytes: section ZuQSetting with its keys in the order above, the
+// languages that have a file name or a display name, a blank line, then
+// section ZuQContent. Lines end in CR LF.
+std::string WriteSettingsFile(const SettingsFile& settings);
+
+// What in the record the courseware refuses, stops at or would read back
+// otherwise than written: a flag that is not true or false, a Lang that is
+// no language 1 to 8 with a file name, no language at all, no pass phrase
+// for the pages, a PackShift that is no byte, and any value that does not
+// read back as written (profile_sections.h). Each names `file` and
+// "section key".
+std::vector<FormatFault> SettingsFileFaults(const SettingsFile& settings, std::string_view file = kSettingsFileOnCd);
+
+}  // namespace quenlory::formats

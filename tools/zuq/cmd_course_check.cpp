@@ -4,7 +4,7 @@
 // and language files through the INI access, manifests through
 // ReadLessonManifest, pages through the page cipher, links and exercises
 // through the exercise page readers, word files through the word file
-// readers, archives through the pack walk. Paths are taken by the
+// readers (check_words.cpp), archives through the pack walk. Paths are taken by the
 // courseware's course path rule (velmor/content/course_paths.h), so a path
 // the courseware refuses is a problem here and is never read; the check
 // follows no link and opens only regular files, so nothing outside the
@@ -23,6 +23,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "platform/api/file_system.h"
+#include "tools/zuq/check_words.h"
 #include "tools/zuq/command.h"
 #include "tools/zuq/course_rules.h"
 #include "tools/zuq/tool_platform.h"
@@ -33,7 +34,6 @@
 #include "velmor/content/page_cipher.h"
 #include "velmor/exercises/exercise_page.h"
 #include "velmor/index/lesson_manifest.h"
-#include "velmor/words/word_files.h"
 
 namespace quenlory::zuq {
 
@@ -50,7 +50,7 @@ constexpr const char* kCourseFonts[] = {"a01", "a02", "a04", "a05", "a08"};
 
 const char* const kSettingsFile = "Data/ZuQ.ini";
 
-class CourseCheck {
+class CourseCheck : public WordCheckCourse {
  public:
   CourseCheck(std::string cd, std::set<std::string> allowedMissing, std::ostream& out)
       : cd_(std::move(cd)), allowed_(std::move(allowedMissing)), out_(out) {}
@@ -75,7 +75,7 @@ class CourseCheck {
 
   // One line a problem, also when a name holds a line break: control
   // characters are printed as \xNN.
-  void problem(const std::string& file, const std::string& what, const std::string& why) {
+  void problem(const std::string& file, const std::string& what, const std::string& why) override {
     out_ << Printable(file) << ": " << Printable(what) << ": " << Printable(why) << "\n";
     ++problems_;
   }
@@ -100,7 +100,7 @@ class CourseCheck {
     out_ << (problems_ == 0
                  ? "course check: no problems"
                  : "course check: " + std::to_string(problems_) + (problems_ == 1 ? " problem" : " problems"))
-         << " in " << cd_ << " (" << pagesRead_ << " pages, " << wordsRead_ << " word and sentence files, "
+         << " in " << cd_ << " (" << pagesRead_ << " pages, " << words_.filesRead() << " word and sentence files, "
          << archivesRead_ << " archives)\n";
     return problems_ == 0 ? kOk : kFailed;
   }
@@ -130,7 +130,7 @@ class CourseCheck {
 
   // find for a file the courseware opens: only a regular file (a FIFO would
   // hold the check, as it would the courseware).
-  std::optional<fs::path> findFile(const std::string& relative) const {
+  std::optional<fs::path> findFile(const std::string& relative) const override {
     std::optional<fs::path> at = find(relative);
     std::error_code ec;
     if (at && !fs::is_regular_file(fs::symlink_status(*at, ec))) return std::nullopt;
@@ -142,13 +142,15 @@ class CourseCheck {
     return velmor::CoursePathFault(name).value_or("it holds a separator");
   }
 
-  bool allowedMissing(const std::string& relative) const {
+  bool allowedMissing(const std::string& relative) const override {
     return std::any_of(allowed_.begin(), allowed_.end(),
                        [&](const std::string& a) { return common::EqualsNoCase(a, relative); });
   }
 
   // The bytes of a CD-relative file; nullopt when it is no regular file of
   // the CD or larger than kMaxCheckedFileBytes.
+  ToolPlatform& tool() override { return tool_; }
+
   std::optional<std::string> read(const std::string& relative) {
     const std::optional<fs::path> file = findFile(relative);
     if (!file) return std::nullopt;
@@ -346,7 +348,7 @@ class CourseCheck {
         checkLessonLinks(file, links);
         continue;
       }
-      checkWordLinks(file, name, links);
+      words_.checkLinks(file, name, links);
       checkExercise(file, links);
     }
   }
@@ -364,65 +366,6 @@ class CourseCheck {
       const std::string manifest = manifestOf(*n);
       if (!findFile(manifest)) problem(file, "lesson link " + link.Target, "no manifest " + manifest);
     }
-  }
-
-  void checkWordLinks(const std::string& file, const std::string& pageName,
-                      const std::vector<velmor::ExerciseLink>& links) {
-    for (const std::string& name : WordLinkNames(links)) checkWord(file, pageName, name);
-  }
-
-  void checkWord(const std::string& page, const std::string& pageName, const std::string& linkName) {
-    const velmor::WordName word = velmor::WordNameOf(linkName, pageName);
-    const std::string what = "word link " + linkName;
-    if (!velmor::IsCourseFileName(word.base)) {
-      problem(page, what, "does not name a file");
-      return;
-    }
-    const std::string expFile = "Exp/" + word.base;
-    const std::optional<fs::path> exp = findFile(expFile);
-    if (!exp) {
-      problem(page, what, "no word file " + expFile);
-      return;
-    }
-    if (!checkedWords_.insert(common::ToLowerAscii(expFile)).second) return;
-    ++wordsRead_;
-    const std::vector<std::string> lines = velmor::ReadFirstLines(tool_.files(), tool_.windowsPathOf(exp->string()), 2);
-    if (lines.size() < 2 || lines[0] != velmor::kWordFileHeader) {
-      problem(expFile, "header",
-              "the first line is not " + std::string(velmor::kWordFileHeader) + " or no second line");
-      return;
-    }
-    expectMedia(expFile, "Sounds/" + word.base + ".wav", "sound");
-    if (word.sentence) {
-      const std::optional<std::string> translation = velmor::SentenceTranslation(lines[1]);
-      if (!translation || translation->empty()) problem(expFile, "field 4", "the sentence has no translation");
-      return;
-    }
-    // Any kind code reads (one the card does not know shows no form rows),
-    // and missing fields read as empty: a card without its headword is a
-    // fault, and so is a field past the kind code, where a ";" inside a
-    // field has moved the definition and the kind code.
-    const std::vector<std::string> fields = velmor::SplitFields(lines[1]);
-    if (velmor::FieldOf(fields, 0).empty()) problem(expFile, "field 0", "no headword");
-    if (fields.size() > velmor::kWordFieldCount)
-      problem(expFile, "fields",
-              std::to_string(fields.size()) + " fields, the card reads " + std::to_string(velmor::kWordFieldCount) +
-                  ": a ';' inside a field moves the fields after it");
-    expectMedia(expFile, "Images/" + word.base + ".jpg", "picture");
-    for (const std::string& lang : languages_) {
-      if (common::EqualsNoCase(lang, "Eng")) continue;
-      const std::string translation = lang + "/" + word.base;
-      const std::optional<fs::path> at = findFile(translation);
-      if (!at) {
-        if (!allowedMissing(translation)) problem(expFile, "translation", "no " + translation);
-      } else if (velmor::ReadFirstLines(tool_.files(), tool_.windowsPathOf(at->string()), 2).size() < 2) {
-        problem(translation, "translation", "no second line");
-      }
-    }
-  }
-
-  void expectMedia(const std::string& wordFile, const std::string& media, const std::string& what) {
-    if (!findFile(media) && !allowedMissing(media)) problem(wordFile, what, "no " + media);
   }
 
   void checkExercise(const std::string& file, const std::vector<velmor::ExerciseLink>& links) {
@@ -506,7 +449,6 @@ class CourseCheck {
   ToolPlatform tool_;
   int problems_ = 0;
   int pagesRead_ = 0;
-  int wordsRead_ = 0;
   int archivesRead_ = 0;
   std::int32_t level_ = 1;
   std::vector<std::string> languages_;
@@ -514,7 +456,7 @@ class CourseCheck {
   std::string defaultPassPhrase_;
   std::string keyFiller_;
   std::uint8_t shift_ = 0;
-  std::set<std::string> checkedWords_;
+  WordChecks words_{*this, languages_};
   std::set<std::string> unnameable_;  // files no course path can name, each named once
   std::set<std::string> misnamed_;    // manifests under a name the courseware never opens
 };

@@ -13,6 +13,8 @@
 #include "tools/zuq/source_paths.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/exercises/exercise_page.h"
+#include "velmor/formats/translation_file.h"
+#include "velmor/formats/word_file.h"
 #include "velmor/words/word_files.h"
 
 namespace quenlory::zuq {
@@ -169,22 +171,40 @@ class CoursePlanner {
     plan_.files[path] = std::move(o);
   }
 
+  // A file the word formats' writers made, or their refusal at the table
+  // row it is made from: in the column `where` names, or else in the one
+  // the fault names (a word or sentence file's fields are the columns).
+  void addWritten(const std::string& path, const formats::Parsed<std::string>& written, const SourceError& where) {
+    if (written)
+      add(path, *written);
+    else
+      errors_.push_back({where.file, where.line, where.field.empty() ? written.fault().field : where.field,
+                         written.fault().why});
+  }
+
   void planWords(const CourseSource& c) {
     for (const WordRow& w : c.words) {
-      std::string line;
-      for (std::size_t i = 0; i < w.fields.size(); ++i) line += (i ? ";" : "") + w.fields[i];
-      add("Exp/" + w.name, encode(CrLf({"[ZuQ]", line}), {"words.tsv", w.line, "", ""}));
+      const SourceError where = {"words.tsv", w.line, "", ""};
+      formats::WordFile word;
+      for (std::size_t i = 0; i < w.fields.size(); ++i)
+        word.fields.push_back(encode(w.fields[i], {where.file, where.line, std::string(formats::kWordFieldNames[i]), ""}));
+      addWritten("Exp/" + w.name, formats::WriteWordFile(word), where);
       for (const auto& [edition, text] : w.translations) {
         plan_.translationFolders.insert(edition);
-        add(edition + "/" + w.name, encode(CrLf({w.name, text}), {"words.tsv", w.line, edition, ""}));
+        const formats::TranslationFile translation = {encode(w.name, {where.file, w.line, "name", ""}),
+                                                      encode(text, {where.file, w.line, edition, ""})};
+        addWritten(edition + "/" + w.name, formats::WriteTranslationFile(translation), {where.file, w.line, edition, ""});
       }
       planSound(w.name, w.sound, "words.tsv", w.line);
       if (!w.picture.empty()) wordPictures_ += w.name + " " + w.picture + "\n";
       rows_.insert(w.name);
     }
     for (const SentenceRow& s : c.sentences) {
-      const std::string line = s.arabic + ";" + s.transliteration + ";;;" + s.translation;
-      add("Exp/" + s.name, encode(CrLf({"[ZuQ]", line}), {"sentences.tsv", s.line, "", ""}));
+      const std::string table = "sentences.tsv";
+      const formats::SentenceFile sentence = {encode(s.arabic, {table, s.line, "arabic", ""}),
+                                              encode(s.transliteration, {table, s.line, "transliteration", ""}),
+                                              encode(s.translation, {table, s.line, "translation", ""})};
+      addWritten("Exp/" + s.name, formats::WriteSentenceFile(sentence), {table, s.line, "", ""});
       planSound(s.name, s.sound, "sentences.tsv", s.line);
       rows_.insert(s.name);
     }

@@ -8,6 +8,8 @@
 #include "common/failures.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/content/course_paths.h"
+#include "velmor/formats/translation_file.h"
+#include "velmor/formats/word_file.h"
 #include "velmor/shell/form1_lesson_window.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_content.h"
@@ -71,8 +73,8 @@ void Form1::ImportFiles(const std::string& fName, const bool& NoSound, const boo
     fetch(s.MediaLangFolder, name.base);
     const std::string translation = s.CacheLangFolder + "\\" + name.base;
     if (!exists(translation)) return;
-    const std::vector<std::string> lines = ReadFirstLines(files, translation, 2);
-    if (lines.size() == 2) Label13.caption = lines[1];
+    const auto read = formats::ReadTranslationFile(ReadWordFileStart(files, translation).value_or(""));
+    if (read) Label13.caption = read->definition;
   };
 
   if (!name.sentence) {
@@ -104,16 +106,15 @@ void Form1::ImportFiles(const std::string& fName, const bool& NoSound, const boo
     }
   });
   common::Step([&] { fetch(s.MediaExpFolder, s.WordExpFile); });
-  if (s.LangFile != "Eng" && !name.sentence) common::Step(showTranslation);
+  if (formats::HasTranslationFiles(s.LangFile) && !name.sentence) common::Step(showTranslation);
 
   const std::string wordFile = s.CacheExpFolder + "\\" + s.WordExpFile;
   if (!exists(wordFile)) return;
-  const std::vector<std::string> lines = ReadFirstLines(files, wordFile, 2);
-  const bool parsed = lines.size() == 2 && lines[0] == kWordFileHeader;
+  const formats::Parsed<formats::WordFile> word = formats::ReadWordFile(ReadWordFileStart(files, wordFile).value_or(""));
 
   if (name.sentence) {
-    if (!parsed) return;
-    if (const std::optional<std::string> text = SentenceTranslation(lines[1])) {
+    if (!word) return;
+    if (const std::optional<std::string> text = formats::SentenceTranslation(*word)) {
       common::Step([&] {
         p.Form5->setCaption(*text);
         p.Form5->window.show();
@@ -122,16 +123,16 @@ void Form1::ImportFiles(const std::string& fName, const bool& NoSound, const boo
     return;
   }
 
-  const std::vector<std::string> fields = parsed ? SplitFields(lines[1]) : std::vector<std::string>{};
-  auto field = [&](std::size_t i) { return FieldOf(fields, i); };
+  const std::vector<std::string> fields = word ? word->fields : std::vector<std::string>{};
+  auto field = [&](std::size_t i) { return formats::FieldOf(fields, i); };
   ClearCardValues();
   if (field(1).find('<') != std::string::npos) return;
   if (!field(0).empty()) Label2.caption = ShapeArabicAnsi(field(0));
   if (!field(1).empty()) Label3.caption = Form(field(1));
-  if (!field(10).empty()) Label13.caption = field(10);
-  if (s.LangFile != "Eng") common::Step(showTranslation);
+  if (!field(formats::kDefinitionField).empty()) Label13.caption = field(formats::kDefinitionField);
+  if (formats::HasTranslationFiles(s.LangFile)) common::Step(showTranslation);
 
-  const std::string kind = field(11);
+  const std::string kind = field(formats::kKindField);
   auto setForm = [&](ui::Label& label, std::size_t i) {
     if (!field(i).empty()) label.caption = Form(field(i));
   };

@@ -59,8 +59,8 @@ Parsed<std::string> WriteLines(const std::vector<std::string>& lines, const std:
   }
   if (bytes.size() > kMaxWordFileBytes)
     return FormatFault{file, 0, "",
-                       std::to_string(bytes.size()) + " bytes, more than the " + std::to_string(kMaxWordFileBytes) +
-                           " the courseware reads"};
+                       "the file would be " + std::to_string(bytes.size()) + " bytes, more than the " +
+                           std::to_string(kMaxWordFileBytes) + " the courseware reads"};
   return bytes;
 }
 

@@ -11,10 +11,9 @@
 #include "tools/zuq/exercise_form.h"
 #include "tools/zuq/pictures_list.h"
 #include "tools/zuq/source_paths.h"
+#include "tools/zuq/word_files_plan.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/exercises/exercise_page.h"
-#include "velmor/formats/translation_file.h"
-#include "velmor/formats/word_file.h"
 #include "velmor/words/word_files.h"
 
 namespace quenlory::zuq {
@@ -60,14 +59,7 @@ class CoursePlanner {
   }
 
   // Text for the CD in Windows-1256, or an error naming where it came from.
-  std::string encode(const std::string& text, const SourceError& where) {
-    std::string bad;
-    if (std::optional<std::string> encoded = ToCp1256(text, bad)) return *encoded;
-    SourceError e = where;
-    e.why = "'" + bad + "' cannot be written in Windows-1256";
-    errors_.push_back(e);
-    return {};
-  }
+  std::string encode(const std::string& text, const SourceError& where) { return EncodeForCd(text, where, errors_); }
 
   // The files of the static folder as they are; a link is read as the file
   // it names, when that is inside the course folder.
@@ -171,40 +163,16 @@ class CoursePlanner {
     plan_.files[path] = std::move(o);
   }
 
-  // A file the word formats' writers made, or their refusal at the table
-  // row it is made from: in the column `where` names, or else in the one
-  // the fault names (a word or sentence file's fields are the columns).
-  void addWritten(const std::string& path, const formats::Parsed<std::string>& written, const SourceError& where) {
-    if (written)
-      add(path, *written);
-    else
-      errors_.push_back({where.file, where.line, where.field.empty() ? written.fault().field : where.field,
-                         written.fault().why});
-  }
-
   void planWords(const CourseSource& c) {
+    WordFilesPlan words = PlanWordFiles(c, errors_);
+    for (auto& [path, bytes] : words.files) add(path, std::move(bytes));
+    plan_.translationFolders.merge(words.translationFolders);
     for (const WordRow& w : c.words) {
-      const SourceError where = {"words.tsv", w.line, "", ""};
-      formats::WordFile word;
-      for (std::size_t i = 0; i < w.fields.size(); ++i)
-        word.fields.push_back(encode(w.fields[i], {where.file, where.line, std::string(formats::kWordFieldNames[i]), ""}));
-      addWritten("Exp/" + w.name, formats::WriteWordFile(word), where);
-      for (const auto& [edition, text] : w.translations) {
-        plan_.translationFolders.insert(edition);
-        const formats::TranslationFile translation = {encode(w.name, {where.file, w.line, "name", ""}),
-                                                      encode(text, {where.file, w.line, edition, ""})};
-        addWritten(edition + "/" + w.name, formats::WriteTranslationFile(translation), {where.file, w.line, edition, ""});
-      }
       planSound(w.name, w.sound, "words.tsv", w.line);
       if (!w.picture.empty()) wordPictures_ += w.name + " " + w.picture + "\n";
       rows_.insert(w.name);
     }
     for (const SentenceRow& s : c.sentences) {
-      const std::string table = "sentences.tsv";
-      const formats::SentenceFile sentence = {encode(s.arabic, {table, s.line, "arabic", ""}),
-                                              encode(s.transliteration, {table, s.line, "transliteration", ""}),
-                                              encode(s.translation, {table, s.line, "translation", ""})};
-      addWritten("Exp/" + s.name, formats::WriteSentenceFile(sentence), {table, s.line, "", ""});
       planSound(s.name, s.sound, "sentences.tsv", s.line);
       rows_.insert(s.name);
     }

@@ -368,6 +368,15 @@ std::optional<std::string> ToCp1256(const std::string& utf8, std::string& bad) {
   return out;
 }
 
+std::string EncodeForCd(const std::string& utf8, const SourceError& where, std::vector<SourceError>& errors) {
+  std::string bad;
+  if (std::optional<std::string> encoded = ToCp1256(utf8, bad)) return *encoded;
+  SourceError e = where;
+  e.why = "'" + bad + "' cannot be written in Windows-1256";
+  errors.push_back(std::move(e));
+  return {};
+}
+
 std::optional<CourseSource> ReadCourseSource(const std::string& folder, std::vector<SourceError>& errors) {
   CourseSource c;
   c.folder = folder;

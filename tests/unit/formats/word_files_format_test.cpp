@@ -28,48 +28,56 @@ std::vector<std::string> Fields(std::size_t count, const std::string& text) {
   return fields;
 }
 
+// Written by `write`, then read by `read`: the same record.
+template <class Record, class Write, class Read>
+void ExpectReadBack(const Record& record, Write write, Read read) {
+  const Parsed<std::string> bytes = write(record);
+  ASSERT_TRUE(bytes) << Describe(bytes.fault());
+  const Parsed<Record> again = read(*bytes);
+  ASSERT_TRUE(again) << *bytes;
+  EXPECT_EQ(*again, record) << *bytes;
+}
+
+// Read by `read`, then written by `write`: the same bytes. The record read.
+template <class Record, class Read, class Write>
+std::optional<Record> ExpectWrittenBack(const std::string& bytes, Read read, Write write) {
+  const Parsed<Record> record = read(bytes);
+  EXPECT_TRUE(record) << Describe(record.fault());
+  if (!record) return std::nullopt;
+  const Parsed<std::string> written = write(*record);
+  EXPECT_TRUE(written) << Describe(written.fault());
+  if (written) {
+    EXPECT_EQ(*written, bytes);
+  }
+  return *record;
+}
+
+const auto kReadWord = [](std::string_view b) { return ReadWordFile(b); };
+const auto kWriteWord = [](const WordFile& w) { return WriteWordFile(w); };
+const auto kReadSentence = [](std::string_view b) { return ReadSentenceFile(b); };
+const auto kWriteSentence = [](const SentenceFile& s) { return WriteSentenceFile(s); };
+const auto kReadTranslation = [](std::string_view b) { return ReadTranslationFile(b); };
+const auto kWriteTranslation = [](const TranslationFile& t) { return WriteTranslationFile(t); };
+
 TEST(WordFilesRoundTrip, WrittenRecordsReadBackTheSame) {
   const std::vector<WordFile> words = {
-      {Fields(kWordFieldCount, "\xC8\xED\xCA")},                  // every field, Windows-1256 Arabic
-      {Fields(kWordFieldCount, "")},                              // every field empty
-      {{"\xC8\xED\xCA"}},                                         // the headword alone
-      {{""}},                                                     // one empty field
-      {{"a b", " lead", "trail ", "<", "\t", "\x81\xFF"}},        // what the card takes as it is
+      {Fields(kWordFieldCount, "\xC8\xED\xCA")},            // every field, Windows-1256 Arabic
+      {Fields(kWordFieldCount, "")},                        // every field empty
+      {{"\xC8\xED\xCA"}},                                   // the headword alone
+      {{""}},                                               // one empty field
+      {{"a b", " lead", "trail ", "<", "\t", "\x81\xFF"}},  // what the card takes as it is
   };
-  for (const WordFile& word : words) {
-    const Parsed<std::string> bytes = WriteWordFile(word);
-    ASSERT_TRUE(bytes) << Describe(bytes.fault());
-    const Parsed<WordFile> read = ReadWordFile(*bytes);
-    ASSERT_TRUE(read) << *bytes;
-    EXPECT_EQ(*read, word) << *bytes;
-  }
-  const std::vector<SentenceFile> sentences = {
-      {"\xE3\xD1\xCD\xC8\xC7", "marhaban", "Hello"},
-      {"", "", "Only the translation"},
-      {"\xE3\xD1\xCD\xC8\xC7", "", ""},
-  };
-  for (const SentenceFile& sentence : sentences) {
-    const Parsed<std::string> bytes = WriteSentenceFile(sentence);
-    ASSERT_TRUE(bytes) << Describe(bytes.fault());
-    const Parsed<SentenceFile> read = ReadSentenceFile(*bytes);
-    ASSERT_TRUE(read) << *bytes;
-    EXPECT_EQ(*read, sentence) << *bytes;
-  }
-  for (const WholeLineWord& word : {WholeLineWord{"\xC8\xED\xCA; \xC8\xED\xCA"}, WholeLineWord{""}}) {
-    const Parsed<std::string> bytes = WriteWholeLineWord(word);
-    ASSERT_TRUE(bytes) << Describe(bytes.fault());
-    const Parsed<WholeLineWord> read = ReadWholeLineWord(*bytes);
-    ASSERT_TRUE(read) << *bytes;
-    EXPECT_EQ(*read, word);
-  }
+  for (const WordFile& word : words) ExpectReadBack(word, kWriteWord, kReadWord);
+  for (const SentenceFile& sentence : {SentenceFile{"\xE3\xD1\xCD\xC8\xC7", "marhaban", "Hello"},
+                                       SentenceFile{"", "", "Only the translation"},
+                                       SentenceFile{"\xE3\xD1\xCD\xC8\xC7", "", ""}})
+    ExpectReadBack(sentence, kWriteSentence, kReadSentence);
+  for (const WholeLineWord& word : {WholeLineWord{"\xC8\xED\xCA; \xC8\xED\xCA"}, WholeLineWord{""}})
+    ExpectReadBack(word, [](const WholeLineWord& w) { return WriteWholeLineWord(w); },
+                   [](std::string_view b) { return ReadWholeLineWord(b); });
   for (const TranslationFile& translation :
-       {TranslationFile{"bab", "Kap\xFD"}, TranslationFile{"", "Ev; yuva"}, TranslationFile{"x", ""}}) {
-    const Parsed<std::string> bytes = WriteTranslationFile(translation);
-    ASSERT_TRUE(bytes) << Describe(bytes.fault());
-    const Parsed<TranslationFile> read = ReadTranslationFile(*bytes);
-    ASSERT_TRUE(read) << *bytes;
-    EXPECT_EQ(*read, translation);
-  }
+       {TranslationFile{"bab", "Kap\xFD"}, TranslationFile{"", "Ev; yuva"}, TranslationFile{"x", ""}})
+    ExpectReadBack(translation, kWriteTranslation, kReadTranslation);
 }
 
 std::string Contents(const fs::path& file) {
@@ -92,18 +100,10 @@ TEST(WordFilesRoundTrip, TheDemoCdsBuiltFilesWriteBackAsTheirOwnBytes) {
   for (const fs::path& file : exp) {
     SCOPED_TRACE(file.string());
     const std::string bytes = Contents(file);
-    const Parsed<WordFile> word = ReadWordFile(bytes, file.string());
-    ASSERT_TRUE(word) << Describe(word.fault());
-    const Parsed<std::string> written = WriteWordFile(*word);
-    ASSERT_TRUE(written) << Describe(written.fault());
-    EXPECT_EQ(*written, bytes);
-    if (word->fields.size() == kWordFieldCount) continue;
+    const std::optional<WordFile> word = ExpectWrittenBack<WordFile>(bytes, kReadWord, kWriteWord);
+    if (!word || word->fields.size() == kWordFieldCount) continue;
     ++sentences;
-    const Parsed<SentenceFile> sentence = ReadSentenceFile(bytes, file.string());
-    ASSERT_TRUE(sentence) << Describe(sentence.fault());
-    const Parsed<std::string> rewritten = WriteSentenceFile(*sentence);
-    ASSERT_TRUE(rewritten) << Describe(rewritten.fault());
-    EXPECT_EQ(*rewritten, bytes);
+    ExpectWrittenBack<SentenceFile>(bytes, kReadSentence, kWriteSentence);
   }
   EXPECT_GT(sentences, 0u) << "the demo has sentence files";
 
@@ -113,12 +113,7 @@ TEST(WordFilesRoundTrip, TheDemoCdsBuiltFilesWriteBackAsTheirOwnBytes) {
     if (language.extension() != ".inf" || !HasTranslationFiles(language.stem().string())) continue;
     for (const fs::path& file : FilesIn(cd / language.stem())) {
       SCOPED_TRACE(file.string());
-      const std::string bytes = Contents(file);
-      const Parsed<TranslationFile> translation = ReadTranslationFile(bytes, file.string());
-      ASSERT_TRUE(translation) << Describe(translation.fault());
-      const Parsed<std::string> written = WriteTranslationFile(*translation);
-      ASSERT_TRUE(written) << Describe(written.fault());
-      EXPECT_EQ(*written, bytes);
+      ExpectWrittenBack<TranslationFile>(Contents(file), kReadTranslation, kWriteTranslation);
       ++translations;
     }
   }

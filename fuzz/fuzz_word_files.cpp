@@ -48,14 +48,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (total > kMaxWordFileBytes) std::abort();
   }
-  RoundTrip(word, [](std::string_view b) { return ReadWordFile(b); }, [](const WordFile& w) { return WriteWordFile(w); });
-  RoundTrip(ReadWholeLineWord(bytes), [](std::string_view b) { return ReadWholeLineWord(b); },
-            [](const WholeLineWord& w) { return WriteWholeLineWord(w); });
-  RoundTrip(ReadTranslationFile(bytes), [](std::string_view b) { return ReadTranslationFile(b); },
-            [](const TranslationFile& t) { return WriteTranslationFile(t); });
+  RoundTrip(
+      word, [](std::string_view b) { return ReadWordFile(b); }, [](const WordFile& w) { return WriteWordFile(w); });
+  RoundTrip(
+      ReadWholeLineWord(bytes), [](std::string_view b) { return ReadWholeLineWord(b); },
+      [](const WholeLineWord& w) { return WriteWholeLineWord(w); });
+  RoundTrip(
+      ReadTranslationFile(bytes), [](std::string_view b) { return ReadTranslationFile(b); },
+      [](const TranslationFile& t) { return WriteTranslationFile(t); });
   // A sentence keeps fields 0, 1 and its translation, which read back as
   // they are.
-  RoundTrip(ReadSentenceFile(bytes), [](std::string_view b) { return ReadSentenceFile(b); },
-            [](const SentenceFile& s) { return WriteSentenceFile(s); });
+  RoundTrip(
+      ReadSentenceFile(bytes), [](std::string_view b) { return ReadSentenceFile(b); },
+      [](const SentenceFile& s) { return WriteSentenceFile(s); });
   return 0;
 }

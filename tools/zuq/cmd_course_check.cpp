@@ -147,10 +147,10 @@ class CourseCheck : public WordCheckCourse {
                        [&](const std::string& a) { return common::EqualsNoCase(a, relative); });
   }
 
-  // The bytes of a CD-relative file; nullopt when it is no regular file of
-  // the CD or larger than kMaxCheckedFileBytes.
   ToolPlatform& tool() override { return tool_; }
 
+  // The bytes of a CD-relative file; nullopt when it is no regular file of
+  // the CD or larger than kMaxCheckedFileBytes.
   std::optional<std::string> read(const std::string& relative) {
     const std::optional<fs::path> file = findFile(relative);
     if (!file) return std::nullopt;

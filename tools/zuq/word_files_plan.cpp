@@ -15,7 +15,8 @@ class WordFilesPlanner {
     const std::string table = "words.tsv";
     formats::WordFile word;
     for (std::size_t i = 0; i < w.fields.size(); ++i)
-      word.fields.push_back(EncodeForCd(w.fields[i], {table, w.line, std::string(formats::kWordFieldNames[i]), ""}, errors_));
+      word.fields.push_back(
+          EncodeForCd(w.fields[i], {table, w.line, std::string(formats::kWordFieldNames[i]), ""}, errors_));
     add("Exp/" + w.name, formats::WriteWordFile(word), {table, w.line, "", ""});
     for (const auto& [edition, text] : w.translations) {
       plan_.translationFolders.insert(edition);
@@ -41,8 +42,8 @@ class WordFilesPlanner {
     if (written)
       plan_.files[path] = *std::move(written);
     else
-      errors_.push_back({where.file, where.line, where.field.empty() ? written.fault().field : where.field,
-                         written.fault().why});
+      errors_.push_back(
+          {where.file, where.line, where.field.empty() ? written.fault().field : where.field, written.fault().why});
   }
 
   WordFilesPlan& plan_;

@@ -31,9 +31,9 @@ std::optional<FormatFault> CutByReadBound(std::string_view bytes, std::size_t co
   const std::vector<std::string> read = FirstLines(bytes, count);
   for (std::size_t i = 0; i < whole.size(); ++i)
     if (i >= read.size() || read[i] != whole[i])
-      return FormatFault{file, i + 1, "",
-                         "runs past the first " + std::to_string(kMaxWordFileBytes) +
-                             " bytes, all of the file the courseware reads"};
+      return FormatFault{
+          file, i + 1, "",
+          "runs past the first " + std::to_string(kMaxWordFileBytes) + " bytes, all of the file the courseware reads"};
   return std::nullopt;
 }
 

@@ -16,8 +16,9 @@ Parsed<std::string> WriteFields(const std::vector<std::string>& fields, const au
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::string name = i < names.size() ? std::string(names[i]) : "field " + std::to_string(i);
     if (fields[i].find(kWordFieldSeparator) != std::string::npos)
-      return FormatFault{file, 2, name, "a '" + std::string(1, kWordFieldSeparator) + "' would split the " +
-                                            std::string(kind) + "'s fields"};
+      return FormatFault{
+          file, 2, name,
+          "a '" + std::string(1, kWordFieldSeparator) + "' would split the " + std::string(kind) + "'s fields"};
     if (const std::optional<FormatFault> fault = LineBreakFault(fields[i], file, 2, name)) return *fault;
     if (i != 0) line += kWordFieldSeparator;
     line += fields[i];
@@ -84,8 +85,8 @@ Parsed<std::string> WriteSentenceFile(const SentenceFile& sentence, const std::s
 Parsed<SentenceFile> ReadSentenceFile(std::string_view bytes, const std::string& file) {
   Parsed<WordFile> word = ReadWordFile(bytes, file);
   if (!word) return word.fault();
-  return SentenceFile{FieldOf(word->fields, kSentenceArabicField),
-                      FieldOf(word->fields, kSentenceTransliterationField), SentenceTranslation(*word).value_or("")};
+  return SentenceFile{FieldOf(word->fields, kSentenceArabicField), FieldOf(word->fields, kSentenceTransliterationField),
+                      SentenceTranslation(*word).value_or("")};
 }
 
 }  // namespace quenlory::formats

@@ -110,7 +110,8 @@ void Form1::ImportFiles(const std::string& fName, const bool& NoSound, const boo
 
   const std::string wordFile = s.CacheExpFolder + "\\" + s.WordExpFile;
   if (!exists(wordFile)) return;
-  const formats::Parsed<formats::WordFile> word = formats::ReadWordFile(ReadWordFileStart(files, wordFile).value_or(""));
+  const formats::Parsed<formats::WordFile> word =
+      formats::ReadWordFile(ReadWordFileStart(files, wordFile).value_or(""));
 
   if (name.sentence) {
     if (!word) return;

@@ -68,13 +68,14 @@ TEST(WordFilesRoundTrip, WrittenRecordsReadBackTheSame) {
       {{"a b", " lead", "trail ", "<", "\t", "\x81\xFF"}},  // what the card takes as it is
   };
   for (const WordFile& word : words) ExpectReadBack(word, kWriteWord, kReadWord);
-  for (const SentenceFile& sentence : {SentenceFile{"\xE3\xD1\xCD\xC8\xC7", "marhaban", "Hello"},
-                                       SentenceFile{"", "", "Only the translation"},
-                                       SentenceFile{"\xE3\xD1\xCD\xC8\xC7", "", ""}})
+  for (const SentenceFile& sentence :
+       {SentenceFile{"\xE3\xD1\xCD\xC8\xC7", "marhaban", "Hello"}, SentenceFile{"", "", "Only the translation"},
+        SentenceFile{"\xE3\xD1\xCD\xC8\xC7", "", ""}})
     ExpectReadBack(sentence, kWriteSentence, kReadSentence);
   for (const WholeLineWord& word : {WholeLineWord{"\xC8\xED\xCA; \xC8\xED\xCA"}, WholeLineWord{""}})
-    ExpectReadBack(word, [](const WholeLineWord& w) { return WriteWholeLineWord(w); },
-                   [](std::string_view b) { return ReadWholeLineWord(b); });
+    ExpectReadBack(
+        word, [](const WholeLineWord& w) { return WriteWholeLineWord(w); },
+        [](std::string_view b) { return ReadWholeLineWord(b); });
   for (const TranslationFile& translation :
        {TranslationFile{"bab", "Kap\xFD"}, TranslationFile{"", "Ev; yuva"}, TranslationFile{"x", ""}})
     ExpectReadBack(translation, kWriteTranslation, kReadTranslation);

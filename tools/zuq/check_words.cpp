@@ -52,7 +52,8 @@ void WordChecks::checkWord(const std::string& page, const std::string& pageName,
   // Any kind code reads (one the card does not know shows no form rows),
   // and missing fields read as empty: a card without its headword is a
   // fault, and so are fields past the kind code.
-  if (formats::FieldOf(read->fields, 0).empty()) course_.problem(expFile, "field 0", "no headword");
+  if (formats::FieldOf(read->fields, formats::kHeadwordField).empty())
+    course_.problem(expFile, "field " + std::to_string(formats::kHeadwordField), "no headword");
   if (const std::optional<formats::FormatFault> extra = formats::ExtraFieldsFault(*read, expFile))
     report(*extra, "fields");
   expectMedia(expFile, "Images/" + word.base + ".jpg", "picture");

@@ -19,8 +19,10 @@ constexpr const char* kCourseFile = "course.toml";
 // The words table's columns are the word file's fields by name.
 constexpr const auto& kWordColumns = formats::kWordFieldNames;
 // Which of the fields a noun's card shows and which a verb's (kind 0, 1 to 3).
-constexpr std::size_t kNounForms[] = {2, 3, 4, 5};
-constexpr std::size_t kVerbForms[] = {6, 7, 8, 9};
+constexpr std::size_t kNounForms[] = {formats::kDualField, formats::kPluralField, formats::kMasculinePluralField,
+                                      formats::kFeminineField};
+constexpr std::size_t kVerbForms[] = {formats::kPastField, formats::kPresentField, formats::kImperativeField,
+                                      formats::kMasdarField};
 
 // A TSV table: a header row naming the columns, then one row a line.
 struct Table {
@@ -293,7 +295,7 @@ void ReadWords(CourseSource& c, std::vector<SourceError>& errors) {
     // A cell the word file cannot hold (a ";" or a line break) is the word
     // file writer's to refuse.
     for (const std::optional<std::size_t>& column : fields) w.fields.push_back(Cell(row, column));
-    if (w.fields[0].empty()) errors.push_back({file, w.line, "headword", "empty"});
+    if (w.fields[formats::kHeadwordField].empty()) errors.push_back({file, w.line, "headword", "empty"});
     const std::string& kind = w.fields[formats::kKindField];
     auto filled = [&](const std::size_t(&forms)[4]) {
       for (std::size_t f : forms)

@@ -19,15 +19,28 @@ namespace quenlory::formats {
 inline constexpr std::string_view kWordFileHeader = "[ZuQ]";
 // Splits the second line into the fields; a field cannot hold it.
 inline constexpr char kWordFieldSeparator = ';';
-// The fields a word card reads: headword (0) to kind code (11).
-inline constexpr std::size_t kWordFieldCount = 12;
+// The fields a word card reads, in their order: Arabic forms (shown shaped),
+// the English definition and the kind code that picks the form rows.
+enum WordField : std::size_t {
+  kHeadwordField,
+  kTypeField,  // any "<" in it leaves the card empty
+  kDualField,
+  kPluralField,
+  kMasculinePluralField,
+  kFeminineField,
+  kPastField,
+  kPresentField,
+  kImperativeField,
+  kMasdarField,
+  kDefinitionField,
+  kKindField,  // "0" a noun, "1" to "3" a verb
+  kWordFieldCount
+};
 
 // The word file's fields by name, in their order; the words table's columns.
 inline constexpr std::array<std::string_view, kWordFieldCount> kWordFieldNames = {
     "headword", "type",    "dual",       "plural", "masculine_plural", "feminine",
     "past",     "present", "imperative", "masdar", "definition",       "kind"};
-inline constexpr std::size_t kDefinitionField = 10;
-inline constexpr std::size_t kKindField = 11;
 
 // A sentence file's fields: the Arabic (0), its transliteration (1) and the
 // translation the popup shows (4).

@@ -21,6 +21,7 @@ namespace quenlory::velmor {
 namespace {
 
 using namespace card_captions;
+using enum formats::WordField;
 
 // The rows of a verb: the captions of rows 2 to 4 and the fields they show.
 // The headword is the verb form the rows leave out.
@@ -30,9 +31,9 @@ struct VerbRows {
   std::array<std::size_t, 3> fields;
 };
 constexpr std::array<VerbRows, 3> kVerbRows = {{
-    {"1", {kPresent, kImperative, kMasdar}, {7, 8, 9}},
-    {"2", {kPast, kImperative, kMasdar}, {6, 8, 9}},
-    {"3", {kPast, kPresent, kMasdar}, {6, 7, 9}},
+    {"1", {kPresent, kImperative, kMasdar}, {kPresentField, kImperativeField, kMasdarField}},
+    {"2", {kPast, kImperative, kMasdar}, {kPastField, kImperativeField, kMasdarField}},
+    {"3", {kPast, kPresent, kMasdar}, {kPastField, kPresentField, kMasdarField}},
 }};
 
 // A form on the card: shaped, with one space after it.
@@ -127,22 +128,22 @@ void Form1::ImportFiles(const std::string& fName, const bool& NoSound, const boo
   const std::vector<std::string> fields = word ? word->fields : std::vector<std::string>{};
   auto field = [&](std::size_t i) { return formats::FieldOf(fields, i); };
   ClearCardValues();
-  if (field(1).find('<') != std::string::npos) return;
-  if (!field(0).empty()) Label2.caption = ShapeArabicAnsi(field(0));
-  if (!field(1).empty()) Label3.caption = Form(field(1));
-  if (!field(formats::kDefinitionField).empty()) Label13.caption = field(formats::kDefinitionField);
+  if (field(kTypeField).find('<') != std::string::npos) return;
+  if (!field(kHeadwordField).empty()) Label2.caption = ShapeArabicAnsi(field(kHeadwordField));
+  if (!field(kTypeField).empty()) Label3.caption = Form(field(kTypeField));
+  if (!field(kDefinitionField).empty()) Label13.caption = field(kDefinitionField);
   if (formats::HasTranslationFiles(s.LangFile)) common::Step(showTranslation);
 
-  const std::string kind = field(formats::kKindField);
+  const std::string kind = field(kKindField);
   auto setForm = [&](ui::Label& label, std::size_t i) {
     if (!field(i).empty()) label.caption = Form(field(i));
   };
   if (kind == "0") {
-    const bool masculine = !field(4).empty();
+    const bool masculine = !field(kMasculinePluralField).empty();
     ShowRowCaptions({kDual, kPlural, masculine ? kMasculine : kFeminine});
-    setForm(Label4, 2);
-    setForm(Label5, 3);
-    Label11.caption = Form(field(masculine ? 4 : 5));
+    setForm(Label4, kDualField);
+    setForm(Label5, kPluralField);
+    Label11.caption = Form(field(masculine ? kMasculinePluralField : kFeminineField));
     return;
   }
   for (const VerbRows& verb : kVerbRows) {

@@ -127,6 +127,14 @@ TEST_F(ZuqCourseCheckTest, EachFaultOfABrokenCopyIsNamed) {
          std::ofstream(cd + "/Exp/kitab", std::ios::binary) << "[ZuQ]\r\nx;y;;;;;;;;;A book; my book;0\r\n";
        },
        "Exp/kitab: fields: 13 fields, the card reads 12: a ';' inside a field moves the fields after it"},
+      {"word file whose second line runs past what the card reads",
+       [](T&, const std::string& cd) {
+         std::ofstream(cd + "/Exp/kitab", std::ios::binary) << "[ZuQ]\r\n" + std::string(70000, 'x') + ";0\r\n";
+       },
+       "Exp/kitab: line 2: runs past the first 65536 bytes, all of the file the courseware reads"},
+      {"translation file without its second line",
+       [](T&, const std::string& cd) { std::ofstream(cd + "/Tur/kitab", std::ios::binary) << "kitab\r\n"; },
+       "Tur/kitab: translation: no second line"},
       {"sentence without translation",
        [](T&, const std::string& cd) { std::ofstream(cd + "/Exp/l2_s1", std::ios::binary) << "[ZuQ]\r\n;;;;\r\n"; },
        "Exp/l2_s1: field 4: the sentence has no translation"},

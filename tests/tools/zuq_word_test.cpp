@@ -112,6 +112,16 @@ TEST_F(ZuqWordTest, BadNamesShowAnEmptyCardAndWriteNothingOutsideTheCache) {
   EXPECT_EQ(written, (std::vector<std::string>{"Data/Eng.inf", "Data/Tur.inf", "Data/ZuQ.ini", "Exp/big"}));
 }
 
+TEST_F(ZuqWordTest, SaysWhyTheCardCouldNotReadAWordFile) {
+  drive.write("Cd/Exp/odd", "[Zuq]\r\nkitab\r\n");
+  drive.write("Cd/Exp/long", "[ZuQ]\r\nx;y;;;;;;;;;A book; my book;0\r\n");
+  const ZuqRun run = zuq({"word", app(), "odd", "long", "qitta"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.err.find("\\Exp\\odd:1: header: the first line is not [ZuQ]\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("\\Exp\\long:2: fields: 13 fields, the card reads 12"), std::string::npos) << run.err;
+  EXPECT_EQ(Lines(run.err).size(), 2u) << "qitta's word file reads: " << run.err;
+}
+
 // The demo course in pack mode: words, sentences and sounds come from the
 // archives in its Data folder, and the sound plays from the cache.
 TEST_F(ZuqWordTest, TheDemoCourseLoadsItsWordsFromItsPackArchives) {

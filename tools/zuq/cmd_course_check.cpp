@@ -45,69 +45,6 @@ constexpr const char* kCourseFonts[] = {"a01", "a02", "a04", "a05", "a08"};
 
 const std::string kSettingsFile(formats::kSettingsFileOnCd);
 
-void CheckWord(CheckedCourse& c, const std::string& page, const std::string& pageName, const std::string& linkName);
-void ExpectMedia(CheckedCourse& c, const std::string& wordFile, const std::string& media, const std::string& what);
-
-void CheckWordLinks(CheckedCourse& c, const std::string& file, const std::string& pageName,
-                    const std::vector<velmor::ExerciseLink>& links) {
-  for (const std::string& name : WordLinkNames(links)) CheckWord(c, file, pageName, name);
-}
-
-void CheckWord(CheckedCourse& c, const std::string& page, const std::string& pageName, const std::string& linkName) {
-  const velmor::WordName word = velmor::WordNameOf(linkName, pageName);
-  const std::string what = "word link " + linkName;
-  if (!velmor::IsCourseFileName(word.base)) {
-    c.problem(page, what, "does not name a file");
-    return;
-  }
-  const std::string expFile = "Exp/" + word.base;
-  const std::optional<fs::path> exp = c.findFile(expFile);
-  if (!exp) {
-    c.problem(page, what, "no word file " + expFile);
-    return;
-  }
-  if (!c.once("word " + common::ToLowerAscii(expFile))) return;
-  ++c.wordsRead;
-  const std::vector<std::string> lines = velmor::ReadFirstLines(c.tool().files(), c.tool().windowsPathOf(exp->string()),
-                                                                2);
-  if (lines.size() < 2 || lines[0] != velmor::kWordFileHeader) {
-    c.problem(expFile, "header",
-              "the first line is not " + std::string(velmor::kWordFileHeader) + " or no second line");
-    return;
-  }
-  ExpectMedia(c, expFile, "Sounds/" + word.base + ".wav", "sound");
-  if (word.sentence) {
-    const std::optional<std::string> translation = velmor::SentenceTranslation(lines[1]);
-    if (!translation || translation->empty()) c.problem(expFile, "field 4", "the sentence has no translation");
-    return;
-  }
-  // Any kind code reads (one the card does not know shows no form rows),
-  // and missing fields read as empty: a card without its headword is a
-  // fault, and so is a field past the kind code, where a ";" inside a
-  // field has moved the definition and the kind code.
-  const std::vector<std::string> fields = velmor::SplitFields(lines[1]);
-  if (velmor::FieldOf(fields, 0).empty()) c.problem(expFile, "field 0", "no headword");
-  if (fields.size() > velmor::kWordFieldCount)
-    c.problem(expFile, "fields",
-              std::to_string(fields.size()) + " fields, the card reads " + std::to_string(velmor::kWordFieldCount) +
-                  ": a ';' inside a field moves the fields after it");
-  ExpectMedia(c, expFile, "Images/" + word.base + ".jpg", "picture");
-  for (const std::string& lang : c.settings.languages) {
-    if (common::EqualsNoCase(lang, "Eng")) continue;
-    const std::string translation = lang + "/" + word.base;
-    const std::optional<fs::path> at = c.findFile(translation);
-    if (!at) {
-      if (!c.allowedMissing(translation)) c.problem(expFile, "translation", "no " + translation);
-    } else if (velmor::ReadFirstLines(c.tool().files(), c.tool().windowsPathOf(at->string()), 2).size() < 2) {
-      c.problem(translation, "translation", "no second line");
-    }
-  }
-}
-
-void ExpectMedia(CheckedCourse& c, const std::string& wordFile, const std::string& media, const std::string& what) {
-  if (!c.findFile(media) && !c.allowedMissing(media)) c.problem(wordFile, what, "no " + media);
-}
-
 void CheckExercise(CheckedCourse& c, const std::string& file, const std::vector<velmor::ExerciseLink>& links) {
   for (const CourseFault& f : ExerciseFaults(links)) c.problem(file, f.what, f.why);
 }
@@ -177,6 +114,7 @@ void CheckEntries(CheckedCourse& c) {
 void CheckPages(CheckedCourse& c) {
   const velmor::CipherKey key = velmor::MakeCipherKey(c.settings.passPhrase, c.settings.defaultPassPhrase,
                                                       c.settings.keyFiller);
+  WordChecks words{c, c.settings.languages};
   for (const std::string& name : c.filesIn("M1")) {
     if (!common::EqualsNoCase(fs::path(name).extension().string(), ".s")) continue;
     const std::string file = "M1/" + name;
@@ -204,9 +142,10 @@ void CheckPages(CheckedCourse& c) {
       CheckLessonLinks(c, file, links);
       continue;
     }
-    CheckWordLinks(c, file, name, links);
+    words.checkLinks(file, name, links);
     CheckExercise(c, file, links);
   }
+  c.wordsRead = words.filesRead();
 }
 
 void CheckFonts(CheckedCourse& c) {

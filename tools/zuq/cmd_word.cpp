@@ -1,6 +1,8 @@
 // zuq word APPDIR NAME... [--page FILE]: what clicks on word links of a page
 // do to the word card, the sound player and the translation popup of a
-// program lying in APPDIR.
+// program lying in APPDIR; on the error stream, why the card could not read
+// a word file (or not all of it).
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,12 +10,14 @@
 #include "common/codepage.h"
 #include "platform/fake/fake_toolkit.h"
 #include "tools/zuq/command.h"
-#include "tools/zuq/zuq_text.h"
 #include "tools/zuq/program_folder.h"
 #include "tools/zuq/tool_platform.h"
+#include "tools/zuq/zuq_text.h"
+#include "velmor/formats/word_file.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_content.h"
 #include "velmor/shell/settings.h"
+#include "velmor/words/word_files.h"
 
 namespace quenlory::zuq {
 
@@ -27,6 +31,21 @@ std::string PlayingSound(fake::FakeToolkit& toolkit) {
     playing = call.action == fake::SoundAction::Open ? call.path : std::string();
   }
   return playing;
+}
+
+// Why the card read nothing, or not all, of the word file the last click
+// loaded into the cache, when it did not.
+void ExplainWordFile(velmor::Program& program, std::ostream& err) {
+  const velmor::ProgramState& s = program.state;
+  if (s.WordExpFile.empty()) return;
+  const std::string path = s.CacheExpFolder + "\\" + s.WordExpFile;
+  const std::optional<std::string> bytes = velmor::ReadWordFileStart(program.platform.files, path);
+  if (!bytes) return;
+  const formats::Parsed<formats::WordFile> read = formats::ReadWordFile(*bytes, path);
+  if (!read)
+    err << "zuq: " << formats::Describe(read.fault()) << "\n";
+  else if (const std::optional<formats::FormatFault> extra = formats::ExtraFieldsFault(*read, path))
+    err << "zuq: " << formats::Describe(*extra) << "\n";
 }
 
 int Word(CommandContext& c) {
@@ -58,7 +77,10 @@ int Word(CommandContext& c) {
   velmor::Form1& lesson = program.Form1.get();
   program.state.CurrentPageFile = page;
   lesson.ResetWordCard();
-  for (const std::string& name : names) lesson.fNameFactory(name);
+  for (const std::string& name : names) {
+    lesson.fNameFactory(name);
+    ExplainWordFile(program, c.err);
+  }
 
   auto codes = [&](const char* label, const ui::Label& l) {
     c.out << label << "=" << DecimalCodes(l.caption.get()) << "\n";

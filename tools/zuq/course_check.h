@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/zuq/check_words.h"
 #include "tools/zuq/tool_platform.h"
 #include "velmor/exercises/exercise_page.h"
 
@@ -25,13 +26,13 @@ struct CheckedSettings {
   std::uint8_t shift = 0;
 };
 
-class CheckedCourse {
+class CheckedCourse final : public WordCheckCourse {
  public:
   CheckedCourse(std::string cd, std::set<std::string> allowedMissing, std::ostream& out);
 
   // One line a problem ("file: what: why"), also when a name holds a line
   // break: control characters are printed as \xNN.
-  void problem(const std::string& file, const std::string& what, const std::string& why);
+  void problem(const std::string& file, const std::string& what, const std::string& why) override;
   // The summary line; the command's exit status.
   int finish();
 
@@ -41,19 +42,19 @@ class CheckedCourse {
   // is a link (the courseware follows none).
   std::optional<std::filesystem::path> find(const std::string& relative) const;
   // find for a file the courseware opens: only a regular file.
-  std::optional<std::filesystem::path> findFile(const std::string& relative) const;
+  std::optional<std::filesystem::path> findFile(const std::string& relative) const override;
   // The bytes of a CD-relative file; nullopt when it is no regular file of
   // the CD or larger than any course file the check reads.
   std::optional<std::string> read(const std::string& relative);
   // The names of the regular files of a CD folder that a course path can
   // name, sorted; a name the rule refuses is a problem, named once.
   std::vector<std::string> filesIn(const std::string& folder);
-  bool allowedMissing(const std::string& relative) const;
+  bool allowedMissing(const std::string& relative) const override;
   // True the first time `key` is given: for a problem to be named once.
   bool once(const std::string& key) { return named_.insert(key).second; }
 
   const std::string& cd() const { return cd_; }
-  ToolPlatform& tool() { return tool_; }
+  ToolPlatform& tool() override { return tool_; }
 
   CheckedSettings settings;  // filled by CheckSettings
   int pagesRead = 0;

@@ -13,6 +13,7 @@
 #include "tools/zuq/settings_files_plan.h"
 #include "tools/zuq/source_paths.h"
 #include "velmor/content/media_names.h"
+#include "tools/zuq/word_files_plan.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/exercises/exercise_page.h"
 #include "velmor/formats/link_names.h"
@@ -61,14 +62,7 @@ class CoursePlanner {
   }
 
   // Text for the CD in Windows-1256, or an error naming where it came from.
-  std::string encode(const std::string& text, const SourceError& where) {
-    std::string bad;
-    if (std::optional<std::string> encoded = ToCp1256(text, bad)) return *encoded;
-    SourceError e = where;
-    e.why = "'" + bad + "' cannot be written in Windows-1256";
-    errors_.push_back(e);
-    return {};
-  }
+  std::string encode(const std::string& text, const SourceError& where) { return EncodeForCd(text, where, errors_); }
 
   // The files of the static folder as they are; a link is read as the file
   // it names, when that is inside the course folder.
@@ -122,21 +116,15 @@ class CoursePlanner {
   }
 
   void planWords(const CourseSource& c) {
+    WordFilesPlan words = PlanWordFiles(c, errors_);
+    for (auto& [path, bytes] : words.files) add(path, std::move(bytes));
+    plan_.translationFolders.merge(words.translationFolders);
     for (const WordRow& w : c.words) {
-      std::string line;
-      for (std::size_t i = 0; i < w.fields.size(); ++i) line += (i ? ";" : "") + w.fields[i];
-      add("Exp/" + w.name, encode(CrLf({"[ZuQ]", line}), {"words.tsv", w.line, "", ""}));
-      for (const auto& [edition, text] : w.translations) {
-        plan_.translationFolders.insert(edition);
-        add(edition + "/" + w.name, encode(CrLf({w.name, text}), {"words.tsv", w.line, edition, ""}));
-      }
       planSound(w.name, w.sound, "words.tsv", w.line);
       if (!w.picture.empty()) wordPictures_ += w.name + " " + w.picture + "\n";
       rows_.insert(w.name);
     }
     for (const SentenceRow& s : c.sentences) {
-      const std::string line = s.arabic + ";" + s.transliteration + ";;;" + s.translation;
-      add("Exp/" + s.name, encode(CrLf({"[ZuQ]", line}), {"sentences.tsv", s.line, "", ""}));
       planSound(s.name, s.sound, "sentences.tsv", s.line);
       rows_.insert(s.name);
     }

@@ -7,18 +7,19 @@
 
 #include "common/codepage.h"
 #include "tools/zuq/course_file.h"
+#include "velmor/formats/word_file.h"
 
 namespace quenlory::zuq {
 
 namespace {
 
-// The word file's fields, as the words table's columns name them.
-const std::vector<std::string> kWordColumns = {"headword",         "type",     "dual",       "plural",
-                                               "masculine_plural", "feminine", "past",       "present",
-                                               "imperative",       "masdar",   "definition", "kind"};
+// The words table's columns are the word file's fields by name.
+constexpr const auto& kWordColumns = formats::kWordFieldNames;
 // Which of the fields a noun's card shows and which a verb's (kind 0, 1 to 3).
-constexpr std::size_t kNounForms[] = {2, 3, 4, 5};
-constexpr std::size_t kVerbForms[] = {6, 7, 8, 9};
+constexpr std::size_t kNounForms[] = {formats::kDualField, formats::kPluralField, formats::kMasculinePluralField,
+                                      formats::kFeminineField};
+constexpr std::size_t kVerbForms[] = {formats::kPastField, formats::kPresentField, formats::kImperativeField,
+                                      formats::kMasdarField};
 
 // A TSV table: a header row naming the columns, then one row a line.
 struct Table {
@@ -112,7 +113,7 @@ void ReadWords(CourseSource& c, std::vector<SourceError>& errors) {
   if (!t) return;
   const auto name = Column(*t, file, "name", errors);
   std::vector<std::optional<std::size_t>> fields;
-  for (const std::string& column : kWordColumns) fields.push_back(Column(*t, file, column, errors));
+  for (const std::string_view column : kWordColumns) fields.push_back(Column(*t, file, std::string(column), errors));
   const auto picture = Column(*t, file, "picture", errors);
   const auto sound = Column(*t, file, "sound", errors);
   std::map<std::string, std::optional<std::size_t>> translations;
@@ -127,18 +128,14 @@ void ReadWords(CourseSource& c, std::vector<SourceError>& errors) {
     if (!IsLinkName(w.name))
       errors.push_back({file, w.line, "name", "'" + w.name + "' is not a link name (letters, digits, _ and -)"});
     if (!seen.insert(w.name).second) errors.push_back({file, w.line, "name", "'" + w.name + "' has a row already"});
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      w.fields.push_back(Cell(row, fields[i]));
-      // The word file has no quoting: a ";" in any field, the definition's
-      // too, would move every field after it.
-      if (w.fields.back().find(';') != std::string::npos)
-        errors.push_back({file, w.line, kWordColumns[i], "a ';' would split the word file's fields"});
-    }
-    if (w.fields[0].empty()) errors.push_back({file, w.line, "headword", "empty"});
-    const std::string& kind = w.fields[11];
+    // A cell the word file cannot hold (a ";" or a line break) is the word
+    // file writer's to refuse.
+    for (const std::optional<std::size_t>& column : fields) w.fields.push_back(Cell(row, column));
+    if (w.fields[formats::kHeadwordField].empty()) errors.push_back({file, w.line, "headword", "empty"});
+    const std::string& kind = w.fields[formats::kKindField];
     auto filled = [&](const std::size_t(&forms)[4]) {
       for (std::size_t f : forms)
-        if (!w.fields[f].empty()) return kWordColumns[f];
+        if (!w.fields[f].empty()) return std::string(kWordColumns[f]);
       return std::string();
     };
     if (kind == "0" && !filled(kVerbForms).empty())
@@ -179,10 +176,6 @@ void ReadSentences(CourseSource& c, std::vector<SourceError>& errors) {
     if (!IsLinkName(s.name))
       errors.push_back({file, s.line, "name", "'" + s.name + "' is not a link name (letters, digits, _ and -)"});
     if (!seen.insert(s.name).second) errors.push_back({file, s.line, "name", "'" + s.name + "' has a row already"});
-    for (const auto& [field, text] :
-         {std::pair{"arabic", &s.arabic}, {"transliteration", &s.transliteration}, {"translation", &s.translation}})
-      if (text->find(';') != std::string::npos)
-        errors.push_back({file, s.line, field, "a ';' would split the sentence file's fields"});
     if (s.translation.empty()) errors.push_back({file, s.line, "translation", "empty"});
     c.sentences.push_back(std::move(s));
   }
@@ -211,6 +204,15 @@ std::optional<std::string> ToCp1256(const std::string& utf8, std::string& bad) {
     pos += length;
   }
   return out;
+}
+
+std::string EncodeForCd(const std::string& utf8, const SourceError& where, std::vector<SourceError>& errors) {
+  std::string bad;
+  if (std::optional<std::string> encoded = ToCp1256(utf8, bad)) return *encoded;
+  SourceError e = where;
+  e.why = "'" + bad + "' cannot be written in Windows-1256";
+  errors.push_back(std::move(e));
+  return {};
 }
 
 std::optional<CourseSource> ReadCourseSource(const std::string& folder, std::vector<SourceError>& errors) {

@@ -95,5 +95,7 @@ bool IsCodePoints(const std::string& text);
 // UTF-8 text in Windows-1256; nullopt, with the first character it cannot
 // hold in `bad`, when there is one.
 std::optional<std::string> ToCp1256(const std::string& utf8, std::string& bad);
+// ToCp1256, or the fault at `where` (its `why` given here) and "".
+std::string EncodeForCd(const std::string& utf8, const SourceError& where, std::vector<SourceError>& errors);
 
 }  // namespace quenlory::zuq

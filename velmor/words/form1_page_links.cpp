@@ -9,6 +9,7 @@
 #include "velmor/content/media_names.h"
 #include "velmor/exercises/exercise_board.h"
 #include "velmor/formats/link_names.h"
+#include "velmor/formats/whole_line_file.h"
 #include "velmor/session/course_reach.h"
 #include "velmor/session/program_paths.h"
 #include "velmor/session/session.h"
@@ -19,13 +20,14 @@ namespace quenlory::velmor {
 
 namespace {
 
-// The whole-line word file of a link: "[Zuq]", then a line of Arabic in the
-// code page. Its second line, or nothing when the file is not one.
+// The whole-line word file of a link in the program folder's Exp: its
+// second line, or nothing when the file is not one.
 std::optional<std::string> WholeLineWord(Session& p, const std::string& linkName) {
   if (!IsCourseFileName(linkName)) return std::nullopt;
-  const std::vector<std::string> lines = ReadFirstLines(p.platform.files, ProgramPath(p, "Exp\\" + linkName), 2);
-  if (lines.size() < 2 || lines[0] != "[Zuq]") return std::nullopt;
-  return lines[1];
+  const std::optional<std::string> bytes = ReadWordFileStart(p.platform.files, ProgramPath(p, "Exp\\" + linkName));
+  const formats::Parsed<formats::WholeLineWord> word = formats::ReadWholeLineWord(bytes.value_or(""));
+  if (!word) return std::nullopt;
+  return word->arabic;
 }
 
 }  // namespace

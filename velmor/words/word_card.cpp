@@ -8,6 +8,8 @@
 #include "common/failures.h"
 #include "velmor/arabic/shaping.h"
 #include "velmor/content/course_paths.h"
+#include "velmor/formats/translation_file.h"
+#include "velmor/formats/word_file.h"
 #include "velmor/session/session.h"
 #include "velmor/words/card_captions.h"
 #include "velmor/words/form1_lesson_window.h"
@@ -19,6 +21,7 @@ namespace quenlory::velmor {
 namespace {
 
 using namespace card_captions;
+using enum formats::WordField;
 
 // The rows of a verb: the captions of rows 2 to 4 and the fields they show.
 // The headword is the verb form the rows leave out.
@@ -28,9 +31,9 @@ struct VerbRows {
   std::array<std::size_t, 3> fields;
 };
 constexpr std::array<VerbRows, 3> kVerbRows = {{
-    {"1", {kPresent, kImperative, kMasdar}, {7, 8, 9}},
-    {"2", {kPast, kImperative, kMasdar}, {6, 8, 9}},
-    {"3", {kPast, kPresent, kMasdar}, {6, 7, 9}},
+    {"1", {kPresent, kImperative, kMasdar}, {kPresentField, kImperativeField, kMasdarField}},
+    {"2", {kPast, kImperative, kMasdar}, {kPastField, kImperativeField, kMasdarField}},
+    {"3", {kPast, kPresent, kMasdar}, {kPastField, kPresentField, kMasdarField}},
 }};
 
 // A form on the card: shaped, with one space after it.
@@ -71,8 +74,8 @@ void Form1::ImportFiles(const std::string& fName, const bool& NoSound, const boo
     fetch(s.MediaLangFolder, name.base);
     const std::string translation = s.CacheLangFolder + "\\" + name.base;
     if (!exists(translation)) return;
-    const std::vector<std::string> lines = ReadFirstLines(files, translation, 2);
-    if (lines.size() == 2) Label13.caption = lines[1];
+    const auto read = formats::ReadTranslationFile(ReadWordFileStart(files, translation).value_or(""));
+    if (read) Label13.caption = read->definition;
   };
 
   if (!name.sentence) {
@@ -104,16 +107,16 @@ void Form1::ImportFiles(const std::string& fName, const bool& NoSound, const boo
     }
   });
   common::Step([&] { fetch(s.MediaExpFolder, s.WordExpFile); });
-  if (s.LangFile != "Eng" && !name.sentence) common::Step(showTranslation);
+  if (formats::HasTranslationFiles(s.LangFile) && !name.sentence) common::Step(showTranslation);
 
   const std::string wordFile = s.CacheExpFolder + "\\" + s.WordExpFile;
   if (!exists(wordFile)) return;
-  const std::vector<std::string> lines = ReadFirstLines(files, wordFile, 2);
-  const bool parsed = lines.size() == 2 && lines[0] == kWordFileHeader;
+  const formats::Parsed<formats::WordFile> word =
+      formats::ReadWordFile(ReadWordFileStart(files, wordFile).value_or(""));
 
   if (name.sentence) {
-    if (!parsed) return;
-    if (const std::optional<std::string> text = SentenceTranslation(lines[1])) {
+    if (!word) return;
+    if (const std::optional<std::string> text = formats::SentenceTranslation(*word)) {
       common::Step([&] {
         p.Form5->setCaption(*text);
         p.Form5->window.show();
@@ -122,25 +125,25 @@ void Form1::ImportFiles(const std::string& fName, const bool& NoSound, const boo
     return;
   }
 
-  const std::vector<std::string> fields = parsed ? SplitFields(lines[1]) : std::vector<std::string>{};
-  auto field = [&](std::size_t i) { return FieldOf(fields, i); };
+  const std::vector<std::string> fields = word ? word->fields : std::vector<std::string>{};
+  auto field = [&](std::size_t i) { return formats::FieldOf(fields, i); };
   ClearCardValues();
-  if (field(1).find('<') != std::string::npos) return;
-  if (!field(0).empty()) Label2.caption = ShapeArabicAnsi(field(0));
-  if (!field(1).empty()) Label3.caption = Form(field(1));
-  if (!field(10).empty()) Label13.caption = field(10);
-  if (s.LangFile != "Eng") common::Step(showTranslation);
+  if (field(kTypeField).find('<') != std::string::npos) return;
+  if (!field(kHeadwordField).empty()) Label2.caption = ShapeArabicAnsi(field(kHeadwordField));
+  if (!field(kTypeField).empty()) Label3.caption = Form(field(kTypeField));
+  if (!field(kDefinitionField).empty()) Label13.caption = field(kDefinitionField);
+  if (formats::HasTranslationFiles(s.LangFile)) common::Step(showTranslation);
 
-  const std::string kind = field(11);
+  const std::string kind = field(kKindField);
   auto setForm = [&](ui::Label& label, std::size_t i) {
     if (!field(i).empty()) label.caption = Form(field(i));
   };
   if (kind == "0") {
-    const bool masculine = !field(4).empty();
+    const bool masculine = !field(kMasculinePluralField).empty();
     ShowRowCaptions({kDual, kPlural, masculine ? kMasculine : kFeminine});
-    setForm(Label4, 2);
-    setForm(Label5, 3);
-    Label11.caption = Form(field(masculine ? 4 : 5));
+    setForm(Label4, kDualField);
+    setForm(Label5, kPluralField);
+    Label11.caption = Form(field(masculine ? kMasculinePluralField : kFeminineField));
     return;
   }
   for (const VerbRows& verb : kVerbRows) {

@@ -33,12 +33,6 @@ std::string Fingerprint(std::string_view bytes) {
 
 namespace {
 
-std::string CrLf(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
 class CoursePlanner {
  public:
   CoursePlanner(const std::string& src, const std::string& drawers, CoursePlan& plan, std::vector<SourceError>& errors)

@@ -38,14 +38,16 @@ std::string WithBackslash(std::string folder) {
 
 }  // namespace
 
-QFont ToQFont(const std::string& name, double size, bool bold) {
+QFont ToQFont(const std::string& name, double size, bool bold, double scale) {
   QFont font(QString::fromStdString(name));
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * kWindowsDotsPerInch / kPointsPerInch))));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * kWindowsDotsPerInch / kPointsPerInch * scale))));
   font.setBold(bold);
   return font;
 }
 
 QFont ToQFont(const ui::FontSpec& font) { return ToQFont(font.name, font.size, font.bold); }
+
+QFont SystemFont(double scale) { return ToQFont("MS Sans Serif", 8.25, false, scale); }
 
 int AddFontFolder(platform::FileSystem& files, const std::string& folder) {
   int loaded = 0;

@@ -42,6 +42,7 @@ WebBrowserPeer::WebBrowserPeer(ui::Browser& browser, ControlHost& host)
 void WebBrowserPeer::makePage() {
   if (page_ || !view_) return;
   page_ = new NavigationGatePage(view_);
+  page_->setZoomFactor(host_.designScale());
   new PagePrinter(*page_, *view_);
   connect(page_, &NavigationGatePage::navigationRequested, this,
           [this](const QUrl& url) { ask({url, ReportedAddress(url, host_.fileSystem())}); });
@@ -141,6 +142,12 @@ void WebBrowserPeer::setFocus() {
 
 void WebBrowserPeer::bringToFront() {
   if (view_) view_->raise();
+}
+
+void WebBrowserPeer::rescale() {
+  if (!view_) return;
+  host_.placeWidget(browser_, *view_);
+  if (page_) page_->setZoomFactor(host_.designScale());
 }
 
 void WebBrowserPeer::refreshNow() {

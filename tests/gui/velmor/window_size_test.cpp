@@ -1,11 +1,15 @@
 // The lesson window on a learner's screen, scaled to it as the programs run,
 // under a window manager: resized by the learner or maximised, it shows its
-// whole design (toolbar, page, page strip, card), never a part cut off, and
-// centred between bars where the window is larger than the design.
+// whole design (toolbar, page, page strip, card) scaled to the window, never
+// a part cut off, centred between bars, and hears the mouse where it shows
+// its controls.
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <QTest>
+#include <QWebEngineView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -28,43 +32,118 @@ class LessonWindowSizeTest : public LessonWalkTest {
     ASSERT_TRUE(program->Form4->startupCompleted());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window), 20000));
     openLessonPage2("le1");
+    // The programs' screen is scaled up to the real one.
+    ASSERT_GT(window().devicePixelRatioF(), 1.0);
   }
 
   qt::WindowWidget& window() { return *WidgetOf(lesson().window); }
+  // The programs' scale on this screen, for the screenshots' names: "1.6"
+  // on 1280 x 1024, "1.8" on 1920 x 1080.
+  std::string screenName() { return QString::number(window().devicePixelRatioF(), 'f', 1).toStdString(); }
+  // The design as the window draws it, in the window.
+  QRect design() {
+    const QWidget& content = *window().content();
+    return QRect(content.mapTo(&window(), QPoint(0, 0)), content.size());
+  }
+  double scale() { return static_cast<double>(design().width()) / qt::kVirtualScreenSize.width(); }
+  // Where a control lies in the window, and where its design rectangle (the
+  // form's pixels) lies at the design's scale.
+  QRect shown(const ui::Control& control) {
+    QWidget& widget = *WidgetOf(control);
+    return QRect(widget.mapTo(&window(), QPoint(0, 0)), widget.size());
+  }
+  QPointF scaledPoint(double x, double y) {
+    return QPointF(design().topLeft()) + QPointF(x * scale(), y * scale());
+  }
+  void expectAtItsScaledPlace(const ui::Control& control) {
+    const QRect at = shown(control);
+    const QPointF topLeft = scaledPoint(control.left.get(), control.top.get());
+    const QPointF bottomRight =
+        scaledPoint(control.left.get() + control.width.get(), control.top.get() + control.height.get());
+    const std::string name = control.displayName();
+    EXPECT_NEAR(at.left(), topLeft.x(), 1) << name;
+    EXPECT_NEAR(at.top(), topLeft.y(), 1) << name;
+    EXPECT_NEAR(at.left() + at.width(), bottomRight.x(), 1) << name;
+    EXPECT_NEAR(at.top() + at.height(), bottomRight.y(), 1) << name;
+    EXPECT_TRUE(window().rect().contains(at)) << name << " lies outside the window";
+  }
+  // A real click of the mouse at a point of the window (Qt's pixels, which
+  // the programs' scale makes larger on the screen).
+  bool clickAt(QPointF inWindow) {
+    const QPointF global = window().mapToGlobal(inWindow);
+    return MouseClick((global * window().devicePixelRatioF()).toPoint());
+  }
 
-  // The whole design lies in the window, at its size, with even bars.
-  void expectWholeDesign(const std::string& shot) {
+  // The whole design lies in the window, as large as the window holds it:
+  // filling it one way, its shape kept, between even bars the other way,
+  // and its controls where the design puts them at that scale.
+  void expectWholeDesignScaled(const std::string& shot) {
     QTest::qWait(300);
     // The whole window, bars included.
     SaveScreenshot(window().grab().toImage(), shot);
-    const QWidget& content = *window().content();
-    const QRect design(content.mapTo(&window(), QPoint(0, 0)), content.size());
-    EXPECT_EQ(design.size(), qt::kVirtualScreenSize);
-    EXPECT_TRUE(window().rect().contains(design))
-        << "the design lies at " << design.x() << "," << design.y() << " in a window of " << window().width()
+    const QRect d = design();
+    const QSize virtualScreen = qt::kVirtualScreenSize;
+    EXPECT_TRUE(d.width() == window().width() || d.height() == window().height())
+        << "the design is drawn " << d.width() << " x " << d.height() << " in a window of " << window().width()
         << " x " << window().height();
-    const QSize spare = window().size() - design.size();
-    EXPECT_EQ(design.topLeft(), QPoint(spare.width() / 2, spare.height() / 2));
+    EXPECT_LE(std::abs(d.width() * virtualScreen.height() - d.height() * virtualScreen.width()),
+              virtualScreen.width());
+    EXPECT_TRUE(window().rect().contains(d));
+    EXPECT_EQ(d.topLeft(), QPoint((window().width() - d.width()) / 2, (window().height() - d.height()) / 2));
+
+    // The card's right edge, the page strip, the page and the toolbar's
+    // rightmost button (the exit).
+    const ui::Control* placed[] = {&lesson().img9, &lesson().lblLesson[1], &lesson().lblLesson[2],
+                                   &lesson().lblStatus, &lesson().WB1};
+    for (const ui::Control* control : placed) expectAtItsScaledPlace(*control);
+    const std::optional<QPoint> exit = MovieButtonInWindow(lesson().F1, "close");
+    ASSERT_TRUE(exit.has_value());
+    EXPECT_TRUE(d.contains(*exit)) << "the exit button lies at " << exit->x() << "," << exit->y();
+
+    // The page is laid out at its design width, only zoomed.
+    auto* view = WidgetAs<QWebEngineView>(lesson().WB1);
+    ASSERT_NE(view, nullptr);
+    EXPECT_NEAR(view->zoomFactor(), scale(), 0.01);
+    const std::optional<QVariant> width = RunScript(lesson().WB1, "window.innerWidth");
+    ASSERT_TRUE(width.has_value());
+    EXPECT_NEAR(width->toDouble(), lesson().WB1.width.get(), 2);
+  }
+
+  // A real click where the window shows page 1's button in the page strip
+  // reaches it, and the form opens that page.
+  void expectTheStripButtonHeard() {
+    const QString before = PageTitle(lesson().WB1);
+    const ui::Label& page1 = lesson().lblLesson[1];
+    ASSERT_TRUE(clickAt(scaledPoint(page1.left.get() + page1.width.get() / 2.0,
+                                    page1.top.get() + page1.height.get() / 2.0)));
+    EXPECT_TRUE(WaitUntil([&] { return state().CurrentPage == 1; }, kPageTimeoutMs))
+        << "the click did not reach the page strip";
+    waitForPage(before);
   }
 
   WindowManager windowManager;
 };
 
-TEST_F(LessonWindowSizeTest, ResizedByTheLearnerItKeepsItsWholeDesign) {
-  // The programs' screen is scaled up to the real one (1280 x 1024).
-  ASSERT_GT(window().devicePixelRatioF(), 1.0);
+TEST_F(LessonWindowSizeTest, ResizedByTheLearnerItScalesItsWholeDesign) {
   const std::string resize = "xdotool windowsize " + std::to_string(window().winId()) + " 900 700 >/dev/null 2>&1";
   ASSERT_EQ(std::system(resize.c_str()), 0);
-  QTest::qWait(1000);
-  expectWholeDesign("velmor_lesson_resized_900x700");
+  EXPECT_TRUE(WaitUntil([&] { return scale() < 1.0; }, 5000)) << "the design is drawn at " << scale();
+  QTest::qWait(700);
+  expectWholeDesignScaled("velmor_lesson_resized_900x700_at_scale_" + screenName());
+  expectTheStripButtonHeard();
+  // The next page keeps the learner's size.
+  EXPECT_LT(scale(), 1.0);
+  QTest::qWait(300);
+  SaveScreenshot(window().grab().toImage(), "velmor_lesson_resized_900x700_page1_at_scale_" + screenName());
 }
 
-TEST_F(LessonWindowSizeTest, MaximisedItCentresItsDesign) {
+TEST_F(LessonWindowSizeTest, MaximisedItFillsTheScreenWithItsDesign) {
   window().showMaximized();
   const QSize screen = window().screen()->geometry().size();
   EXPECT_TRUE(WaitUntil([&] { return window().size() == screen; }, 5000))
       << "the window is " << window().width() << " x " << window().height();
-  expectWholeDesign("velmor_lesson_maximised");
+  expectWholeDesignScaled("velmor_lesson_maximised_at_scale_" + screenName());
+  expectTheStripButtonHeard();
 }
 
 }  // namespace

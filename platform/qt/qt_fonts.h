@@ -17,7 +17,7 @@ namespace quenlory::qt {
 
 // The font at the pixel size Windows gives it at 96 dpi (8.25 points: 11
 // pixels), whatever the screen's own resolution says, times a window's
-// design scale (design_scale.h).
+// design scale (design_scale.h), rounded down.
 QFont ToQFont(const ui::FontSpec& font);
 QFont ToQFont(const std::string& name, double size, bool bold, double scale = 1.0);
 

@@ -111,7 +111,10 @@ TEST_P(WindowSizeTest, ShowsTheWholeDesignScaledToFitAndCentred) {
   EXPECT_EQ(corner.bottomRight(), content.bottomRight());
   EXPECT_NEAR(corner.width(), 60 * scale, 1);
   EXPECT_NEAR(corner.height(), 30 * scale, 1);
-  EXPECT_NEAR(cornerWidget.font().pixelSize(), 11 * scale, 1);
+  // Its font at most its share of the design's 11 pixels, so the text
+  // never outgrows its label, and within a pixel of it.
+  EXPECT_LE(cornerWidget.font().pixelSize(), 11 * scale + 1e-6);
+  EXPECT_GT(cornerWidget.font().pixelSize(), 11 * scale - 1);
 
   const QImage shot = window.grab().toImage();
   SaveScreenshot(shot, std::string("window_size_") + (GetParam().maximised ? "maximised_" : "designed_") +

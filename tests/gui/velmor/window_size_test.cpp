@@ -130,6 +130,16 @@ TEST_F(LessonWindowSizeTest, ResizedByTheLearnerItScalesItsWholeDesign) {
   EXPECT_TRUE(WaitUntil([&] { return scale() < 1.0; }, 5000)) << "the design is drawn at " << scale();
   QTest::qWait(700);
   expectWholeDesignScaled("velmor_lesson_resized_900x700_at_scale_" + screenName());
+
+  // A word clicked where the zoomed page shows it: its card, picture and
+  // all, at the window's scale.
+  ASSERT_TRUE(ClickLink(lesson().WB1, "marhaban"));
+  ASSERT_TRUE(WaitUntil([&] { return !lesson().Label2.caption.get().empty(); }, kPageTimeoutMs)) << "no word card";
+  QTest::qWait(300);
+  SaveScreenshot(window().grab().toImage(), "velmor_lesson_resized_900x700_card_at_scale_" + screenName());
+  expectAtItsScaledPlace(lesson().Image1);
+  EXPECT_GT(PixelsUnlike(WidgetOf(lesson().Image1)->grab().toImage(), Qt::white), 500);
+
   expectTheStripButtonHeard();
   // The next page keeps the learner's size.
   EXPECT_LT(scale(), 1.0);

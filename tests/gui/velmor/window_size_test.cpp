@@ -36,77 +36,96 @@ class LessonWindowSizeTest : public LessonWalkTest {
     ASSERT_GT(window().devicePixelRatioF(), 1.0);
   }
 
-  qt::WindowWidget& window() { return *WidgetOf(lesson().window); }
+  qt::WindowWidget& window(const ui::Window& form) { return *WidgetOf(form); }
+  qt::WindowWidget& window() { return window(lesson().window); }
   // The programs' scale on this screen, for the screenshots' names: "1.6"
   // on 1280 x 1024, "1.8" on 1920 x 1080.
   std::string screenName() { return QString::number(window().devicePixelRatioF(), 'f', 1).toStdString(); }
+  // The learner drags the window to 900 x 700 pixels of the screen.
+  void resizeByTheLearner(const ui::Window& form) {
+    const std::string resize =
+        "xdotool windowsize " + std::to_string(window(form).winId()) + " 900 700 >/dev/null 2>&1";
+    ASSERT_EQ(std::system(resize.c_str()), 0);
+    EXPECT_TRUE(WaitUntil([&] { return scale(form) < 1.0; }, 5000)) << "the design is drawn at " << scale(form);
+    QTest::qWait(700);
+  }
   // The design as the window draws it, in the window.
-  QRect design() {
-    const QWidget& content = *window().content();
-    return QRect(content.mapTo(&window(), QPoint(0, 0)), content.size());
+  QRect design(const ui::Window& form) {
+    const QWidget& content = *window(form).content();
+    return QRect(content.mapTo(&window(form), QPoint(0, 0)), content.size());
   }
-  double scale() { return static_cast<double>(design().width()) / qt::kVirtualScreenSize.width(); }
-  // Where a control lies in the window, and where its design rectangle (the
-  // form's pixels) lies at the design's scale.
-  QRect shown(const ui::Control& control) {
-    QWidget& widget = *WidgetOf(control);
-    return QRect(widget.mapTo(&window(), QPoint(0, 0)), widget.size());
+  double scale(const ui::Window& form) {
+    return static_cast<double>(design(form).width()) / qt::kVirtualScreenSize.width();
   }
-  QPointF scaledPoint(double x, double y) {
-    return QPointF(design().topLeft()) + QPointF(x * scale(), y * scale());
+  double scale() { return scale(lesson().window); }
+  // A point of the design (the form's pixels) where the window shows it.
+  QPointF scaledPoint(const ui::Window& form, double x, double y) {
+    return QPointF(design(form).topLeft()) + QPointF(x * scale(form), y * scale(form));
   }
+  // Where a control lies in its window, against where its design rectangle
+  // lies at the design's scale.
   void expectAtItsScaledPlace(const ui::Control& control) {
-    const QRect at = shown(control);
-    const QPointF topLeft = scaledPoint(control.left.get(), control.top.get());
-    const QPointF bottomRight =
-        scaledPoint(control.left.get() + control.width.get(), control.top.get() + control.height.get());
+    const ui::Window& form = control.window();
+    QWidget& widget = *WidgetOf(control);
+    const QRect at(widget.mapTo(&window(form), QPoint(0, 0)), widget.size());
+    const int left = form.toPixels(control.left.get());
+    const int top = form.toPixels(control.top.get());
+    const QPointF topLeft = scaledPoint(form, left, top);
+    const QPointF bottomRight = scaledPoint(form, left + form.toPixels(control.width.get()),
+                                            top + form.toPixels(control.height.get()));
     const std::string name = control.displayName();
     EXPECT_NEAR(at.left(), topLeft.x(), 1) << name;
     EXPECT_NEAR(at.top(), topLeft.y(), 1) << name;
     EXPECT_NEAR(at.left() + at.width(), bottomRight.x(), 1) << name;
     EXPECT_NEAR(at.top() + at.height(), bottomRight.y(), 1) << name;
-    EXPECT_TRUE(window().rect().contains(at)) << name << " lies outside the window";
+    EXPECT_TRUE(window(form).rect().contains(at)) << name << " lies outside the window";
   }
   // A real click of the mouse at a point of the window (Qt's pixels, which
   // the programs' scale makes larger on the screen).
-  bool clickAt(QPointF inWindow) {
-    const QPointF global = window().mapToGlobal(inWindow);
-    return MouseClick((global * window().devicePixelRatioF()).toPoint());
+  bool clickAt(const ui::Window& form, QPointF inWindow) {
+    const QPointF global = window(form).mapToGlobal(inWindow);
+    return MouseClick((global * window(form).devicePixelRatioF()).toPoint());
   }
 
   // The whole design lies in the window, as large as the window holds it:
-  // filling it one way, its shape kept, between even bars the other way,
-  // and its controls where the design puts them at that scale.
-  void expectWholeDesignScaled(const std::string& shot) {
+  // filling it one way, its shape kept, between even bars the other way.
+  void expectWholeDesignScaled(const ui::Window& form, const std::string& shot) {
     QTest::qWait(300);
     // The whole window, bars included.
-    SaveScreenshot(window().grab().toImage(), shot);
-    const QRect d = design();
+    qt::WindowWidget& w = window(form);
+    SaveScreenshot(w.grab().toImage(), shot);
+    const QRect d = design(form);
     const QSize virtualScreen = qt::kVirtualScreenSize;
-    EXPECT_TRUE(d.width() == window().width() || d.height() == window().height())
-        << "the design is drawn " << d.width() << " x " << d.height() << " in a window of " << window().width()
-        << " x " << window().height();
+    EXPECT_TRUE(d.width() == w.width() || d.height() == w.height())
+        << "the design is drawn " << d.width() << " x " << d.height() << " in a window of " << w.width() << " x "
+        << w.height();
     EXPECT_LE(std::abs(d.width() * virtualScreen.height() - d.height() * virtualScreen.width()),
               virtualScreen.width());
-    EXPECT_TRUE(window().rect().contains(d));
-    EXPECT_EQ(d.topLeft(), QPoint((window().width() - d.width()) / 2, (window().height() - d.height()) / 2));
+    EXPECT_TRUE(w.rect().contains(d));
+    EXPECT_EQ(d.topLeft(), QPoint((w.width() - d.width()) / 2, (w.height() - d.height()) / 2));
+  }
+  // A browser's page is laid out at its design width, only zoomed.
+  void expectPageZoomed(const ui::Browser& browser) {
+    auto* view = WidgetAs<QWebEngineView>(browser);
+    ASSERT_NE(view, nullptr);
+    EXPECT_NEAR(view->zoomFactor(), scale(browser.window()), 0.01);
+    const std::optional<QVariant> width = RunScript(browser, "window.innerWidth");
+    ASSERT_TRUE(width.has_value());
+    EXPECT_NEAR(width->toDouble(), browser.window().toPixels(browser.width.get()), 2);
+  }
 
-    // The card's right edge, the page strip, the page and the toolbar's
-    // rightmost button (the exit).
+  // The lesson window's whole design, and in it the card's right edge, the
+  // page strip, the page and the toolbar's rightmost button (the exit)
+  // where the design puts them at its scale.
+  void expectWholeLessonScaled(const std::string& shot) {
+    expectWholeDesignScaled(lesson().window, shot);
     const ui::Control* placed[] = {&lesson().img9, &lesson().lblLesson[1], &lesson().lblLesson[2],
                                    &lesson().lblStatus, &lesson().WB1};
     for (const ui::Control* control : placed) expectAtItsScaledPlace(*control);
     const std::optional<QPoint> exit = MovieButtonInWindow(lesson().F1, "close");
     ASSERT_TRUE(exit.has_value());
-    EXPECT_TRUE(d.contains(*exit)) << "the exit button lies at " << exit->x() << "," << exit->y();
-
-    // The page is laid out at its design width, only zoomed.
-    auto* view = WidgetAs<QWebEngineView>(lesson().WB1);
-    ASSERT_NE(view, nullptr);
-    EXPECT_NEAR(view->zoomFactor(), scale(), 0.01);
-    const std::optional<QVariant> width = RunScript(lesson().WB1, "window.innerWidth");
-    ASSERT_TRUE(width.has_value());
-    EXPECT_NEAR(width->toDouble(), lesson().WB1.width.get(), 2);
+    EXPECT_TRUE(design(lesson().window).contains(*exit)) << "the exit button lies at " << exit->x() << "," << exit->y();
+    expectPageZoomed(lesson().WB1);
   }
 
   // A real click where the window shows page 1's button in the page strip
@@ -114,8 +133,8 @@ class LessonWindowSizeTest : public LessonWalkTest {
   void expectTheStripButtonHeard() {
     const QString before = PageTitle(lesson().WB1);
     const ui::Label& page1 = lesson().lblLesson[1];
-    ASSERT_TRUE(clickAt(scaledPoint(page1.left.get() + page1.width.get() / 2.0,
-                                    page1.top.get() + page1.height.get() / 2.0)));
+    ASSERT_TRUE(clickAt(lesson().window, scaledPoint(lesson().window, page1.left.get() + page1.width.get() / 2.0,
+                                                     page1.top.get() + page1.height.get() / 2.0)));
     EXPECT_TRUE(WaitUntil([&] { return state().CurrentPage == 1; }, kPageTimeoutMs))
         << "the click did not reach the page strip";
     waitForPage(before);
@@ -125,11 +144,8 @@ class LessonWindowSizeTest : public LessonWalkTest {
 };
 
 TEST_F(LessonWindowSizeTest, ResizedByTheLearnerItScalesItsWholeDesign) {
-  const std::string resize = "xdotool windowsize " + std::to_string(window().winId()) + " 900 700 >/dev/null 2>&1";
-  ASSERT_EQ(std::system(resize.c_str()), 0);
-  EXPECT_TRUE(WaitUntil([&] { return scale() < 1.0; }, 5000)) << "the design is drawn at " << scale();
-  QTest::qWait(700);
-  expectWholeDesignScaled("velmor_lesson_resized_900x700_at_scale_" + screenName());
+  resizeByTheLearner(lesson().window);
+  expectWholeLessonScaled("velmor_lesson_resized_900x700_at_scale_" + screenName());
 
   // A word clicked where the zoomed page shows it: its card, picture and
   // all, at the window's scale.
@@ -152,8 +168,29 @@ TEST_F(LessonWindowSizeTest, MaximisedItFillsTheScreenWithItsDesign) {
   const QSize screen = window().screen()->geometry().size();
   EXPECT_TRUE(WaitUntil([&] { return window().size() == screen; }, 5000))
       << "the window is " << window().width() << " x " << window().height();
-  expectWholeDesignScaled("velmor_lesson_maximised_at_scale_" + screenName());
+  expectWholeLessonScaled("velmor_lesson_maximised_at_scale_" + screenName());
   expectTheStripButtonHeard();
+}
+
+// The index, opened from the toolbar and resized: its page and its buttons
+// scaled alike, and its lesson link still reached by a click.
+TEST_F(LessonWindowSizeTest, TheIndexResizedByTheLearnerScalesItsWholeDesign) {
+  ASSERT_TRUE(ClickMovieButton(lesson().F1, "menu2"));
+  ASSERT_TRUE(WaitUntil([&] { return visible(program->Form3->window); }, kPageTimeoutMs));
+  velmor::Form3& index = program->Form3.get();
+  ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }, kPageTimeoutMs));
+  resizeByTheLearner(index.window);
+  expectWholeDesignScaled(index.window, "velmor_index_resized_900x700_at_scale_" + screenName());
+  expectAtItsScaledPlace(index.WB1);
+  expectAtItsScaledPlace(index.Label1);
+  expectPageZoomed(index.WB1);
+  // A real click where the zoomed page shows the link.
+  const std::optional<QPoint> link = LinkPoint(index.WB1, "le2");
+  ASSERT_TRUE(link.has_value());
+  QWidget& view = *WidgetOf(index.WB1);
+  ASSERT_TRUE(clickAt(index.window, view.mapTo(&window(index.window), *link)));
+  EXPECT_TRUE(WaitUntil([&] { return state().CurrentPage == 1 && visible(lesson().window); }, kPageTimeoutMs))
+      << "the lesson link was not heard";
 }
 
 }  // namespace

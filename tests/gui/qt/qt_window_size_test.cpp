@@ -165,6 +165,33 @@ TEST_P(WindowSizeTest, TheMouseReachesTheControlsAndTheFormHearsDesignPixels) {
   EXPECT_NEAR(down->y(), 20, 2);
 }
 
+// A label dragged and dropped on the window's background and on the
+// picture: the form hears where, in design pixels from the design's (or the
+// picture's) top left, not from the window's bars.
+TEST_P(WindowSizeTest, TheFormHearsDropsInDesignPixels) {
+  std::optional<QPoint> onWindow, onPicture;
+  sized.form.onDragDrop = [&](ui::Control&, int x, int y) { onWindow = QPoint(x, y); };
+  sized.picture.onDragDrop = [&](ui::Control&, int x, int y) { onPicture = QPoint(x, y); };
+  sized.corner.dragMode = ui::DragMode::Automatic;
+  QWidget& source = *WidgetOf(sized.corner);
+  const auto drop = [&](QPoint design) {
+    const QPoint inWindow = content.topLeft() + QPoint(static_cast<int>(std::lround(design.x() * scale)),
+                                                       static_cast<int>(std::lround(design.y() * scale)));
+    const QPoint inSource = source.mapFrom(&sized.window(), inWindow);
+    QTest::mousePress(&source, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseMove(&source, inSource);
+    QTest::mouseRelease(&source, Qt::LeftButton, {}, inSource);
+  };
+  drop({200, 150});
+  ASSERT_TRUE(onWindow.has_value()) << "no drop on the window";
+  EXPECT_NEAR(onWindow->x(), 200, 2);
+  EXPECT_NEAR(onWindow->y(), 150, 2);
+  drop({40, 30});
+  ASSERT_TRUE(onPicture.has_value()) << "no drop on the picture";
+  EXPECT_NEAR(onPicture->x(), 40, 2);
+  EXPECT_NEAR(onPicture->y(), 30, 2);
+}
+
 const SizeCase kSizeCases[] = {
     {"larger than designed", false, {100, 100}},
     {"wider only", false, {200, 0}},

@@ -30,6 +30,11 @@ struct SizedWindow {
   ui::Window form{GuiToolkit(), "Form1"};
   ui::Label& corner = form.add<ui::Label>("lblCorner");
   ui::Picture& picture = form.add<ui::Picture>("Image1");
+  // A frame holding a label, as the boards hold their rows.
+  ui::Frame& frame = form.add<ui::Frame>("Frame1");
+  ui::Label& inFrame = form.add<ui::Label>("lblInFrame", &frame);
+  ui::CheckBox& check = form.add<ui::CheckBox>("chkSound");
+  ui::Line& line = form.add<ui::Line>("Line1");
 
   bool maximised;
 
@@ -49,6 +54,16 @@ struct SizedWindow {
     corner.move(design.width() - 60, design.height() - 30, 60, 30);
     picture.picture = GuiToolkit().fileSystem().windowsPath(QUENLORY_GUI_DATA "/picture.jpg");
     picture.move(0, 0, 100, 100);
+    frame.caption = "Frame";
+    frame.move(300, 200, 200, 100);
+    inFrame.caption = "In the frame";
+    inFrame.move(10, 30, 120, 20);
+    check.caption = "Sound";
+    check.move(520, 200, 120, 20);
+    line.x1 = 300;
+    line.y1 = 350;
+    line.x2 = 500;
+    line.y2 = 350;
   }
   qt::WindowWidget& window() { return *WidgetOf(form); }
   QSize designSize() const { return maximised ? GuiRuntime().display().area().size() : qt::kVirtualScreenSize; }
@@ -115,6 +130,15 @@ TEST_P(WindowSizeTest, ShowsTheWholeDesignScaledToFitAndCentred) {
   // never outgrows its label, and within a pixel of it.
   EXPECT_LE(cornerWidget.font().pixelSize(), 11 * scale + 1e-6);
   EXPECT_GT(cornerWidget.font().pixelSize(), 11 * scale - 1);
+
+  // A control in a frame keeps its place in the frame, scaled alike.
+  const QRect frame = sized.inWindow(*WidgetOf(sized.frame));
+  const QRect inFrame = sized.inWindow(*WidgetOf(sized.inFrame));
+  EXPECT_NEAR(frame.left(), content.left() + 300 * scale, 1);
+  EXPECT_NEAR(inFrame.left() - frame.left(), 10 * scale, 1);
+  EXPECT_NEAR(inFrame.top() - frame.top(), 30 * scale, 1);
+  EXPECT_NEAR(inFrame.width(), 120 * scale, 1);
+  EXPECT_TRUE(frame.contains(inFrame));
 
   const QImage shot = window.grab().toImage();
   SaveScreenshot(shot, std::string("window_size_") + (GetParam().maximised ? "maximised_" : "designed_") +

@@ -31,16 +31,17 @@ class LessonWindowSizeTest : public LessonWalkTest {
     program = course.start();
     ASSERT_TRUE(program->Form4->startupCompleted());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window), 20000));
-    openLessonPage2("le1");
     // The programs' screen is scaled up to the real one.
-    ASSERT_GT(window().devicePixelRatioF(), 1.0);
+    ASSERT_GT(window(program->Form4->window).devicePixelRatioF(), 1.0);
   }
 
   qt::WindowWidget& window(const ui::Window& form) { return *WidgetOf(form); }
   qt::WindowWidget& window() { return window(lesson().window); }
   // The programs' scale on this screen, for the screenshots' names: "1.6"
   // on 1280 x 1024, "1.8" on 1920 x 1080.
-  std::string screenName() { return QString::number(window().devicePixelRatioF(), 'f', 1).toStdString(); }
+  std::string screenName() {
+    return QString::number(window(program->Form4->window).devicePixelRatioF(), 'f', 1).toStdString();
+  }
   // The learner drags the window to 900 x 700 pixels of the screen.
   void resizeByTheLearner(const ui::Window& form) {
     const std::string resize =
@@ -68,8 +69,13 @@ class LessonWindowSizeTest : public LessonWalkTest {
     const ui::Window& form = control.window();
     QWidget& widget = *WidgetOf(control);
     const QRect at(widget.mapTo(&window(form), QPoint(0, 0)), widget.size());
-    const int left = form.toPixels(control.left.get());
-    const int top = form.toPixels(control.top.get());
+    // A control in a container (a frame) counts from the container's corner.
+    int left = form.toPixels(control.left.get());
+    int top = form.toPixels(control.top.get());
+    for (const ui::Control* c = control.container(); c != nullptr; c = c->container()) {
+      left += form.toPixels(c->left.get());
+      top += form.toPixels(c->top.get());
+    }
     const QPointF topLeft = scaledPoint(form, left, top);
     const QPointF bottomRight = scaledPoint(form, left + form.toPixels(control.width.get()),
                                             top + form.toPixels(control.height.get()));
@@ -144,6 +150,7 @@ class LessonWindowSizeTest : public LessonWalkTest {
 };
 
 TEST_F(LessonWindowSizeTest, ResizedByTheLearnerItScalesItsWholeDesign) {
+  openLessonPage2("le1");
   resizeByTheLearner(lesson().window);
   expectWholeLessonScaled("velmor_lesson_resized_900x700_at_scale_" + screenName());
 
@@ -164,6 +171,7 @@ TEST_F(LessonWindowSizeTest, ResizedByTheLearnerItScalesItsWholeDesign) {
 }
 
 TEST_F(LessonWindowSizeTest, MaximisedItFillsTheScreenWithItsDesign) {
+  openLessonPage2("le1");
   window().showMaximized();
   const QSize screen = window().screen()->geometry().size();
   EXPECT_TRUE(WaitUntil([&] { return window().size() == screen; }, 5000))
@@ -175,6 +183,7 @@ TEST_F(LessonWindowSizeTest, MaximisedItFillsTheScreenWithItsDesign) {
 // The index, opened from the toolbar and resized: its page and its buttons
 // scaled alike, and its lesson link still reached by a click.
 TEST_F(LessonWindowSizeTest, TheIndexResizedByTheLearnerScalesItsWholeDesign) {
+  openLessonPage2("le1");
   ASSERT_TRUE(ClickMovieButton(lesson().F1, "menu2"));
   ASSERT_TRUE(WaitUntil([&] { return visible(program->Form3->window); }, kPageTimeoutMs));
   velmor::Form3& index = program->Form3.get();
@@ -191,6 +200,23 @@ TEST_F(LessonWindowSizeTest, TheIndexResizedByTheLearnerScalesItsWholeDesign) {
   ASSERT_TRUE(clickAt(index.window, view.mapTo(&window(index.window), *link)));
   EXPECT_TRUE(WaitUntil([&] { return state().CurrentPage == 1 && visible(lesson().window); }, kPageTimeoutMs))
       << "the lesson link was not heard";
+}
+
+// The title screen, resized before anything is chosen: its movie, frame and
+// captions scaled alike, and a real click on the movie's open button there
+// opens the index.
+TEST_F(LessonWindowSizeTest, TheTitleResizedByTheLearnerScalesItsWholeDesign) {
+  velmor::Form4& title = program->Form4.get();
+  resizeByTheLearner(title.window);
+  expectWholeDesignScaled(title.window, "velmor_title_resized_900x700_at_scale_" + screenName());
+  expectAtItsScaledPlace(title.Frame1);
+  expectAtItsScaledPlace(title.Flash1);
+  const std::optional<QPoint> open = MovieButtonInWindow(title.Flash1, "open");
+  ASSERT_TRUE(open.has_value());
+  EXPECT_TRUE(design(title.window).contains(*open));
+  ASSERT_TRUE(clickAt(title.window, *open));
+  EXPECT_TRUE(WaitUntil([&] { return visible(program->Form3->window); }, kPageTimeoutMs))
+      << "the click on the open button was not heard";
 }
 
 }  // namespace

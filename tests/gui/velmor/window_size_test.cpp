@@ -24,13 +24,16 @@
 namespace quenlory::testing {
 namespace {
 
+// As long as a window or a page may take to open on a slow machine.
+constexpr int kPageWaitMs = 20000;
+
 class LessonWindowSizeTest : public LessonWalkTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(std::getenv("DISPLAY")) << "needs an X screen of the test's own";
     program = course.start();
     ASSERT_TRUE(program->Form4->startupCompleted());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window), 20000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(program->Form4->window), kPageWaitMs));
     // The programs' screen is scaled up to the real one.
     ASSERT_GT(window(program->Form4->window).devicePixelRatioF(), 1.0);
   }
@@ -47,8 +50,14 @@ class LessonWindowSizeTest : public LessonWalkTest {
     const std::string resize =
         "xdotool windowsize " + std::to_string(window(form).winId()) + " 900 700 >/dev/null 2>&1";
     ASSERT_EQ(std::system(resize.c_str()), 0);
-    EXPECT_TRUE(WaitUntil([&] { return scale(form) < 1.0; }, 5000)) << "the design is drawn at " << scale(form);
-    QTest::qWait(700);
+    // Until the window has its new size and the design its place in it.
+    const auto fitted = [&] {
+      const QRect d = design(form);
+      const qt::WindowWidget& w = window(form);
+      return scale(form) < 1.0 && (d.width() == w.width() || d.height() == w.height()) &&
+             d.topLeft() == QPoint((w.width() - d.width()) / 2, (w.height() - d.height()) / 2);
+    };
+    EXPECT_TRUE(WaitUntil(fitted, kPageWaitMs)) << "the design is drawn at " << scale(form);
   }
   // The design as the window draws it, in the window.
   QRect design(const ui::Window& form) {
@@ -141,7 +150,7 @@ class LessonWindowSizeTest : public LessonWalkTest {
     const ui::Label& page1 = lesson().lblLesson[1];
     ASSERT_TRUE(clickAt(lesson().window, scaledPoint(lesson().window, page1.left.get() + page1.width.get() / 2.0,
                                                      page1.top.get() + page1.height.get() / 2.0)));
-    EXPECT_TRUE(WaitUntil([&] { return state().CurrentPage == 1; }, kPageTimeoutMs))
+    EXPECT_TRUE(WaitUntil([&] { return state().CurrentPage == 1; }, kPageWaitMs))
         << "the click did not reach the page strip";
     waitForPage(before);
   }
@@ -157,7 +166,7 @@ TEST_F(LessonWindowSizeTest, ResizedByTheLearnerItScalesItsWholeDesign) {
   // A word clicked where the zoomed page shows it: its card, picture and
   // all, at the window's scale.
   ASSERT_TRUE(ClickLink(lesson().WB1, "marhaban"));
-  ASSERT_TRUE(WaitUntil([&] { return !lesson().Label2.caption.get().empty(); }, kPageTimeoutMs)) << "no word card";
+  ASSERT_TRUE(WaitUntil([&] { return !lesson().Label2.caption.get().empty(); }, kPageWaitMs)) << "no word card";
   QTest::qWait(300);
   SaveScreenshot(window().grab().toImage(), "velmor_lesson_resized_900x700_card_at_scale_" + screenName());
   expectAtItsScaledPlace(lesson().Image1);
@@ -185,9 +194,9 @@ TEST_F(LessonWindowSizeTest, MaximisedItFillsTheScreenWithItsDesign) {
 TEST_F(LessonWindowSizeTest, TheIndexResizedByTheLearnerScalesItsWholeDesign) {
   openLessonPage2("le1");
   ASSERT_TRUE(ClickMovieButton(lesson().F1, "menu2"));
-  ASSERT_TRUE(WaitUntil([&] { return visible(program->Form3->window); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return visible(program->Form3->window); }, kPageWaitMs));
   velmor::Form3& index = program->Form3.get();
-  ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }, kPageTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }, kPageWaitMs));
   resizeByTheLearner(index.window);
   expectWholeDesignScaled(index.window, "velmor_index_resized_900x700_at_scale_" + screenName());
   expectAtItsScaledPlace(index.WB1);
@@ -198,7 +207,7 @@ TEST_F(LessonWindowSizeTest, TheIndexResizedByTheLearnerScalesItsWholeDesign) {
   ASSERT_TRUE(link.has_value());
   QWidget& view = *WidgetOf(index.WB1);
   ASSERT_TRUE(clickAt(index.window, view.mapTo(&window(index.window), *link)));
-  EXPECT_TRUE(WaitUntil([&] { return state().CurrentPage == 1 && visible(lesson().window); }, kPageTimeoutMs))
+  EXPECT_TRUE(WaitUntil([&] { return state().CurrentPage == 1 && visible(lesson().window); }, kPageWaitMs))
       << "the lesson link was not heard";
 }
 
@@ -215,7 +224,7 @@ TEST_F(LessonWindowSizeTest, TheTitleResizedByTheLearnerScalesItsWholeDesign) {
   ASSERT_TRUE(open.has_value());
   EXPECT_TRUE(design(title.window).contains(*open));
   ASSERT_TRUE(clickAt(title.window, *open));
-  EXPECT_TRUE(WaitUntil([&] { return visible(program->Form3->window); }, kPageTimeoutMs))
+  EXPECT_TRUE(WaitUntil([&] { return visible(program->Form3->window); }, kPageWaitMs))
       << "the click on the open button was not heard";
 }
 

@@ -27,13 +27,28 @@ class ControlHost {
   virtual QWidget* parentWidgetFor(const ui::Control& control) = 0;
 
   // Places `widget` where the control's left, top, width and height say (in
-  // its window's scale units) and applies its visible and enabled flags.
-  // Peers call it once when they are made and again whenever one of those
-  // properties is written.
+  // its window's scale units), at the window's design scale, and applies its
+  // visible and enabled flags. Peers call it once when they are made and
+  // again whenever one of those properties is written.
   virtual void placeWidget(const ui::Control& control, QWidget& widget) = 0;
+
+  // How large the window draws its design (design_scale.h): fonts, pictures
+  // and pages are drawn at it, and the mouse is heard back through it.
+  virtual double designScale() const = 0;
 
   // Windows paths (movies, pages, sounds) resolve against this file system.
   virtual platform::FileSystem& fileSystem() = 0;
+};
+
+// A peer whose widget follows its window's design scale. The window calls
+// every such peer when the scale changes.
+class ScaledPeer {
+ public:
+  // Places and draws the widget at the window's new design scale.
+  virtual void rescale() = 0;
+
+ protected:
+  ~ScaledPeer() = default;
 };
 
 }  // namespace quenlory::qt

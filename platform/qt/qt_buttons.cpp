@@ -14,15 +14,9 @@
 namespace quenlory::qt {
 namespace {
 
-const QFont& ButtonFont() {
-  static const QFont font = ToQFont("MS Sans Serif", 8.25, false);
-  return font;
-}
-
 class CheckBoxWidget final : public BoundWidget<QCheckBox, ui::CheckBox> {
  public:
   explicit CheckBoxWidget(QWidget* parent) : BoundWidget(parent) {
-    setFont(ButtonFont());
     connect(this, &QCheckBox::clicked, this, [this](bool checked) {
       if (!control_) return;
       ui::CheckBox& box = *control_;
@@ -38,10 +32,12 @@ class CheckBoxPeer final : public WidgetPeer<CheckBoxWidget> {
   CheckBoxPeer(ui::CheckBox& box, ControlHost& host) : WidgetPeer(box, host), box_(box) {
     widget_->bind(&box);
     for (ui::Prop p : {ui::Prop::Caption, ui::Prop::Value, ui::Prop::BackColor}) apply(p);
+    applyScale();
     place();
   }
 
  private:
+  void applyScale() override { widget_->setFont(SystemFont(host_.designScale())); }
   void apply(ui::Prop p) override {
     switch (p) {
       case ui::Prop::Caption: widget_->setText(CaptionToQString(box_.caption.get(), "")); break;
@@ -64,7 +60,6 @@ class CheckBoxPeer final : public WidgetPeer<CheckBoxWidget> {
 class CommandButtonWidget final : public BoundWidget<QPushButton, ui::CommandButton> {
  public:
   explicit CommandButtonWidget(QWidget* parent) : BoundWidget(parent) {
-    setFont(ButtonFont());
     connect(this, &QPushButton::clicked, this, [this] {
       if (control_) ui::Raise(control_->onClick);
     });
@@ -77,10 +72,12 @@ class CommandButtonPeer final : public WidgetPeer<CommandButtonWidget> {
   CommandButtonPeer(ui::CommandButton& button, ControlHost& host) : WidgetPeer(button, host), button_(button) {
     widget_->bind(&button);
     apply(ui::Prop::Caption);
+    applyScale();
     place();
   }
 
  private:
+  void applyScale() override { widget_->setFont(SystemFont(host_.designScale())); }
   void apply(ui::Prop p) override {
     if (p == ui::Prop::Caption) widget_->setText(CaptionToQString(button_.caption.get(), ""));
   }

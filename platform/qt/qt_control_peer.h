@@ -27,7 +27,7 @@ class ContainerPeer {
 // W is the widget class; it is made as W(parent) and its control pointer is
 // cleared (W::forget) when the peer goes.
 template <class W, class Base = ui::ControlPeer>
-class WidgetPeer : public Base {
+class WidgetPeer : public Base, public ScaledPeer {
  public:
   WidgetPeer(ui::Control& control, ControlHost& host)
       : control_(control), host_(host), widget_(new W(host.parentWidgetFor(control))) {
@@ -57,6 +57,11 @@ class WidgetPeer : public Base {
   void bringToFront() override {
     if (widget_) widget_->raise();
   }
+  void rescale() override {
+    if (!widget_) return;
+    place();
+    applyScale();
+  }
 
   W* widget() const { return widget_.data(); }
 
@@ -66,6 +71,9 @@ class WidgetPeer : public Base {
   virtual void place() { host_.placeWidget(control_, *widget_); }
   // The derived peer's part of a property write.
   virtual void apply(ui::Prop) {}
+  // What the derived peer draws at the window's design scale besides the
+  // widget's place (its font, its picture).
+  virtual void applyScale() {}
 
   ui::Control& control_;
   ControlHost& host_;

@@ -38,14 +38,20 @@ std::string WithBackslash(std::string folder) {
 
 }  // namespace
 
-QFont ToQFont(const std::string& name, double size, bool bold) {
+QFont ToQFont(const std::string& name, double size, bool bold, double scale) {
   QFont font(QString::fromStdString(name));
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * kWindowsDotsPerInch / kPointsPerInch))));
+  const double designPixels = std::round(size * kWindowsDotsPerInch / kPointsPerInch);
+  // Scaled, a font is rounded down, never up: a label the design made just
+  // wide enough for its text holds it at every scale.
+  const double pixels = scale == 1.0 ? designPixels : std::floor(designPixels * scale + 1e-9);
+  font.setPixelSize(std::max(1, static_cast<int>(pixels)));
   font.setBold(bold);
   return font;
 }
 
 QFont ToQFont(const ui::FontSpec& font) { return ToQFont(font.name, font.size, font.bold); }
+
+QFont SystemFont(double scale) { return ToQFont("MS Sans Serif", 8.25, false, scale); }
 
 int AddFontFolder(platform::FileSystem& files, const std::string& folder) {
   int loaded = 0;

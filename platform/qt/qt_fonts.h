@@ -16,9 +16,13 @@ class SystemFolders;
 namespace quenlory::qt {
 
 // The font at the pixel size Windows gives it at 96 dpi (8.25 points: 11
-// pixels), whatever the screen's own resolution says.
+// pixels), whatever the screen's own resolution says, times a window's
+// design scale (design_scale.h), rounded down.
 QFont ToQFont(const ui::FontSpec& font);
-QFont ToQFont(const std::string& name, double size, bool bold);
+QFont ToQFont(const std::string& name, double size, bool bold, double scale = 1.0);
+
+// The font of the programs' buttons, check boxes and frame captions.
+QFont SystemFont(double scale = 1.0);
 
 // Makes every font file (.ttf, .otf, .ttc, .fon) in the folder (a Windows
 // path) available to the program; returns how many loaded.

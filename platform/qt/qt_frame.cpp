@@ -14,7 +14,6 @@ namespace {
 class FrameWidget final : public QWidget {
  public:
   explicit FrameWidget(QWidget* parent) : QWidget(parent) {
-    setFont(ToQFont("MS Sans Serif", 8.25, false));
     // A frame's clicks and moves are its own, not the window's.
     setAttribute(Qt::WA_NoMousePropagation);
   }
@@ -54,11 +53,13 @@ class FramePeer final : public WidgetPeer<FrameWidget>, public ContainerPeer {
  public:
   FramePeer(ui::Frame& frame, ControlHost& host) : WidgetPeer(frame, host), frame_(frame) {
     applyLook();
+    applyScale();
     place();
   }
   QWidget* containerWidget() const override { return widget(); }
 
  private:
+  void applyScale() override { widget_->setFont(SystemFont(host_.designScale())); }
   void apply(ui::Prop p) override {
     if (p == ui::Prop::BackColor || p == ui::Prop::BorderStyle || p == ui::Prop::Caption) applyLook();
   }

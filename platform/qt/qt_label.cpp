@@ -56,7 +56,11 @@ class LabelPeer final : public WidgetPeer<LabelWidget> {
     }
   }
 
-  void applyFont() { widget_->setFont(ToQFont(label_.fontName.get(), label_.fontSize.get(), label_.fontBold.get())); }
+  void applyFont() {
+    widget_->setFont(
+        ToQFont(label_.fontName.get(), label_.fontSize.get(), label_.fontBold.get(), host_.designScale()));
+  }
+  void applyScale() override { applyFont(); }
   void applyText() { widget_->setText(CaptionToDisplayText(label_.caption.get(), label_.fontName.get())); }
   void applyColours() {
     QPalette palette = widget_->palette();

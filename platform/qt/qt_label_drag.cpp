@@ -61,16 +61,19 @@ struct Spot {
 
 Spot SpotOf(QWidget* target, QPoint global) {
   Spot spot;
+  // The window's background counts from its design's top left.
+  QWidget* measured = target;
   if (auto* c = dynamic_cast<DragWidget*>(target); c && c->dragControl()) {
     spot.control = c->dragControl();
     spot.window = &spot.control->window();
   } else if (auto* window = dynamic_cast<WindowWidget*>(target)) {
     spot.window = window->form();
+    measured = window->content();
   }
   if (spot.window == nullptr) return spot;
-  const QPoint p = target->mapFromGlobal(global);
-  spot.x = spot.window->toScale(p.x());
-  spot.y = spot.window->toScale(p.y());
+  const QPoint p = FormUnitsAt(*spot.window, *measured, measured->mapFromGlobal(global));
+  spot.x = p.x();
+  spot.y = p.y();
   return spot;
 }
 

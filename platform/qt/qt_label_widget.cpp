@@ -13,6 +13,7 @@
 #include "platform/qt/label_ink.h"
 #include "platform/qt/qt_control_peer.h"
 #include "platform/qt/qt_label_drag.h"
+#include "platform/qt/qt_window_widget.h"
 
 namespace quenlory::qt {
 
@@ -75,11 +76,10 @@ void LabelWidget::mousePressEvent(QMouseEvent* event) {
   // The handler may begin a drag (at the press, not where the pointer is
   // by now) or unload the label.
   pressGlobal_ = global;
-  const QPoint p = event->position().toPoint();
-  const ui::Window& w = control_->window();
+  const QPoint p = FormUnitsAt(control_->window(), *this, event->position().toPoint());
   const QPointer<LabelWidget> self(this);
   pressing_ = true;
-  ui::Raise(control_->onMouseDown, *button, w.toScale(p.x()), w.toScale(p.y()));
+  ui::Raise(control_->onMouseDown, *button, p.x(), p.y());
   if (self) pressing_ = false;
 }
 
@@ -89,9 +89,8 @@ void LabelWidget::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   if (!control_) return;
-  const QPoint p = event->position().toPoint();
-  const ui::Window& w = control_->window();
-  ui::Raise(control_->onMouseMove, w.toScale(p.x()), w.toScale(p.y()));
+  const QPoint p = FormUnitsAt(control_->window(), *this, event->position().toPoint());
+  ui::Raise(control_->onMouseMove, p.x(), p.y());
 }
 
 void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {

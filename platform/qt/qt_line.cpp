@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/api/ui/window.h"
+#include "platform/qt/design_scale.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_control_factory.h"
 #include "platform/qt/qt_control_peer.h"
@@ -50,9 +51,10 @@ class LinePeer final : public WidgetPeer<LineWidget> {
   // A line is placed by its end points, not by left, top, width and height.
   void place() override {
     const ui::Window& w = line_.window();
-    const QPoint a(w.toPixels(line_.x1.get()), w.toPixels(line_.y1.get()));
-    const QPoint b(w.toPixels(line_.x2.get()), w.toPixels(line_.y2.get()));
-    const int pen = std::max(1, line_.borderWidth.get());
+    const double scale = host_.designScale();
+    const QPoint a(Scaled(w.toPixels(line_.x1.get()), scale), Scaled(w.toPixels(line_.y1.get()), scale));
+    const QPoint b(Scaled(w.toPixels(line_.x2.get()), scale), Scaled(w.toPixels(line_.y2.get()), scale));
+    const int pen = std::max(1, Scaled(line_.borderWidth.get(), scale));
     const QRect box = QRect(a, b).normalized().adjusted(-pen, -pen, pen, pen);
     widget_->setGeometry(box);
     widget_->setLine(a - box.topLeft(), b - box.topLeft(), ToQColor(line_.borderColor.get()), pen);

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 
 #include "platform/api/file_system.h"
+#include "platform/qt/design_scale.h"
 #include "platform/qt/qt_bound_widget.h"
 #include "platform/qt/qt_click.h"
 #include "platform/qt/qt_colour.h"
@@ -50,6 +51,12 @@ class PictureWidget final : public BoundWidget<QWidget, ui::Picture>, public Dra
     image_ = std::move(image);
     update();
   }
+  // A picture not stretched is drawn at its own size times its window's
+  // design scale.
+  void setScale(double scale) {
+    scale_ = scale;
+    update();
+  }
   void setLook(bool stretch, bool bordered, std::optional<QColor> back) {
     stretch_ = stretch;
     bordered_ = bordered;
@@ -62,10 +69,14 @@ class PictureWidget final : public BoundWidget<QWidget, ui::Picture>, public Dra
     QPainter painter(this);
     if (back_) painter.fillRect(rect(), *back_);
     if (!image_.isNull()) {
-      if (stretch_)
+      if (stretch_) {
         painter.drawImage(rect(), image_);
-      else
+      } else if (scale_ == 1.0) {
         painter.drawImage(QPoint(0, 0), image_);
+      } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), ScaledSize(image_.size(), scale_)), image_);
+      }
     }
     if (bordered_) PaintSingleBorder(painter, rect());
   }
@@ -78,6 +89,7 @@ class PictureWidget final : public BoundWidget<QWidget, ui::Picture>, public Dra
   QImage image_;
   bool stretch_ = false;
   bool bordered_ = false;
+  double scale_ = 1.0;
   ClickTracker click_;
   std::optional<QColor> back_;
 };
@@ -101,10 +113,12 @@ class ImagePeer : public WidgetPeer<PictureWidget> {
   ImagePeer(Control& control, ControlHost& host) : WidgetPeer(control, host), shown_(control) {
     loadImage();
     ApplyLook(*widget_, shown_);
+    applyScale();
     place();
   }
 
  private:
+  void applyScale() override { widget_->setScale(host_.designScale()); }
   void apply(ui::Prop p) override {
     if (p == ui::Prop::Picture) loadImage();
     if (p == ui::Prop::Stretch || p == ui::Prop::BackColor || p == ui::Prop::BorderStyle) ApplyLook(*widget_, shown_);

@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "platform/qt/caption_text.h"
+#include "platform/qt/design_scale.h"
 #include "platform/qt/drawing_hold.h"
 #include "platform/qt/heap_trim.h"
 #include "platform/qt/qt_colour.h"
@@ -30,6 +31,7 @@ QtWindowPeer::QtWindowPeer(QtToolkit& toolkit, ui::Window& window)
     : toolkit_(toolkit), window_(window), widget_(new WindowWidget) {
   widget_->bind(&window);
   widget_->onUserClose = [this] { closedByUser(); };
+  widget_->onDesignScaleChanged = [this] { rescaleControls(); };
   widget_->setWindowFlags(flagsWanted());
   applyLook();
   applyGeometry();
@@ -78,20 +80,27 @@ void QtWindowPeer::applyFlags() {
 void QtWindowPeer::applyGeometry() {
   const QRect screen = toolkit_.display().area();
   if (window_.windowState.get() == ui::WindowState::Maximized) {
+    const Placement maximised{screen.topLeft(), screen.size(), true};
+    if (placed_ == maximised) return;
+    placed_ = maximised;
     widget_->setDesignSize(screen.size());
     widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     widget_->setGeometry(screen);
+    widget_->fitDesign();
     return;
   }
   // Left, top, width and height are the outer frame's, in twips whatever the
-  // window's own scale; the widget is the client area inside it. The frame is known once a window manager drew it.
-  const QRect outer = widget_->frameGeometry();
-  const QRect inner = widget_->geometry();
-  const QSize frame = widget_->isVisible() ? outer.size() - inner.size() : QSize(0, 0);
-  const QSize client(std::max(1, ui::PixelsFromTwips(window_.width.get()) - frame.width()),
-                     std::max(1, ui::PixelsFromTwips(window_.height.get()) - frame.height()));
-  widget_->move(screen.topLeft() +
-                QPoint(ui::PixelsFromTwips(window_.left.get()), ui::PixelsFromTwips(window_.top.get())));
+  // window's own scale; the widget is the client area inside it. The frame
+  // is known once a window manager drew it.
+  if (widget_->isVisible()) frame_ = widget_->frameGeometry().size() - widget_->geometry().size();
+  const QSize client(std::max(1, ui::PixelsFromTwips(window_.width.get()) - frame_.width()),
+                     std::max(1, ui::PixelsFromTwips(window_.height.get()) - frame_.height()));
+  const Placement wanted{
+      screen.topLeft() + QPoint(ui::PixelsFromTwips(window_.left.get()), ui::PixelsFromTwips(window_.top.get())),
+      client, false};
+  if (placed_ == wanted) return;
+  placed_ = wanted;
+  widget_->move(wanted.position);
   const ui::WindowBorder border = window_.borderStyle.get();
   widget_->setDesignSize(client);
   if (border == ui::WindowBorder::FixedSingle || border == ui::WindowBorder::FixedDialog) {
@@ -100,6 +109,7 @@ void QtWindowPeer::applyGeometry() {
     widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     widget_->resize(client);
   }
+  widget_->fitDesign();
 }
 
 void QtWindowPeer::applyLook() {
@@ -239,10 +249,20 @@ QWidget* QtWindowPeer::parentWidgetFor(const ui::Control& control) {
 
 void QtWindowPeer::placeWidget(const ui::Control& control, QWidget& widget) {
   const ui::Window& w = control.window();
-  widget.setGeometry(w.toPixels(control.left.get()), w.toPixels(control.top.get()),
+  const QRect design(w.toPixels(control.left.get()), w.toPixels(control.top.get()),
                      std::max(0, w.toPixels(control.width.get())), std::max(0, w.toPixels(control.height.get())));
+  widget.setGeometry(ScaledRect(design, designScale()));
   widget.setVisible(control.visible.get());
   widget.setEnabled(control.enabled.get());
+}
+
+double QtWindowPeer::designScale() const { return widget_ ? widget_->designScale() : 1.0; }
+
+// One pass over the window's controls, containers and their children alike
+// (a child is placed in its container's coordinates).
+void QtWindowPeer::rescaleControls() {
+  for (const std::unique_ptr<ui::Control>& control : window_.controls())
+    if (auto* scaled = dynamic_cast<ScaledPeer*>(control->peer())) scaled->rescale();
 }
 
 platform::FileSystem& QtWindowPeer::fileSystem() { return toolkit_.fileSystem(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QEventLoop>
 #include <QPointer>
@@ -40,6 +41,7 @@ class QtWindowPeer final : public ui::WindowPeer, public ControlHost {
   // --- ControlHost ---
   QWidget* parentWidgetFor(const ui::Control& control) override;
   void placeWidget(const ui::Control& control, QWidget& widget) override;
+  double designScale() const override;
   platform::FileSystem& fileSystem() override;
 
   WindowWidget* widget() const { return widget_.data(); }
@@ -51,11 +53,23 @@ class QtWindowPeer final : public ui::WindowPeer, public ControlHost {
   void applyGeometry();
   void applyLook();
   void closedByUser();
+  void rescaleControls();
 
   QtToolkit& toolkit_;
   ui::Window& window_;
   QPointer<WindowWidget> widget_;
   QEventLoop* modalLoop_ = nullptr;
+  // Where the window was last put (its frame's top left and client size, or
+  // maximised): it is put there again only when the form asks for another
+  // place, so a size the learner gave it stays from page to page.
+  struct Placement {
+    QPoint position;
+    QSize client;
+    bool maximised = false;
+    bool operator==(const Placement&) const = default;
+  };
+  std::optional<Placement> placed_;
+  QSize frame_;  // the window manager's frame, once it has drawn one
   // A modal loop's caller checks this before touching the peer again.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

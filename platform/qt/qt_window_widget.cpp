@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/qt/design_scale.h"
 #include "platform/qt/heap_trim.h"
 #include "platform/qt/qt_control_peer.h"
 
@@ -25,19 +26,24 @@ WindowWidget::WindowWidget() : content_(new QWidget(this)) {
 }
 
 void WindowWidget::setDesignSize(QSize size) {
-  content_->resize(size);
-  setMinimumSize(size);
-  centreContent();
+  design_ = size;
+  setMinimumSize(LeastWindowSize(size));
 }
 
 void WindowWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  centreContent();
+  fitDesign();
 }
 
-void WindowWidget::centreContent() {
+// The design as large as the window holds it, centred.
+void WindowWidget::fitDesign() {
+  const double scale = DesignScale(size(), design_);
+  content_->resize(ScaledSize(design_, scale));
   const QSize spare = size() - content_->size();
   content_->move(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2));
+  if (scale == scale_) return;
+  scale_ = scale;
+  if (const auto changed = onDesignScaleChanged) changed();
 }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
@@ -51,8 +57,8 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
 void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!form_) return;
   // Moves over the content reach here in this widget's coordinates.
-  const QPoint p = event->position().toPoint() - content_->pos();
-  ui::Raise(form_->onMouseMove, form_->toScale(p.x()), form_->toScale(p.y()));
+  const QPoint p = FormUnitsAt(*form_, *content_, event->position().toPoint() - content_->pos());
+  ui::Raise(form_->onMouseMove, p.x(), p.y());
 }
 
 void WindowWidget::changeEvent(QEvent* event) {
@@ -104,6 +110,12 @@ void WindowWidget::tellGlChildren(QEvent::Type type) {
     QEvent event(type);
     QCoreApplication::sendEvent(child, &event);
   }
+}
+
+QPoint FormUnitsAt(const ui::Window& form, const QWidget& widget, QPoint local) {
+  const auto* window = dynamic_cast<const WindowWidget*>(widget.window());
+  const QPoint design = UnscaledPoint(local, window ? window->designScale() : 1.0);
+  return {form.toScale(design.x()), form.toScale(design.y())};
 }
 
 }  // namespace quenlory::qt

@@ -1,9 +1,10 @@
 // The top-level widget of a window: its client area, and the source of the
 // window's own events (click, mouse move, losing the focus, the user's close).
-// The controls live on an inner widget of the size the form was designed
-// for; the window never gets smaller than that, and a larger window (the
-// window manager's maximising or a learner's resize) shows it centred
-// between black bars, so no part of the design is ever cut off.
+// The controls live on an inner widget, the design (the client area the form
+// was laid out for) at the window's design scale (design_scale.h): a window
+// of another shape than the design (the window manager's maximising, a
+// learner's resize) shows it as large as it fits, centred between black
+// bars, so no part of the design is ever cut off.
 #pragma once
 
 #include <functional>
@@ -19,14 +20,27 @@ class WindowWidget final : public QWidget {
  public:
   WindowWidget();
   void bind(ui::Window* form) { form_ = form; }
-  void forget() { form_ = nullptr; onUserClose = nullptr; }
+  void forget() {
+    form_ = nullptr;
+    onUserClose = nullptr;
+    onDesignScaleChanged = nullptr;
+  }
   ui::Window* form() const { return form_; }
 
   // Where the form's controls are placed.
   QWidget* content() const { return content_; }
-  // The size the form was designed for: the content's size, and the least
-  // the window may be.
+  // The size the form was designed for; the window may be made as small as
+  // a quarter of it. Takes effect at the next fitDesign.
   void setDesignSize(QSize size);
+  // Fits the design to the window's size; the window does so on each resize
+  // event, and its owner after sizing a hidden window (which hears of its
+  // size only when shown).
+  void fitDesign();
+  QSize designSize() const { return design_; }
+  // How large the design is drawn: the content is the design times this.
+  double designScale() const { return scale_; }
+  // The design scale changed: the controls are to be placed and drawn anew.
+  std::function<void()> onDesignScaleChanged;
 
   // The user closed the window from its frame.
   std::function<void()> onUserClose;
@@ -50,14 +64,20 @@ class WindowWidget final : public QWidget {
  private:
   ui::Window* form_ = nullptr;
   QWidget* content_;
+  QSize design_;
+  double scale_ = 1.0;
   ClickTracker click_;
   bool wasActive_ = false;
   bool released_ = false;  // the native window was given back since the last showing
   bool glChildren_ = false;  // and its children were told, as GL ones
 
-  void centreContent();
   void releaseNow();
   void tellGlChildren(QEvent::Type type);
 };
+
+// A point of `widget` (a window's content or one of its controls) in the
+// form's scale units: back in design pixels through the window's design
+// scale, then in the form's twips or pixels.
+QPoint FormUnitsAt(const ui::Window& form, const QWidget& widget, QPoint local);
 
 }  // namespace quenlory::qt

@@ -18,7 +18,7 @@ namespace {
 // Movies are small drawings; a larger file is not read at all.
 constexpr std::uint64_t kMaxMovieBytes = 16 * 1024 * 1024;
 
-class SvgMoviePeer final : public ui::MoviePeer {
+class SvgMoviePeer final : public ui::MoviePeer, public ScaledPeer {
  public:
   SvgMoviePeer(ui::Movie& movie, ControlHost& host)
       : movie_(movie), host_(host), player_(new SvgMoviePlayer(host.parentWidgetFor(movie))) {
@@ -47,6 +47,9 @@ class SvgMoviePeer final : public ui::MoviePeer {
       default:
         if (IsPlacement(p)) host_.placeWidget(movie_, *player_);
     }
+  }
+  void rescale() override {
+    if (player_) host_.placeWidget(movie_, *player_);
   }
   void refreshNow() override {
     RepaintNow(player_);

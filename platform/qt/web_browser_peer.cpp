@@ -44,6 +44,8 @@ WebBrowserPeer::WebBrowserPeer(ui::Browser& browser, ControlHost& host)
 void WebBrowserPeer::makePage() {
   if (page_ || !view_) return;
   page_ = new NavigationGatePage(view_);
+  // A page starts at a zoom of 1: only a scaled window's needs another.
+  if (host_.designScale() != 1.0) page_->setZoomFactor(host_.designScale());
   new PagePrinter(*page_, *view_);
   connect(page_, &NavigationGatePage::navigationRequested, this,
           [this](const QUrl& url) { ask({url, ReportedAddress(url, host_.fileSystem())}); });
@@ -165,6 +167,12 @@ void WebBrowserPeer::setFocus() {
 
 void WebBrowserPeer::bringToFront() {
   if (view_) view_->raise();
+}
+
+void WebBrowserPeer::rescale() {
+  if (!view_) return;
+  host_.placeWidget(browser_, *view_);
+  if (page_) page_->setZoomFactor(host_.designScale());
 }
 
 void WebBrowserPeer::refreshNow() {

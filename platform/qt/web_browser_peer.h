@@ -29,7 +29,7 @@ class QWebEngineLoadingInfo;
 
 namespace quenlory::qt {
 
-class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
+class WebBrowserPeer final : public QObject, public ui::BrowserPeer, public ScaledPeer {
  public:
   WebBrowserPeer(ui::Browser& browser, ControlHost& host);
   ~WebBrowserPeer() override;
@@ -39,6 +39,8 @@ class WebBrowserPeer final : public QObject, public ui::BrowserPeer {
   void setFocus() override;
   void refreshNow() override;
   void bringToFront() override;
+  // The view at its window's design scale, its page zoomed alike.
+  void rescale() override;
 
   QWebEngineView* view() const { return view_; }
 

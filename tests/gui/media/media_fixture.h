@@ -28,6 +28,7 @@ class StandInHost final : public qt::ControlHost {
 
   QWidget* parentWidgetFor(const ui::Control&) override { return &root_; }
   void placeWidget(const ui::Control& control, QWidget& widget) override;
+  double designScale() const override { return 1.0; }
   platform::FileSystem& fileSystem() override { return files_; }
 
   // The widget a control's peer placed last.

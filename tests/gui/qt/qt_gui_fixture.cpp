@@ -38,6 +38,10 @@ void ShowAndExpose(ui::Window& window) {
   if (w) (void)QTest::qWaitForWindowExposed(w);
 }
 
+bool NearColour(QColor a, QColor b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
+}
+
 std::string SaveScreenshot(const QImage& image, const std::string& name) {
   QDir().mkpath(QUENLORY_GUI_SCREENSHOTS);
   const QString path = QString(QUENLORY_GUI_SCREENSHOTS) + "/" + QString::fromStdString(name) + ".png";

@@ -37,6 +37,8 @@ void ShowAndExpose(ui::Window& window);
 
 // Saves a picture under the tests' screenshots folder; its path.
 std::string SaveScreenshot(const QImage& image, const std::string& name);
+// The colours differ by no more than a JPEG's or a scaling's blur.
+bool NearColour(QColor a, QColor b);
 // Pixels of the image that differ from `background` by more than a little.
 int PixelsUnlike(const QImage& image, QColor background);
 

@@ -136,31 +136,27 @@ class PictureTest : public ::testing::Test {
   ui::Picture& picture = form.add<ui::Picture>("Image1");
 };
 
-bool Near(QColor a, QColor b) {
-  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
-}
-
 TEST_F(PictureTest, DrawsTheJpegAtItsSize) {
   picture.picture = jpeg();
   const QImage img = drawn();
-  EXPECT_TRUE(Near(img.pixelColor(2, 2), QColor(200, 40, 40)));
-  EXPECT_TRUE(Near(img.pixelColor(32, 24), QColor(40, 40, 200)));
-  EXPECT_TRUE(Near(img.pixelColor(100, 80), Qt::white));
+  EXPECT_TRUE(NearColour(img.pixelColor(2, 2), QColor(200, 40, 40)));
+  EXPECT_TRUE(NearColour(img.pixelColor(32, 24), QColor(40, 40, 200)));
+  EXPECT_TRUE(NearColour(img.pixelColor(100, 80), Qt::white));
 }
 
 TEST_F(PictureTest, StretchedFillsTheControl) {
   picture.stretch = true;
   picture.picture = jpeg();
   const QImage img = drawn();
-  EXPECT_TRUE(Near(img.pixelColor(64, 48), QColor(40, 40, 200)));
-  EXPECT_TRUE(Near(img.pixelColor(124, 92), QColor(200, 40, 40)));
+  EXPECT_TRUE(NearColour(img.pixelColor(64, 48), QColor(40, 40, 200)));
+  EXPECT_TRUE(NearColour(img.pixelColor(124, 92), QColor(200, 40, 40)));
 }
 
 // Each change of size, look or file draws the picture anew.
 TEST_F(PictureTest, ADrawnPictureFollowsEachChangeOfSizeLookAndFile) {
   picture.stretch = true;
   picture.picture = jpeg();
-  ASSERT_TRUE(Near(drawn().pixelColor(124, 92), QColor(200, 40, 40)));
+  ASSERT_TRUE(NearColour(drawn().pixelColor(124, 92), QColor(200, 40, 40)));
   struct Step {
     const char* what;
     std::function<void()> change;
@@ -176,14 +172,14 @@ TEST_F(PictureTest, ADrawnPictureFollowsEachChangeOfSizeLookAndFile) {
   };
   for (const Step& step : steps) {
     step.change();
-    EXPECT_TRUE(Near(drawn().pixelColor(step.at), step.colour)) << step.what;
+    EXPECT_TRUE(NearColour(drawn().pixelColor(step.at), step.colour)) << step.what;
   }
 }
 
 TEST_F(PictureTest, MissingOrBrokenPictureDrawsNothing) {
   for (const std::string& path : {std::string("C:\\nothing\\here.jpg"), GuiToolkit().fileSystem().windowsPath(QUENLORY_GUI_DATA "/page.htm"), std::string()}) {
     picture.picture = path;
-    EXPECT_TRUE(Near(drawn().pixelColor(10, 10), Qt::white)) << path;
+    EXPECT_TRUE(NearColour(drawn().pixelColor(10, 10), Qt::white)) << path;
   }
 }
 

@@ -109,7 +109,9 @@ std::optional<QPoint> LinkPoint(const ui::Browser& browser, const QString& href)
                              " const r=a.getBoundingClientRect(); return [r.left+r.width/2, r.top+r.height/2];})()");
   if (!place || !place->isValid() || place->toList().size() != 2) return std::nullopt;
   const QVariantList xy = place->toList();
-  return QPoint(int(xy[0].toDouble()), int(xy[1].toDouble()));
+  // The page's pixels, zoomed by the window's design scale.
+  const double zoom = WidgetAs<QWebEngineView>(browser)->zoomFactor();
+  return QPoint(int(xy[0].toDouble() * zoom), int(xy[1].toDouble() * zoom));
 }
 
 bool ClickLink(const ui::Browser& browser, const QString& href) {

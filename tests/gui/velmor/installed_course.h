@@ -62,7 +62,7 @@ std::optional<QPoint> MovieButtonInWindow(const ui::Movie& movie, const std::str
 // Runs a script in the browser's page and waits for its answer.
 std::optional<QVariant> RunScript(const ui::Browser& browser, const QString& script);
 // Where the page shows the link whose href is `href`, in the browser's
-// widget, once scrolled into view.
+// widget (the page's pixels zoomed), once scrolled into view.
 std::optional<QPoint> LinkPoint(const ui::Browser& browser, const QString& href);
 // A real click on the link whose href is `href`, where the page shows it.
 bool ClickLink(const ui::Browser& browser, const QString& href);

@@ -16,7 +16,6 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "common/ini.h"
@@ -24,14 +23,14 @@
 #include "common/text.h"
 #include "platform/api/file_system.h"
 #include "tools/zuq/command.h"
+#include "tools/zuq/check_packs.h"
 #include "tools/zuq/course_rules.h"
 #include "tools/zuq/tool_platform.h"
 #include "velmor/content/archive_choice.h"
 #include "velmor/content/course_paths.h"
 #include "velmor/content/media_names.h"
-#include "velmor/content/pack_archive.h"
-#include "velmor/content/page_cipher.h"
-#include "velmor/exercises/exercise_page.h"
+#include "velmor/formats/exercise_markup.h"
+#include "velmor/formats/page_cipher.h"
 #include "velmor/index/lesson_manifest.h"
 #include "velmor/words/word_files.h"
 
@@ -318,7 +317,7 @@ class CourseCheck {
   }
 
   void checkPages() {
-    const velmor::CipherKey key = velmor::MakeCipherKey(passPhrase_, defaultPassPhrase_, keyFiller_);
+    const formats::CipherKey key = formats::MakeCipherKey(passPhrase_, defaultPassPhrase_, keyFiller_);
     for (const std::string& name : filesIn("M1")) {
       if (!common::EqualsNoCase(fs::path(name).extension().string(), ".s")) continue;
       const std::string file = "M1/" + name;
@@ -328,10 +327,10 @@ class CourseCheck {
         continue;
       }
       ++pagesRead_;
-      velmor::CryptBytes(reinterpret_cast<std::uint8_t*>(text->data()), text->size(), key, false);
+      formats::CryptBytes(reinterpret_cast<std::uint8_t*>(text->data()), text->size(), key, false);
       // The courseware's own test first: a page that fails it is shown to
       // the learner as damaged.
-      if (const std::optional<std::string> fault = velmor::PageDocumentFault(*text)) {
+      if (const std::optional<std::string> fault = formats::PageDocumentFault(*text)) {
         problem(file, "page",
                 "does not decipher to a document with the pass phrase of " + std::string(kSettingsFile) + ": " +
                     *fault + "; the courseware shows it as a damaged page");
@@ -341,18 +340,18 @@ class CourseCheck {
         problem(file, "page", "does not decipher to HTML with the pass phrase of " + std::string(kSettingsFile));
         continue;
       }
-      const std::vector<velmor::ExerciseLink> links = velmor::ReadPageLinks(*text);
+      const std::vector<formats::ExerciseLink> links = formats::ReadPageLinks(*text);
       if (common::ContainsNoCase(name, "index.")) {
         checkLessonLinks(file, links);
         continue;
       }
       checkWordLinks(file, name, links);
-      checkExercise(file, links);
+      checkExercise(file, *text);
     }
   }
 
-  void checkLessonLinks(const std::string& file, const std::vector<velmor::ExerciseLink>& links) {
-    for (const velmor::ExerciseLink& link : links) {
+  void checkLessonLinks(const std::string& file, const std::vector<formats::ExerciseLink>& links) {
+    for (const formats::ExerciseLink& link : links) {
       const std::string name = velmor::FileNameOf("/" + link.Target);
       if (name.size() < 3 || !common::EqualsNoCase(name.substr(0, 2), "le")) continue;
       // The courseware reads the rest of the name as the lesson number.
@@ -367,7 +366,7 @@ class CourseCheck {
   }
 
   void checkWordLinks(const std::string& file, const std::string& pageName,
-                      const std::vector<velmor::ExerciseLink>& links) {
+                      const std::vector<formats::ExerciseLink>& links) {
     for (const std::string& name : WordLinkNames(links)) checkWord(file, pageName, name);
   }
 
@@ -425,8 +424,8 @@ class CourseCheck {
     if (!findFile(media) && !allowedMissing(media)) problem(wordFile, what, "no " + media);
   }
 
-  void checkExercise(const std::string& file, const std::vector<velmor::ExerciseLink>& links) {
-    for (const CourseFault& f : ExerciseFaults(links)) problem(file, f.what, f.why);
+  void checkExercise(const std::string& file, const std::string& text) {
+    for (const formats::FormatFault& f : formats::ExerciseFaults(text)) problem(file, f.field, f.why);
   }
 
   // --- fonts and archives
@@ -467,37 +466,9 @@ class CourseCheck {
       return;
     }
     ++archivesRead_;
-    try {
-      const auto checked = velmor::ReadPackHeader(*file);
-      if (const auto* refusal = std::get_if<std::int32_t>(&checked)) {
-        problem(archive, "pack archive", "not a pack archive (result " + std::to_string(*refusal) + ")");
-        return;
-      }
-      const velmor::PackHeader header = std::get<velmor::PackHeader>(checked);
-      std::set<std::string> held;
-      velmor::PackWalker walk(*file, header, shift_);
-      while (const auto entry = walk.next()) {
-        const std::string name = common::ToLowerAscii(entry->name);
-        const auto member = members.find(name);
-        if (member == members.end()) {
-          problem(archive, "member " + entry->name, "no such file in its folder");
-          continue;
-        }
-        held.insert(name);
-        if (entry->contentsLength > kMaxCheckedFileBytes) {
-          problem(archive, "member " + entry->name, "larger than any course file the check reads");
-          continue;
-        }
-        const std::optional<std::string> own = read(member->second);
-        if (!own || *own != velmor::ReadPackContents(*file, header, *entry, shift_))
-          problem(archive, "member " + entry->name, "differs from " + member->second);
-      }
-      for (const auto& [name, path] : members)
-        if (held.count(name) == 0)
-          problem(archive, "member " + fs::path(path).filename().string(), "missing (" + path + " is not in it)");
-    } catch (const velmor::PackArchiveError& e) {
-      problem(archive, "pack archive", e.what());
-    }
+    const auto readMember = [this](const std::string& relative) { return read(relative); };
+    for (const formats::FormatFault& f : PackArchiveProblems(*file, shift_, members, kMaxCheckedFileBytes, readMember))
+      problem(archive, f.field, f.why);
   }
 
   std::string cd_;

@@ -9,6 +9,7 @@
 #include "velmor/content/course_paths.h"
 #include "velmor/content/media_names.h"
 #include "velmor/exercises/exercise_board.h"
+#include "velmor/formats/exercise_markup.h"
 #include "velmor/shell/course_reach.h"
 #include "velmor/shell/form1_lesson_window.h"
 #include "velmor/shell/program.h"
@@ -26,12 +27,6 @@ std::optional<std::string> WholeLineWord(Program& p, const std::string& linkName
   const std::vector<std::string> lines = ReadFirstLines(p.platform.files, ProgramPath(p, "Exp\\" + linkName), 2);
   if (lines.size() < 2 || lines[0] != "[Zuq]") return std::nullopt;
   return lines[1];
-}
-
-bool IsExerciseLink(const std::string& fName) {
-  if (fName.size() <= 3) return false;
-  const std::string prefix = common::ToLowerAscii(std::string_view(fName).substr(0, 3));
-  return prefix == "_m_" || prefix == "_j_" || prefix == "_c_";
 }
 
 // Leading and trailing spaces removed (tabs stay).
@@ -71,7 +66,7 @@ void Form1::WB1_BeforeNavigate2(const std::string& url, bool& cancel) {
 }
 
 std::string Form1::fNameFactory(const std::string& fName) {
-  if (IsExerciseLink(fName)) {
+  if (formats::IsExerciseLink(fName)) {
     // The board reads the exercise from the current page itself.
     ShowExerciseBoard(program_);
     return {};

@@ -27,6 +27,14 @@ struct ExerciseLink {
 
 enum ExerciseKindNumber : std::int32_t { kNoExercise = 0, kMatching = 1, kTrueFalse = 2, kOrdering = 3 };
 
+inline constexpr std::string_view kMatchingPrefix = "_j_";
+inline constexpr std::string_view kTrueFalsePrefix = "_m_";
+inline constexpr std::string_view kOrderingPrefix = "_c_";
+inline constexpr std::string_view kQuestionKey = "j_q";  // "j_qI_KEY"
+inline constexpr std::string_view kAnswerKey = "j_a";    // "j_aI"
+// A question key's own part starts here: "j_q1_" is five characters.
+inline constexpr std::size_t kKeyStart = 5;
+
 // The tables hold this many anchors and items; a page's surplus is ignored.
 inline constexpr std::size_t kMaxExerciseLinks = 300;
 inline constexpr std::int32_t kMaxExerciseItems = 30;
@@ -46,9 +54,9 @@ std::string ReadLinkTarget(std::string_view markup);
 std::string ReadLinkKey(std::string_view markup);
 std::string ReadLinkText(std::string_view markup);
 
-// The anchors of a page's text in page order, at most kMaxExerciseLinks.
-// An anchor that is never closed ends the scan.
-std::vector<ExerciseLink> ReadPageLinks(std::string_view page);
+// The anchors of a page's text in page order, at most `limit` (the board
+// reads kMaxExerciseLinks). An anchor that is never closed ends the scan.
+std::vector<ExerciseLink> ReadPageLinks(std::string_view page, std::size_t limit = kMaxExerciseLinks);
 
 // True for a link that opens the exercise board ("_j_6", "_m_5", "_c_4").
 bool IsExerciseLink(std::string_view target);
@@ -58,7 +66,7 @@ bool IsExerciseLink(std::string_view target);
 // kMaxExerciseItems is cut to it.
 void ReadExerciseItems(ExerciseTables& t);
 
-// --- the exercise as a record, for those who write pages
+// --- the exercise as a record, for those who write pages (exercise_record.cpp)
 
 struct ExerciseItem {
   std::string text;  // the question or statement

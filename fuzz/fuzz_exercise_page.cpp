@@ -1,16 +1,23 @@
-// The exercise markup readers: a page's anchors, their fields, and the kind,
-// count and items derived from them; the strict reader and the writer.
+// Page bytes from outside: the page reader, whose document writes back to
+// the same bytes, and the exercise markup readers: a page's anchors, their
+// fields, and the kind, count and items derived from them; the strict
+// reader and the writer.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "velmor/formats/exercise_markup.h"
+#include "velmor/formats/page_cipher.h"
 
 using namespace quenlory::formats;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string page(reinterpret_cast<const char*>(data), size);
+  static const CipherKey key = MakeCipherKey("Kx7Vq2M", "", "~");
+  if (const Parsed<std::string> document = ReadPage(page, key)) {
+    if (WritePage(*document, key) != page || PageFault(*document)) std::abort();
+  }
   ExerciseTables t;
   t.Links = ReadPageLinks(page);
   if (t.Links.size() > kMaxExerciseLinks) std::abort();

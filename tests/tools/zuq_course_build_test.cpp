@@ -170,7 +170,7 @@ TEST_F(ZuqCourseBuildTest, ErrorsNameTheFileLineAndFieldAndLeaveTheCdAsItWas) {
        },
        "pages/l1_q3.exercise.toml:1: items: not 1 to 30 [[items]]"},
       {"a page that is no document", [](T& t) { t.replace("pages/l1p1.htm", "<html>", "Lesson <html>"); },
-       "pages/l1p1.htm: not a document: does not begin with an HTML tag"},
+       "pages/l1p1.htm: document: does not begin with an HTML tag"},
   };
   ASSERT_EQ(build().status, 0);
   const std::string built = work.read("cd/Exp/kataba");

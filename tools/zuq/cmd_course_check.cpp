@@ -321,32 +321,33 @@ class CourseCheck {
     for (const std::string& name : filesIn("M1")) {
       if (!common::EqualsNoCase(fs::path(name).extension().string(), ".s")) continue;
       const std::string file = "M1/" + name;
-      std::optional<std::string> text = read(file);
-      if (!text || text->empty()) {
+      const std::optional<std::string> bytes = read(file);
+      if (!bytes || bytes->empty()) {
         problem(file, "page", "cannot be read or is empty");
         continue;
       }
       ++pagesRead_;
-      formats::CryptBytes(reinterpret_cast<std::uint8_t*>(text->data()), text->size(), key, false);
       // The courseware's own test first: a page that fails it is shown to
       // the learner as damaged.
-      if (const std::optional<std::string> fault = formats::PageDocumentFault(*text)) {
+      const formats::Parsed<std::string> page = formats::ReadPage(*bytes, key, file);
+      if (!page) {
         problem(file, "page",
                 "does not decipher to a document with the pass phrase of " + std::string(kSettingsFile) + ": " +
-                    *fault + "; the courseware shows it as a damaged page");
+                    page.fault().why + "; the courseware shows it as a damaged page");
         continue;
       }
-      if (!common::ContainsNoCase(*text, "<html") || !common::ContainsNoCase(*text, "</body>")) {
+      const std::string& text = *page;
+      if (!common::ContainsNoCase(text, "<html") || !common::ContainsNoCase(text, "</body>")) {
         problem(file, "page", "does not decipher to HTML with the pass phrase of " + std::string(kSettingsFile));
         continue;
       }
-      const std::vector<formats::ExerciseLink> links = formats::ReadPageLinks(*text);
+      const std::vector<formats::ExerciseLink> links = formats::ReadPageLinks(text);
       if (common::ContainsNoCase(name, "index.")) {
         checkLessonLinks(file, links);
         continue;
       }
       checkWordLinks(file, name, links);
-      checkExercise(file, *text);
+      checkExercise(file, text);
     }
   }
 

@@ -100,14 +100,16 @@ std::optional<std::string> PageDocumentFault(std::string_view bytes) {
 
 namespace {
 
-FormatFault TooLarge(std::string_view file) { return {std::string(file), 0, "", "larger than a page may be (16 MiB)"}; }
+FormatFault TooLarge(std::string_view file) {
+  return {std::string(file), 0, std::string(kPageSizeField), "larger than a page may be (16 MiB)"};
+}
 
 }  // namespace
 
 std::optional<FormatFault> PageFault(std::string_view document, std::string_view file) {
   if (document.size() > kMaxPageBytes) return TooLarge(file);
   if (const std::optional<std::string> why = PageDocumentFault(document))
-    return FormatFault{std::string(file), 0, "", "not a document: " + *why};
+    return FormatFault{std::string(file), 0, std::string(kPageDocumentField), *why};
   return std::nullopt;
 }
 

@@ -51,6 +51,11 @@ CipherKey MakeCipherKey(std::string_view passPhrase, std::string_view defaultPas
 // byte i with key position i mod 51.
 void CryptBytes(std::uint8_t* bytes, std::size_t size, const CipherKey& key, bool encipher);
 
+// The fields a page is refused by (FormatFault::field): its size, or its
+// document (the why is PageDocumentFault's).
+inline constexpr std::string_view kPageSizeField = "size";
+inline constexpr std::string_view kPageDocumentField = "document";
+
 // The document of an enciphered page file named `file`: refused when it is
 // larger than kMaxPageBytes or does not decipher to a document.
 Parsed<std::string> ReadPage(std::string_view enciphered, const CipherKey& key, std::string_view file = {});

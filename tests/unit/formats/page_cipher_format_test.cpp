@@ -58,17 +58,21 @@ TEST(PageCipherFormatTest, WhatTheCoursewareWouldNotShowIsRefused) {
   const struct {
     const char* what;
     std::string enciphered;
+    const std::string_view field;
     const char* why;
   } cases[] = {
-      {"empty", "", "not a document: empty"},
-      {"no tag first", formats::WritePage("Lesson <html>", key), "not a document: does not begin with an HTML tag"},
-      {"another pass phrase", formats::WritePage(page, other), "not a document: "},
-      {"larger than a page", std::string(formats::kMaxPageBytes + 1, '<'), "larger than a page may be (16 MiB)"},
+      {"empty", "", formats::kPageDocumentField, "empty"},
+      {"no tag first", formats::WritePage("Lesson <html>", key), formats::kPageDocumentField,
+       "does not begin with an HTML tag"},
+      {"another pass phrase", formats::WritePage(page, other), formats::kPageDocumentField, ""},
+      {"larger than a page", std::string(formats::kMaxPageBytes + 1, '<'), formats::kPageSizeField,
+       "larger than a page may be (16 MiB)"},
   };
   for (const auto& c : cases) {
     const formats::Parsed<std::string> read = formats::ReadPage(c.enciphered, key, "M1/l1p1.s");
     ASSERT_FALSE(read) << c.what;
     EXPECT_EQ(read.fault().file, "M1/l1p1.s");
+    EXPECT_EQ(read.fault().field, c.field) << c.what;
     EXPECT_TRUE(read.fault().why.starts_with(c.why)) << c.what << ": " << read.fault().why;
   }
   // The writer's side of the same bound: what the build refuses.

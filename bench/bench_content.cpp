@@ -15,7 +15,7 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/posix/posix_file_system.h"
 #include "tests/support/temp_folder.h"
-#include "tools/zuq/pack_writer.h"
+#include "velmor/formats/pack_archive.h"
 #include "velmor/content/pack_archive.h"
 #include "velmor/content/page_cipher.h"
 #include "velmor/shell/program.h"
@@ -47,9 +47,9 @@ void BM_MemcpyBaseline(benchmark::State& state) {
 void BM_Decipher(benchmark::State& state) {
   const auto size = static_cast<std::size_t>(state.range(0));
   std::vector<std::uint8_t> bytes = RandomBytes(size);
-  const velmor::CipherKey key = velmor::MakeCipherKey("Kx7Vq2M", "", "~");
+  const formats::CipherKey key = formats::MakeCipherKey("Kx7Vq2M", "", "~");
   for (auto _ : state) {
-    velmor::CryptBytes(bytes.data(), size, key, false);
+    formats::CryptBytes(bytes.data(), size, key, false);
     benchmark::DoNotOptimize(bytes.data());
     benchmark::ClobberMemory();
   }
@@ -69,7 +69,7 @@ std::string MemberName(int i) { return "w" + std::to_string(100000 + i) + ".wav"
 struct Archives {
   Archives() : files(platform::posix::DriveMap{drive.path()}), fakes(files), program(fakes.platform) {
     std::mt19937 random(2);
-    std::vector<zuq::PackMember> members;
+    std::vector<formats::PackMember> members;
     drive.makeFolder("loose");
     for (int i = 0; i < kMembers; ++i) {
       std::string contents(200 + random() % 4000, '\0');
@@ -77,7 +77,7 @@ struct Archives {
       drive.write("loose/" + MemberName(i), contents);
       members.push_back({MemberName(i), std::move(contents)});
     }
-    drive.write("Data/S", zuq::BuildPack(members, {.shift = kShift}));
+    drive.write("Data/S", formats::WritePack(members, {.shift = kShift}));
     program.state.PackShift = kShift;
     const std::string zip = "cd '" + drive.path() + "/loose' && zip -q -0 -X ../all.zip *";
     if (std::system(zip.c_str()) != 0) std::abort();

@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "common/text.h"
 #include "platform/api/file_system.h"
 #include "velmor/content/pack_archive.h"
 #include "velmor/content/pack_index.h"
+#include "velmor/formats/pack_archive.h"
 
 namespace {
 
@@ -50,29 +50,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   MemoryFile file(bytes, true);
   MemoryFile unmapped(bytes, false);
-  const auto checked = velmor::ReadPackHeader(file);
-  if (const auto* refusal = std::get_if<std::int32_t>(&checked)) {
-    Check(*refusal >= velmor::kPackTooManyMembers && *refusal <= velmor::kPackNotAPack);
+  // The whole-archive reader gives back what the writer makes of its record.
+  const formats::Parsed<formats::PackArchive> whole = formats::ReadPack(bytes, shift);
+  if (whole) Check(formats::WritePack(whole->members, whole->layout) == bytes);
+  const formats::Parsed<formats::PackHeader> checked = formats::ReadPackHeader(file);
+  if (!checked) {
+    const std::int32_t refusal = velmor::PackRefusalCode(checked.fault());
+    Check(refusal >= velmor::kPackTooManyMembers && refusal <= velmor::kPackNotAPack && !whole);
     return 0;
   }
-  const auto& header = std::get<velmor::PackHeader>(checked);
+  const formats::PackHeader& header = *checked;
   velmor::PackIndexCache index;
-  velmor::PackWalker walk(file, header, shift);
-  velmor::PackWalker readWalk(unmapped, header, shift);
+  formats::PackWalker walk(file, header, shift);
+  formats::PackWalker readWalk(unmapped, header, shift);
   int entries = 0;
   while (const auto entry = walk.next()) {
-    Check(++entries <= velmor::kPackMaxMembers);
+    Check(++entries <= formats::kPackMaxMembers);
     const auto read = readWalk.next();
     Check(read && read->offset == entry->offset && read->name == entry->name && read->next == entry->next);
     Check(entry->contentsOffset + entry->contentsLength <= file.size());
     const std::string lower = common::ToLowerAscii(entry->name);
-    const auto plain = velmor::FindPackMember(file, header, shift, lower);
+    const auto plain = formats::FindPackMember(file, header, shift, lower);
     const auto indexed = index.find("archive", file, header, shift, lower);
     Check(plain && indexed && plain->offset == indexed->offset && plain->offset <= entry->offset);
-    Check(velmor::ReadPackContents(file, header, *plain, shift).size() == plain->contentsLength);
+    Check(formats::ReadPackContents(file, header, *plain, shift).size() == plain->contentsLength);
   }
   Check(!readWalk.next());
-  const auto absentPlain = velmor::FindPackMember(file, header, shift, "\x01no such member");
+  const auto absentPlain = formats::FindPackMember(file, header, shift, "\x01no such member");
   const auto absentIndexed = index.find("archive", file, header, shift, "\x01no such member");
   Check(absentPlain.has_value() == absentIndexed.has_value());
   return 0;

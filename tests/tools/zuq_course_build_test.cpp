@@ -190,6 +190,26 @@ TEST_F(ZuqCourseBuildTest, ErrorsNameTheFileLineAndFieldAndLeaveTheCdAsItWas) {
        "course.toml:1: settings: Data/ZuQ.ini: ZuQSetting URLPath: blanks at its start or end (the courseware drops "
        "them)"},
       {"TOML that does not parse", [](T& t) { t.replace("course.toml", "[cipher]", "[cipher"); }, "course.toml:11: "},
+      // What the courseware would refuse or cut.
+      {"an exercise page with more anchors than the board reads",
+       [](T& t) {
+         std::string more;
+         for (int i = 0; i < 300; ++i) more += "<a name=\"n\">x</a>";
+         t.replace("pages/l1_q2.htm", "</body>", more + "</body>");
+       },
+       "pages/l1_q2.htm:2: exercise _c_2: the page has 304 anchors; the board reads the first 300"},
+      {"an exercise declaring more items than the board holds",
+       [](T& t) { t.replace("pages/l1_q2.htm", "_c_2", "_c_31"); },
+       "pages/l1_q2.htm:2: exercise _c_31: the item count is not a whole number from 1 to 30"},
+      {"a short form of more items than the board holds",
+       [](T& t) {
+         std::string items;
+         for (int i = 0; i < 31; ++i) items += "[[items]]\nquestion = \"q\"\nanswer = \"a\"\n";
+         t.replace("pages/l1_q3.exercise.toml", "[[items]]", items + "[[items]]");
+       },
+       "pages/l1_q3.exercise.toml:1: items: not 1 to 30 [[items]]"},
+      {"a page that is no document", [](T& t) { t.replace("pages/l1p1.htm", "<html>", "Lesson <html>"); },
+       "pages/l1p1.htm: document: does not begin with an HTML tag"},
   };
   ASSERT_EQ(build().status, 0);
   const std::string built = work.read("cd/Exp/kataba");

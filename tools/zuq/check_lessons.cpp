@@ -84,8 +84,8 @@ void CheckManifests(CheckedCourse& course) {
   }
 }
 
-void CheckLessonLinks(CheckedCourse& course, const std::string& file, const std::vector<velmor::ExerciseLink>& links) {
-  for (const velmor::ExerciseLink& link : links) {
+void CheckLessonLinks(CheckedCourse& course, const std::string& file, const std::vector<formats::ExerciseLink>& links) {
+  for (const formats::ExerciseLink& link : links) {
     const std::string name = velmor::FileNameOf("/" + link.Target);
     if (!formats::IsLessonLinkName(name)) continue;
     const std::string what = "lesson link " + link.Target;

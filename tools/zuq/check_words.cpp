@@ -10,7 +10,7 @@
 namespace quenlory::zuq {
 
 void WordChecks::checkLinks(const std::string& file, const std::string& pageName,
-                            const std::vector<velmor::ExerciseLink>& links) {
+                            const std::vector<formats::ExerciseLink>& links) {
   for (const std::string& name : WordLinkNames(links)) checkWord(file, pageName, name);
 }
 

@@ -12,7 +12,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "platform/api/file_system.h"
@@ -20,11 +19,13 @@
 #include "tools/zuq/download_signals.h"
 #include "tools/zuq/options.h"
 #include "tools/zuq/program_folder.h"
-#include "tools/zuq/pack_writer.h"
 #include "tools/zuq/tool_platform.h"
 #include "velmor/content/media_names.h"
 #include "velmor/content/pack_archive.h"
 #include "velmor/content/page_cipher.h"
+#include "velmor/formats/format_fault.h"
+#include "velmor/formats/pack_archive.h"
+#include "velmor/formats/page_cipher.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_content.h"
 #include "velmor/shell/settings.h"
@@ -48,9 +49,9 @@ std::string ExtractResultReason(std::int32_t result, std::uint8_t shift) {
   switch (result) {
     case 0: return "the archive holds no member of that name (with shift " + std::to_string(shift) + ")";
     case -1: return "no such archive file";
-    case -2: return "not a pack archive (its first 8 bytes are not \"ZuQ Pack\")";
-    case -3: return "the archive's gap is 0 or above 50000";
-    case -4: return "the archive counts more than 20000 members";
+    case -2: return "not a pack archive (its first 8 bytes are not \"" + std::string(formats::kPackMagic) + "\")";
+    case -3: return "the archive's gap is 0 or above " + std::to_string(formats::kPackMaxGap);
+    case -4: return "the archive counts more than " + std::to_string(formats::kPackMaxMembers) + " members";
     default: return "result " + std::to_string(result);
   }
 }
@@ -106,7 +107,7 @@ int Crypt(CommandContext& c, bool encipher) {
     c.err << "zuq: no pass phrase: give --app APPDIR or --pass\n";
     return kUsage;
   }
-  if (2 * phrase.size() < velmor::kCipherKeyLength && s.KeyFiller.empty()) {
+  if (2 * phrase.size() < formats::kCipherKeyLength && s.KeyFiller.empty()) {
     c.err << "zuq: no key filler: give --app APPDIR or --filler\n";
     return kUsage;
   }
@@ -139,7 +140,7 @@ int PackCreate(CommandContext& c) {
   ToolPlatform tool;
   velmor::Program program(tool.platform());
   if (const int code = LoadAppAndShift(tool, program, *o, c.err); code != kOk) return code;
-  PackLayout layout{.shift = program.state.PackShift, .gap = 1, .plain = o->has("--plain")};
+  formats::PackLayout layout{.shift = program.state.PackShift, .gap = 1, .plain = o->has("--plain")};
   if (o->has("--gap")) {
     const std::string& text = o->values.at("--gap");
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), layout.gap);
@@ -148,7 +149,7 @@ int PackCreate(CommandContext& c) {
       return kUsage;
     }
   }
-  std::vector<PackMember> members;
+  std::vector<formats::PackMember> members;
   for (std::size_t i = 1; i < o->positional.size(); ++i) {
     const std::string& file = o->positional[i];
     std::ifstream in(file, std::ios::binary);
@@ -160,7 +161,7 @@ int PackCreate(CommandContext& c) {
     members.push_back({velmor::FileNameOf(tool.windowsPathOf(file)),
                        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())});
   }
-  const std::string archive = BuildPack(members, layout);
+  const std::string archive = formats::WritePack(members, layout);
   if (!tool.files().replaceFile(tool.windowsPathOf(o->positional[0]), archive)) {
     c.err << "zuq: could not write " << o->positional[0] << "\n";
     return kFailed;
@@ -179,12 +180,13 @@ int PackList(CommandContext& c) {
     c.err << "zuq: cannot read " << o->positional[0] << "\n";
     return kFailed;
   }
-  const auto checked = velmor::ReadPackHeader(*file);
-  if (const auto* refusal = std::get_if<std::int32_t>(&checked)) {
-    c.err << "zuq: " << o->positional[0] << " is not a valid archive (result " << *refusal << ")\n";
+  const formats::Parsed<formats::PackHeader> header = formats::ReadPackHeader(*file);
+  if (!header) {
+    c.err << "zuq: " << o->positional[0] << " is not a valid archive (result " << velmor::PackRefusalCode(header.fault())
+          << ": " << formats::Describe(header.fault()) << ")\n";
     return kFailed;
   }
-  velmor::PackWalker walk(*file, std::get<velmor::PackHeader>(checked), program.state.PackShift);
+  formats::PackWalker walk(*file, *header, program.state.PackShift);
   std::vector<std::string> names;
   while (const auto entry = walk.next()) {
     // Names of another shift restore to bytes that name no file.

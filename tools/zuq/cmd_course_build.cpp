@@ -24,8 +24,8 @@
 #include "tools/zuq/drawers.h"
 #include "tools/zuq/fresh_files.h"
 #include "tools/zuq/options.h"
-#include "tools/zuq/pack_writer.h"
 #include "velmor/content/archive_choice.h"
+#include "velmor/formats/pack_archive.h"
 
 namespace quenlory::zuq {
 
@@ -239,14 +239,14 @@ class CourseBuild {
       const std::string fp = PackFingerprint(members, plan_.course.packShift);
       now.files[archive] = fp;
       if (packHeld(archive, fp)) continue;
-      std::vector<PackMember> content;
+      std::vector<formats::PackMember> content;
       for (const auto& [path, memberFp] : members) {
         std::optional<std::string> bytes = ReadBuiltFile(stage / path);
         if (!bytes) return -1;
         content.push_back({fs::path(path).filename().string(), std::move(*bytes)});
       }
-      const PackLayout layout{.shift = static_cast<std::uint8_t>(plan_.course.packShift), .gap = 1, .plain = false};
-      if (!WriteFresh(stage / archive, BuildPack(content, layout))) return -1;
+      const formats::PackLayout layout{.shift = static_cast<std::uint8_t>(plan_.course.packShift), .gap = 1, .plain = false};
+      if (!WriteFresh(stage / archive, formats::WritePack(content, layout))) return -1;
       ++written;
     }
     return written;

@@ -16,11 +16,11 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "common/text.h"
 #include "platform/api/file_system.h"
+#include "tools/zuq/check_packs.h"
 #include "tools/zuq/command.h"
 #include "tools/zuq/course_check.h"
 #include "tools/zuq/course_rules.h"
@@ -28,9 +28,8 @@
 #include "velmor/content/archive_choice.h"
 #include "velmor/content/course_paths.h"
 #include "velmor/content/media_names.h"
-#include "velmor/content/pack_archive.h"
-#include "velmor/content/page_cipher.h"
-#include "velmor/exercises/exercise_page.h"
+#include "velmor/formats/exercise_markup.h"
+#include "velmor/formats/page_cipher.h"
 #include "velmor/formats/settings_file.h"
 #include "velmor/words/word_files.h"
 
@@ -45,8 +44,8 @@ constexpr const char* kCourseFonts[] = {"a01", "a02", "a04", "a05", "a08"};
 
 const std::string kSettingsFile(formats::kSettingsFileOnCd);
 
-void CheckExercise(CheckedCourse& c, const std::string& file, const std::vector<velmor::ExerciseLink>& links) {
-  for (const CourseFault& f : ExerciseFaults(links)) c.problem(file, f.what, f.why);
+void CheckExercise(CheckedCourse& c, const std::string& file, const std::string& page) {
+  for (const formats::FormatFault& f : formats::ExerciseFaults(page)) c.problem(file, f.field, f.why);
 }
 
 void CheckArchive(CheckedCourse& c, const std::string& archive, const std::map<std::string, std::string>& members) {
@@ -61,37 +60,10 @@ void CheckArchive(CheckedCourse& c, const std::string& archive, const std::map<s
     return;
   }
   ++c.archivesRead;
-  try {
-    const auto checked = velmor::ReadPackHeader(*file);
-    if (const auto* refusal = std::get_if<std::int32_t>(&checked)) {
-      c.problem(archive, "pack archive", "not a pack archive (result " + std::to_string(*refusal) + ")");
-      return;
-    }
-    const velmor::PackHeader header = std::get<velmor::PackHeader>(checked);
-    std::set<std::string> held;
-    velmor::PackWalker walk(*file, header, c.settings.shift);
-    while (const auto entry = walk.next()) {
-      const std::string name = common::ToLowerAscii(entry->name);
-      const auto member = members.find(name);
-      if (member == members.end()) {
-        c.problem(archive, "member " + entry->name, "no such file in its folder");
-        continue;
-      }
-      held.insert(name);
-      if (entry->contentsLength > kMaxCheckedFileBytes) {
-        c.problem(archive, "member " + entry->name, "larger than any course file the check reads");
-        continue;
-      }
-      const std::optional<std::string> own = c.read(member->second);
-      if (!own || *own != velmor::ReadPackContents(*file, header, *entry, c.settings.shift))
-        c.problem(archive, "member " + entry->name, "differs from " + member->second);
-    }
-    for (const auto& [name, path] : members)
-      if (held.count(name) == 0)
-        c.problem(archive, "member " + fs::path(path).filename().string(), "missing (" + path + " is not in it)");
-  } catch (const velmor::PackArchiveError& e) {
-    c.problem(archive, "pack archive", e.what());
-  }
+  const auto readMember = [&c](const std::string& relative) { return c.read(relative); };
+  for (const formats::FormatFault& f :
+       PackArchiveProblems(*file, c.settings.shift, members, kMaxCheckedFileBytes, readMember))
+    c.problem(archive, f.field, f.why);
 }
 
 }  // namespace
@@ -112,38 +84,39 @@ void CheckEntries(CheckedCourse& c) {
 }
 
 void CheckPages(CheckedCourse& c) {
-  const velmor::CipherKey key = velmor::MakeCipherKey(c.settings.passPhrase, c.settings.defaultPassPhrase,
-                                                      c.settings.keyFiller);
+  const formats::CipherKey key = formats::MakeCipherKey(c.settings.passPhrase, c.settings.defaultPassPhrase,
+                                                        c.settings.keyFiller);
   WordChecks words{c, c.settings.languages};
   for (const std::string& name : c.filesIn("M1")) {
     if (!common::EqualsNoCase(fs::path(name).extension().string(), ".s")) continue;
     const std::string file = "M1/" + name;
-    std::optional<std::string> text = c.read(file);
-    if (!text || text->empty()) {
+    const std::optional<std::string> bytes = c.read(file);
+    if (!bytes || bytes->empty()) {
       c.problem(file, "page", "cannot be read or is empty");
       continue;
     }
     ++c.pagesRead;
-    velmor::CryptBytes(reinterpret_cast<std::uint8_t*>(text->data()), text->size(), key, false);
     // The courseware's own test first: a page that fails it is shown to
     // the learner as damaged.
-    if (const std::optional<std::string> fault = velmor::PageDocumentFault(*text)) {
+    const formats::Parsed<std::string> page = formats::ReadPage(*bytes, key, file);
+    if (!page) {
       c.problem(file, "page",
                 "does not decipher to a document with the pass phrase of " + std::string(kSettingsFile) + ": " +
-                    *fault + "; the courseware shows it as a damaged page");
+                    page.fault().why + "; the courseware shows it as a damaged page");
       continue;
     }
-    if (!common::ContainsNoCase(*text, "<html") || !common::ContainsNoCase(*text, "</body>")) {
+    const std::string& text = *page;
+    if (!common::ContainsNoCase(text, "<html") || !common::ContainsNoCase(text, "</body>")) {
       c.problem(file, "page", "does not decipher to HTML with the pass phrase of " + std::string(kSettingsFile));
       continue;
     }
-    const std::vector<velmor::ExerciseLink> links = velmor::ReadPageLinks(*text);
+    const std::vector<formats::ExerciseLink> links = formats::ReadPageLinks(text);
     if (common::ContainsNoCase(name, "index.")) {
       CheckLessonLinks(c, file, links);
       continue;
     }
     words.checkLinks(file, name, links);
-    CheckExercise(c, file, links);
+    CheckExercise(c, file, text);
   }
   c.wordsRead = words.filesRead();
 }

@@ -19,6 +19,7 @@
 #include "tools/zuq/tool_platform.h"
 #include "tools/zuq/zuq_text.h"
 #include "velmor/exercises/exercise_board.h"
+#include "velmor/formats/exercise_markup.h"
 #include "velmor/session/program_paths.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_content.h"
@@ -115,7 +116,7 @@ const char* Bool(bool b) { return b ? "true" : "false"; }
 int Border(const ui::Label& l) { return l.borderStyle.get() == ui::BorderStyle::FixedSingle ? 1 : 0; }
 
 void PrintBoard(velmor::FrmSpecial& board, std::ostream& out) {
-  const velmor::ExerciseTables& t = board.tables();
+  const formats::ExerciseTables& t = board.tables();
   out << "Kind=" << t.ExerciseKind << "\n";
   out << "ItemCount=" << t.ItemCount << "\n";
   out << "Rows=" << board.rowCount() << "\n";

@@ -91,6 +91,6 @@ std::vector<std::int32_t> LessonNumbers(CheckedCourse& course);  // check_lesson
 // The lesson links of the index page `file`: each names a lesson the
 // courseware opens and that has a manifest.
 void CheckLessonLinks(CheckedCourse& course, const std::string& file,
-                      const std::vector<velmor::ExerciseLink>& links);  // check_lessons.cpp
+                      const std::vector<formats::ExerciseLink>& links);  // check_lessons.cpp
 
 }  // namespace quenlory::zuq

@@ -14,9 +14,9 @@
 #include "tools/zuq/source_paths.h"
 #include "velmor/content/media_names.h"
 #include "tools/zuq/word_files_plan.h"
-#include "velmor/content/page_cipher.h"
-#include "velmor/exercises/exercise_page.h"
 #include "velmor/formats/link_names.h"
+#include "velmor/formats/exercise_markup.h"
+#include "velmor/formats/page_cipher.h"
 #include "velmor/words/word_files.h"
 
 namespace quenlory::zuq {
@@ -125,7 +125,7 @@ class CoursePlanner {
   }
 
   void planPages(const CourseSource& c) {
-    const velmor::CipherKey key = velmor::MakeCipherKey(c.passPhrase, c.defaultPassPhrase, c.keyFiller);
+    const formats::CipherKey key = formats::MakeCipherKey(c.passPhrase, c.defaultPassPhrase, c.keyFiller);
     std::string why;
     const std::optional<std::string> folder = ResolveInCourse(src_, "pages", why);
     if (!folder) {
@@ -152,33 +152,34 @@ class CoursePlanner {
         page += encode(line, {file, n, "text", ""}) + "\n";
       }
       if (!text.ends_with("\n") && !page.empty()) page.pop_back();
-      const std::vector<velmor::ExerciseLink> links = velmor::ReadPageLinks(text);
-      auto lineOf = [&](const std::string& markup) {
-        const std::size_t at = text.find(markup.substr(0, std::min<std::size_t>(markup.size(), 40)));
-        return at == std::string::npos ? 0
-                                       : static_cast<std::int64_t>(
-                                             std::count(text.begin(), text.begin() + static_cast<long>(at), '\n') + 1);
+      const std::vector<formats::ExerciseLink> links = formats::ReadPageLinks(text);
+      auto lineOf = [&](const formats::ExerciseLink& link) {
+        return static_cast<std::int64_t>(
+            std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(link.Offset), '\n') + 1);
       };
       if (common::ContainsNoCase(name, "index.")) {
-        for (const velmor::ExerciseLink& link : links)
+        for (const formats::ExerciseLink& link : links)
           if (std::string fault = lessonLinkFault(link); !fault.empty())
-            errors_.push_back({file, lineOf(link.Markup), "href", std::move(fault)});
+            errors_.push_back({file, lineOf(link), "href", std::move(fault)});
       } else {
-        for (const velmor::ExerciseLink& link : links) {
+        for (const formats::ExerciseLink& link : links) {
           for (const std::string& linked : WordLinkNames({link})) {
             const velmor::WordName word = velmor::WordNameOf(linked, name);
             if (rows_.count(word.base) == 0)
               errors_.push_back(
-                  {file, lineOf(link.Markup), "href",
+                  {file, lineOf(link), "href",
                    "'" + linked + "' links " + word.base + ", which has no row in words.tsv or sentences.tsv"});
           }
         }
-        const auto declared = std::find_if(links.begin(), links.end(),
-                                           [](const auto& l) { return formats::IsExerciseLinkName(l.Target); });
-        for (const CourseFault& f : ExerciseFaults(links))
-          errors_.push_back({file, lineOf(declared->Markup), f.what, f.why});
+        for (const formats::FormatFault& f : formats::ExerciseFaults(text, file))
+          errors_.push_back({f.file, static_cast<std::int64_t>(f.line), f.field, f.why});
       }
-      velmor::CryptBytes(reinterpret_cast<std::uint8_t*>(page.data()), page.size(), key, true);
+      // The courseware shows no page that is not a document or is too large.
+      if (const std::optional<formats::FormatFault> fault = formats::PageFault(page, file)) {
+        errors_.push_back({fault->file, 0, fault->field, fault->why});
+        continue;
+      }
+      page = formats::WritePage(page, key);
       add("M1/" + fs::path(name).stem().string() + ".s", std::move(page));
     }
   }
@@ -186,7 +187,7 @@ class CoursePlanner {
   // Why the index page's link to a lesson reaches no lesson of the course:
   // the courseware opens lessons 1 to formats::kLessonsMade only, and the
   // manifests the course file lists. Empty for a link that is no lesson link.
-  std::string lessonLinkFault(const velmor::ExerciseLink& link) const {
+  std::string lessonLinkFault(const formats::ExerciseLink& link) const {
     const std::string name = velmor::FileNameOf("/" + link.Target);
     if (!formats::IsLessonLinkName(name)) return {};
     const std::optional<std::int32_t> n = formats::LessonLinkNumber(name);

@@ -2,6 +2,8 @@
 
 #include <toml++/toml.h>
 
+#include "velmor/formats/exercise_markup.h"
+
 namespace quenlory::zuq {
 
 namespace {
@@ -27,14 +29,6 @@ struct FormReader {
   }
 };
 
-std::string Anchor(const std::string& key, const std::string& text) {
-  return "<a class=\"item\" ily=\"" + key + "\">" + text + "</a>";
-}
-
-std::string StartLink(const std::string& prefix, std::size_t count, const std::string& start) {
-  return "<p class=\"start\"><a class=\"ex\" href=\"" + prefix + std::to_string(count) + "\">" + start + "</a></p>\n";
-}
-
 }  // namespace
 
 std::optional<std::string> ExerciseMarkup(const std::string& file, const std::string& text,
@@ -51,19 +45,19 @@ std::optional<std::string> ExerciseMarkup(const std::string& file, const std::st
   const std::string kind = r.get<std::string>(top["kind"], "kind", 1);
   const std::string start = r.get<std::string>(top["start"], "start", 1);
   const toml::array* items = root["items"].as_array();
-  if (!items || items->empty() || items->size() > 30) {
-    r.fault(1, "items", "not 1 to 30 [[items]]");
+  const auto most = static_cast<std::size_t>(formats::kMaxExerciseItems);
+  if (!items || items->empty() || items->size() > most) {
+    r.fault(1, "items", "not 1 to " + std::to_string(most) + " [[items]]");
     return std::nullopt;
   }
   const std::size_t n = items->size();
-  std::string markup;
+  formats::ExerciseRecord exercise{.kind = formats::kNoExercise, .start = start, .items = {}, .answers = {}};
   if (kind == "matching") {
-    std::vector<std::string> answers;
+    exercise.kind = formats::kMatching;
     if (const toml::array* list = root["answers"].as_array())
-      for (const toml::node& a : *list) answers.push_back(a.value<std::string>().value_or(""));
+      for (const toml::node& a : *list) exercise.answers.push_back(a.value<std::string>().value_or(""));
+    const std::vector<std::string>& answers = exercise.answers;
     if (answers.size() != n) r.fault(1, "answers", "not one answer for each of the " + std::to_string(n) + " items");
-    markup = StartLink("_j_", n, start) + "<table class=\"pairs\" width=\"100%\"><tr>\n" +
-             "<td class=\"ar\" dir=\"rtl\" align=\"right\" width=\"50%\">\n";
     for (std::size_t i = 0; i < n; ++i) {
       const toml::node_view<const toml::node> item((*items)[i]);
       const std::int64_t line = LineOf((*items)[i]);
@@ -74,16 +68,11 @@ std::optional<std::string> ExerciseMarkup(const std::string& file, const std::st
         if (answers[a] == answer) key = a + 1;
       if (key == 0 && item["answer"].node())
         r.fault(LineOf(*item["answer"].node()), "items.answer", "not one of the answers");
-      markup += Anchor("j_q" + std::to_string(i + 1) + "_" + std::to_string(key), question) +
-                (i + 1 < n ? "<br>\n" : "\n");
+      exercise.items.push_back({question, std::to_string(key)});
     }
-    markup += "</td>\n<td class=\"ar\" dir=\"rtl\" align=\"right\" width=\"50%\">\n";
-    for (std::size_t a = 0; a < answers.size(); ++a)
-      markup += Anchor("j_a" + std::to_string(a + 1), answers[a]) + (a + 1 < answers.size() ? "<br>\n" : "\n");
-    markup += "</td>\n</tr></table>";
   } else if (kind == "truefalse" || kind == "ordering") {
     const bool ordering = kind == "ordering";
-    markup = StartLink(ordering ? "_c_" : "_m_", n, start) + "<ol class=\"q ar\" dir=\"rtl\" lang=\"ar\">\n";
+    exercise.kind = ordering ? formats::kOrdering : formats::kTrueFalse;
     for (std::size_t i = 0; i < n; ++i) {
       const toml::node_view<const toml::node> item((*items)[i]);
       const std::int64_t line = LineOf((*items)[i]);
@@ -97,14 +86,13 @@ std::optional<std::string> ExerciseMarkup(const std::string& file, const std::st
       } else {
         key = r.get<bool>(item["true"], "items.true", line) ? "1" : "0";
       }
-      markup += "<li>" + Anchor("j_q" + std::to_string(i + 1) + "_" + key, statement) + "</li>\n";
+      exercise.items.push_back({statement, key});
     }
-    markup += "</ol>";
   } else {
     r.fault(1, "kind", "'" + kind + "' is not matching, truefalse or ordering");
   }
   if (!r.ok) return std::nullopt;
-  return markup;
+  return formats::WriteExerciseMarkup(exercise);
 }
 
 }  // namespace quenlory::zuq

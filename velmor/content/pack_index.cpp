@@ -42,7 +42,7 @@ std::optional<std::uint64_t> PackIndexCache::Index::find(std::string_view lowerN
   return entries[slot.named - 1].entry;
 }
 
-PackIndexCache::Index PackIndexCache::Build(platform::ReadableFile& file, const PackHeader& header,
+PackIndexCache::Index PackIndexCache::Build(platform::ReadableFile& file, const formats::PackHeader& header,
                                             std::uint8_t shift, const platform::FileStamp& stamp) {
   Index index{.stamp = stamp, .shift = shift, .names = {}, .entries = {}, .table = {}};
   // The header's count is bounded, and a walk never finds more entries.
@@ -50,14 +50,14 @@ PackIndexCache::Index PackIndexCache::Build(platform::ReadableFile& file, const 
   if (count == 0) return index;
   index.entries.reserve(count);
   index.names.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), count * 16)));
-  PackWalker walk(file, header, shift);
-  while (const std::optional<PackEntryView> entry = walk.nextView()) {
+  formats::PackWalker walk(file, header, shift);
+  while (const std::optional<formats::PackEntryView> entry = walk.nextView()) {
     const std::size_t at = index.names.size();
     index.names.resize(at + entry->storedName.size());
     char* name = index.names.data() + at;
     std::uint32_t h = HashStart();
     for (const char stored : entry->storedName) {
-      *name = RestoredLowerPackByte(stored, shift);
+      *name = formats::RestoredLowerPackByte(stored, shift);
       h = HashStep(h, *name++);
     }
     index.entries.push_back({.entry = entry->offset,
@@ -74,11 +74,11 @@ PackIndexCache::Index PackIndexCache::Build(platform::ReadableFile& file, const 
   return index;
 }
 
-std::optional<PackEntry> PackIndexCache::find(const std::string& archive, platform::ReadableFile& file,
-                                              const PackHeader& header, std::uint8_t shift,
-                                              std::string_view lowerName) {
+std::optional<formats::PackEntry> PackIndexCache::find(const std::string& archive, platform::ReadableFile& file,
+                                                       const formats::PackHeader& header, std::uint8_t shift,
+                                                       std::string_view lowerName) {
   const std::optional<platform::FileStamp> stamp = file.stamp();
-  if (!stamp) return FindPackMember(file, header, shift, lowerName);
+  if (!stamp) return formats::FindPackMember(file, header, shift, lowerName);
   auto it = archives_.find(archive);
   if (it == archives_.end() || it->second.stamp != *stamp || it->second.shift != shift) {
     archives_.erase(archive);
@@ -86,11 +86,11 @@ std::optional<PackEntry> PackIndexCache::find(const std::string& archive, platfo
   }
   const std::optional<std::uint64_t> hit = it->second.find(lowerName);
   if (!hit) return std::nullopt;
-  std::optional<PackEntry> entry = ReadPackEntry(file, header, shift, *hit);
+  std::optional<formats::PackEntry> entry = formats::ReadPackEntry(file, header, shift, *hit);
   if (entry && common::ToLowerAscii(entry->name) == lowerName) return entry;
   // The file changed under an equal stamp: forget the index, walk instead.
   archives_.erase(it);
-  return FindPackMember(file, header, shift, lowerName);
+  return formats::FindPackMember(file, header, shift, lowerName);
 }
 
 }  // namespace quenlory::velmor

@@ -11,7 +11,7 @@
 
 #include "common/text.h"
 #include "platform/api/file_system.h"
-#include "velmor/content/pack_archive.h"
+#include "velmor/formats/pack_archive.h"
 
 namespace quenlory::velmor {
 
@@ -21,8 +21,9 @@ class PackIndexCache {
   // answer FindPackMember gives, through an index of first occurrences that
   // the first lookup builds and that is dropped when the file's stamp or the
   // shift changes. A file without a stamp is walked every time.
-  std::optional<PackEntry> find(const std::string& archive, platform::ReadableFile& file, const PackHeader& header,
-                                std::uint8_t shift, std::string_view lowerName);
+  std::optional<formats::PackEntry> find(const std::string& archive, platform::ReadableFile& file,
+                                         const formats::PackHeader& header, std::uint8_t shift,
+                                         std::string_view lowerName);
   std::size_t indexedArchives() const { return archives_.size(); }
 
  private:
@@ -53,7 +54,7 @@ class PackIndexCache {
     Slot& slotFor(std::string_view lowerName, std::uint32_t hash);
     std::optional<std::uint64_t> find(std::string_view lowerName);
   };
-  static Index Build(platform::ReadableFile& file, const PackHeader& header, std::uint8_t shift,
+  static Index Build(platform::ReadableFile& file, const formats::PackHeader& header, std::uint8_t shift,
                      const platform::FileStamp& stamp);
 
   std::map<std::string, Index, common::LessNoCase> archives_;

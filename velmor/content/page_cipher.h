@@ -1,25 +1,15 @@
-// The page cipher: every byte of a page file shifted by one byte of a
-// 51-byte key that restarts at the beginning of the file. The pass phrases
-// and the key filler are settings of the installation (ContentSettings).
+// Page files over the file system: enciphered and deciphered with the
+// format's key (velmor/formats/page_cipher.h). The pass phrases and the key
+// filler are settings of the installation (ContentSettings).
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-#include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "velmor/content/content_access.h"
+#include "velmor/formats/page_cipher.h"
 
 namespace quenlory::velmor {
-
-inline constexpr std::size_t kCipherKeyLength = 51;
-// The largest page file read: a lesson page is tens of KiB; a larger source
-// is refused (PageCipherError) before anything is read.
-inline constexpr std::uint64_t kMaxPageBytes = 16 * 1024 * 1024;
-using CipherKey = std::array<std::uint8_t, kCipherKeyLength>;
 
 // A source that exists but cannot be read, or is empty, or a page that does
 // not decipher to a document: the failure that reaches the caller.
@@ -28,49 +18,17 @@ class PageCipherError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// How much of a deciphered page the document check reads.
-inline constexpr std::size_t kDocumentProbeBytes = 1024;
-
-// Why deciphered page bytes are no document a browser can show, or nullopt
-// when they are one. The check is cheap: it reads the first
-// kDocumentProbeBytes bytes (the probe) and nothing after them.
-//  1. No bytes at all: "empty".
-//  2. The probe is text: no byte below 0x20 but tab, line feed, form feed
-//     and carriage return, and no 0x7F. Bytes from 0x80 up are letters of
-//     Windows-1256 or UTF-8 and count as text. Else "not text (byte 0xNN
-//     at N)": random bytes, and a page deciphered with another pass phrase,
-//     meet such a byte within a few dozen bytes.
-//  3. After a UTF-8 byte order mark and blanks (space, tab, line feed, form
-//     feed, carriage return), the probe's first character opens a tag: "<"
-//     followed by an ASCII letter (an element), "!" (a comment or the
-//     doctype) or "?" (an XML declaration). Else "does not begin with an
-//     HTML tag". Key position 0 is a pass-phrase character, so another
-//     pass phrase almost always changes that "<" too.
-// A page cut short after its first tag passes: the browser shows what it
-// holds, as it shows any page.
-std::optional<std::string> PageDocumentFault(std::string_view bytes);
-
-// The key of a pass phrase: the key text is the pass phrase (the default
-// one when it is empty) twice, then 50 fillers; byte j is its character j.
-// Positions the key text does not reach (no filler set) hold 0.
-CipherKey MakeCipherKey(std::string_view passPhrase, std::string_view defaultPassPhrase,
-                        std::string_view keyFiller);
-
-// Enciphers (adds the key) or deciphers (subtracts it) `size` bytes in place,
-// byte i with key position i mod 51.
-void CryptBytes(std::uint8_t* bytes, std::size_t size, const CipherKey& key, bool encipher);
-
 // Source to destination (which may be the same path) with the key of
 // passPhrase. A missing source does nothing; an unreadable, empty or too
-// large one throws PageCipherError before the destination is touched. Writing the
-// destination ignores its failures.
+// large one (formats::kMaxPageBytes) throws PageCipherError before the
+// destination is touched. Writing the destination ignores its failures.
 void CryptFile(ContentAccess& c, const std::string& source, const std::string& destination,
                const std::string& passPhrase, bool encipher);
 
 // Deciphers with PagePassPhrase, when the source exists, into a scratch file
 // (a page to show or print, thrown away after). Bytes that are no document
-// (PageDocumentFault) throw PageCipherError, naming the source and why,
-// before the destination is touched.
+// (formats::PageDocumentFault) throw PageCipherError, naming the source and
+// why, before the destination is touched.
 void DecryptPage(ContentAccess& c, const std::string& source, const std::string& destination);
 
 }  // namespace quenlory::velmor

@@ -21,7 +21,7 @@ std::string JoinTag(int q, int a) { return std::to_string(q) + ":" + std::to_str
 }  // namespace
 
 void FrmSpecial::lLeft_DragOver(int a, ui::Control& source) {
-  if (tables_.ExerciseKind != kMatching || RowOf(source, window, "lRight") < 0) return;
+  if (tables_.ExerciseKind != formats::kMatching || RowOf(source, window, "lRight") < 0) return;
   for (int i = 0; i < rows_; ++i) {
     if (i != a && common::NumberValue(lLeft[i].tag.get()) == -1) lLeft[i].borderStyle = ui::BorderStyle::None;
   }
@@ -30,10 +30,10 @@ void FrmSpecial::lLeft_DragOver(int a, ui::Control& source) {
 
 void FrmSpecial::lLeft_DragDrop(int t, ui::Control& source) {
   if (t < 0 || t >= rows_) return;
-  if (tables_.ExerciseKind == kMatching) {
+  if (tables_.ExerciseKind == formats::kMatching) {
     const int q = RowOf(source, window, "lRight");
     if (q >= 0 && q < rows_) DropQuestion(q, t);
-  } else if (tables_.ExerciseKind == kOrdering) {
+  } else if (tables_.ExerciseKind == formats::kOrdering) {
     const int s = RowOf(source, window, "lLeft");
     if (s >= 0 && s < rows_) SwapRows(s, t);
   }
@@ -83,7 +83,7 @@ void FrmSpecial::DropQuestion(int q, int a) {
 }
 
 void FrmSpecial::lRight_Click(int r) {
-  if (tables_.ExerciseKind != kTrueFalse || r < 0 || r >= rows_) return;
+  if (tables_.ExerciseKind != formats::kTrueFalse || r < 0 || r >= rows_) return;
   ui::Label& box = lRight[r];
   box.caption = box.caption.get() == kCross ? kCheckMark : kCross;
   LblScore[r].caption = "";
@@ -103,15 +103,15 @@ void FrmSpecial::ShowVerdicts() {
     const std::string expected = LblScore[r].tag;
     bool right = false;
     switch (tables_.ExerciseKind) {
-      case kMatching:
+      case formats::kMatching:
         right = expected == lJoin[r].tag.get() && expected != "none";
         break;
-      case kTrueFalse: {
+      case formats::kTrueFalse: {
         const int e = lRight[r].caption.get() != kCross ? 1 : 0;
         right = common::NumberValue(expected) == e;
         break;
       }
-      case kOrdering:
+      case formats::kOrdering:
         right = expected == std::to_string(r + 1);
         break;
       default:

@@ -99,18 +99,18 @@ void FrmSpecial::LoadHtmlTag(const std::string& path) {
   const std::string text = ReadExercisePage(program_, path);
   tables_.Links.clear();
   if (text.empty()) return;
-  tables_.Links = ReadPageLinks(text);
+  tables_.Links = formats::ReadPageLinks(text);
 }
 
 void FrmSpecial::BuildExercise(const std::string& path) {
   if (path.empty()) return;
   LoadHtmlTag(path);
-  ReadExerciseItems(tables_);
-  if (tables_.ExerciseKind == kNoExercise || tables_.ItemCount == 0) return;
+  formats::ReadExerciseItems(tables_);
+  if (tables_.ExerciseKind == formats::kNoExercise || tables_.ItemCount == 0) return;
   switch (tables_.ExerciseKind) {
-    case kMatching: LayoutMatching(tables_.ItemCount); break;
-    case kTrueFalse: LayoutTrueFalse(tables_.ItemCount); break;
-    case kOrdering: LayoutOrdering(tables_.ItemCount); break;
+    case formats::kMatching: LayoutMatching(tables_.ItemCount); break;
+    case formats::kTrueFalse: LayoutTrueFalse(tables_.ItemCount); break;
+    case formats::kOrdering: LayoutOrdering(tables_.ItemCount); break;
     default: break;
   }
 }

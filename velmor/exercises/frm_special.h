@@ -42,7 +42,7 @@ class FrmSpecial {
   bool opened() const { return opened_; }
   // The rows laid out; 0 on a board without an exercise.
   int rowCount() const { return rows_; }
-  const ExerciseTables& tables() const { return tables_; }
+  const formats::ExerciseTables& tables() const { return tables_; }
 
   ui::Window window;
   ui::Picture& Image1;  // the background picture
@@ -76,7 +76,7 @@ class FrmSpecial {
   void FitRows();
 
   Session& program_;
-  ExerciseTables tables_;
+  formats::ExerciseTables tables_;
   int rows_ = 0;
   int wrapSteps_ = 0;  // WrapStatement's step counter, shared by all statements
   bool opened_ = false;

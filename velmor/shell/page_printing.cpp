@@ -5,18 +5,12 @@
 #include "velmor/content/media_fetcher.h"
 #include "velmor/content/media_names.h"
 #include "velmor/content/whole_file.h"
+#include "velmor/formats/page_cipher.h"
 #include "velmor/session/messages.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_content.h"
 
 namespace quenlory::velmor {
-
-namespace {
-
-// A page bigger than this is not a course page.
-constexpr std::uint64_t kMaxPrintedPageBytes = 64ull * 1024 * 1024;
-
-}  // namespace
 
 std::optional<std::string> MakeSelfPrintingPage(const std::string& page) {
   const std::size_t end = common::FindNoCase(page, "</body>");
@@ -39,7 +33,7 @@ void PrintPage(Program& p) {
     copy = CachePathOf(ContentSettingsOf(s), s.PagePaths[static_cast<std::size_t>(s.CurrentPage)]);
   if (copy) common::Step([&] { DecodePage(p, EncipheredPageOf(*copy), 0); });
   std::string page;
-  common::Step([&] { page = fs.readFile(s.TempPage, kMaxPrintedPageBytes).value_or(""); });
+  common::Step([&] { page = fs.readFile(s.TempPage, formats::kMaxPageBytes).value_or(""); });
   common::Step([&] { fs.deleteFile(s.TempPage); });
   const std::optional<std::string> printed = MakeSelfPrintingPage(page);
   if (!printed) {

@@ -8,7 +8,7 @@
 #include "platform/fake/fake_http.h"
 #include "platform/posix/posix_file_system.h"
 #include "tests/support/temp_folder.h"
-#include "tools/zuq/pack_writer.h"
+#include "velmor/formats/pack_archive.h"
 #include "velmor/content/content_access.h"
 #include "velmor/content/media_fetcher.h"
 
@@ -51,7 +51,7 @@ TEST_F(ContentLibraryTest, ADownloadGoesThroughTheHooksInOrder) {
 }
 
 TEST_F(ContentLibraryTest, PackModeReadsTheArchiveOfTheSettingsAppFolder) {
-  drive.write("Quenlory/Data/I", zuq::BuildPack({{"cat.jpg", "packed cat"}}, {.shift = 77}));
+  drive.write("Quenlory/Data/I", formats::WritePack({{"cat.jpg", "packed cat"}}, {.shift = 77}));
   c.settings.MediaSeparator = "\\";
   c.settings.MediaRootLength = static_cast<std::int32_t>(std::string("C:\\Quenlory").size());
   EXPECT_EQ(velmor::FetchFile(c, hooks, "C:\\Quenlory\\Images\\cat.jpg"), "C:\\Cache\\Images\\cat.jpg");

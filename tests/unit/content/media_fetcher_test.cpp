@@ -3,7 +3,7 @@
 
 #include "platform/fake/fake_ui_records.h"
 #include "tests/unit/content/content_fixture.h"
-#include "tools/zuq/pack_writer.h"
+#include "velmor/formats/pack_archive.h"
 #include "velmor/content/media_fetcher.h"
 #include "velmor/content/temp_cache.h"
 #include "velmor/shell/program_content.h"
@@ -222,8 +222,8 @@ TEST_F(FetchTest, AMediaFileLargerThanTheBoundIsNotCopied) {
 }
 
 TEST_F(FetchTest, PackModeExtractsFromTheArchiveOfTheFolder) {
-  writeProgramFile("Data/I", zuq::BuildPack({{"cat.jpg", "packed cat"}}, {.shift = 77}));
-  writeProgramFile("Data/Sw2", zuq::BuildPack({{"owl.wav", "packed owl"}}, {.shift = 77}));
+  writeProgramFile("Data/I", formats::WritePack({{"cat.jpg", "packed cat"}}, {.shift = 77}));
+  writeProgramFile("Data/Sw2", formats::WritePack({{"owl.wav", "packed owl"}}, {.shift = 77}));
   useMedia(false, "C:\\Quenlory");
   const auto seen = watchDuringFetch();
   EXPECT_EQ(velmor::FetchFile(program, "C:\\Quenlory\\Images\\cat.jpg"), "c:\\~temp\\t~101\\Images\\cat.jpg");
@@ -232,7 +232,7 @@ TEST_F(FetchTest, PackModeExtractsFromTheArchiveOfTheFolder) {
   EXPECT_EQ(drive.read("~temp/t~101/Sounds/owl.wav"), "packed owl");
 
   // Under none of the media folders: nothing is extracted.
-  writeProgramFile("Data/M", zuq::BuildPack({{"t1.txt", "x"}}, {.shift = 77}));
+  writeProgramFile("Data/M", formats::WritePack({{"t1.txt", "x"}}, {.shift = 77}));
   EXPECT_EQ(velmor::FetchFile(program, "C:\\Quenlory\\Eng\\t1.txt"), "c:\\~temp\\t~101\\Eng\\t1.txt");
   EXPECT_FALSE(drive.exists("~temp/t~101/Eng/t1.txt"));
   EXPECT_FALSE(program.state.Busy);

@@ -5,14 +5,14 @@
 
 #include "platform/api/file_system.h"
 #include "tests/unit/content/content_fixture.h"
-#include "tools/zuq/pack_writer.h"
 #include "velmor/content/pack_archive.h"
+#include "velmor/formats/pack_archive.h"
 #include "velmor/shell/program_content.h"
 
 namespace quenlory::testing {
 namespace {
 
-using zuq::PackMember;
+using formats::PackMember;
 
 void PutInt32(std::string& bytes, std::size_t at, std::int32_t value) {
   for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFF);
@@ -21,7 +21,7 @@ void PutInt32(std::string& bytes, std::size_t at, std::int32_t value) {
 class PackTest : public ContentTest {
  protected:
   std::string pack(const std::vector<PackMember>& members, std::int32_t gap = 1, bool plain = false) const {
-    return zuq::BuildPack(members, {.shift = program.state.PackShift, .gap = gap, .plain = plain});
+    return formats::WritePack(members, {.shift = program.state.PackShift, .gap = gap, .plain = plain});
   }
   void putArchive(const std::string& bytes) { writeProgramFile("Data/I", bytes); }
   std::int32_t extract(const std::string& member) {
@@ -30,10 +30,10 @@ class PackTest : public ContentTest {
   std::string extracted() const { return readProgramFile("out.bin"); }
 
   // The plain walk's answer, without the program's index.
-  std::optional<velmor::PackEntry> walk(const std::string& lowerName) {
+  std::optional<formats::PackEntry> walk(const std::string& lowerName) {
     const auto file = files.openForReading(AppPath("Data\\I"));
-    const auto header = std::get<velmor::PackHeader>(velmor::ReadPackHeader(*file));
-    return velmor::FindPackMember(*file, header, program.state.PackShift, lowerName);
+    const formats::PackHeader header = *formats::ReadPackHeader(*file);
+    return formats::FindPackMember(*file, header, program.state.PackShift, lowerName);
   }
 };
 
@@ -199,8 +199,8 @@ TEST_F(PackTest, TheIndexAnswersAsThePlainWalk) {
       EXPECT_EQ(code, plain ? 1 : 0) << name;
       if (plain) {
         const auto file = files.openForReading(AppPath("Data\\I"));
-        const auto header = std::get<velmor::PackHeader>(velmor::ReadPackHeader(*file));
-        EXPECT_EQ(extracted(), velmor::ReadPackContents(*file, header, *plain, program.state.PackShift)) << name;
+        const formats::PackHeader header = *formats::ReadPackHeader(*file);
+        EXPECT_EQ(extracted(), formats::ReadPackContents(*file, header, *plain, program.state.PackShift)) << name;
       }
     }
   }

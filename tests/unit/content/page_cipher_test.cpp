@@ -10,8 +10,8 @@
 namespace quenlory::testing {
 namespace {
 
-using velmor::CipherKey;
-using velmor::MakeCipherKey;
+using formats::CipherKey;
+using formats::MakeCipherKey;
 
 std::string KeyText(const CipherKey& key) { return std::string(key.begin(), key.end()); }
 
@@ -37,12 +37,12 @@ TEST(CryptBytes, AddsTheKeyByPositionModulo256) {
   for (std::size_t j = 0; j < key.size(); ++j) key[j] = static_cast<std::uint8_t>(j + 1);
   key[0] = 10;
   std::vector<std::uint8_t> bytes(103, 250);
-  velmor::CryptBytes(bytes.data(), bytes.size(), key, true);
+  formats::CryptBytes(bytes.data(), bytes.size(), key, true);
   EXPECT_EQ(bytes[0], 4) << "250 + 10 wraps to 4";
   EXPECT_EQ(bytes[50], (250 + 51) % 256) << "byte 50 takes key position 50";
   EXPECT_EQ(bytes[51], 4) << "byte 51 starts the key again";
   EXPECT_EQ(bytes[102], 4);
-  velmor::CryptBytes(bytes.data(), bytes.size(), key, false);
+  formats::CryptBytes(bytes.data(), bytes.size(), key, false);
   EXPECT_EQ(bytes, std::vector<std::uint8_t>(103, 250)) << "4 - 10 wraps back to 250";
 }
 
@@ -54,10 +54,10 @@ TEST(CryptBytes, MatchesTheByteFormulaAtEveryLength) {
     std::vector<std::uint8_t> plain(length);
     for (auto& b : plain) b = static_cast<std::uint8_t>(random());
     std::vector<std::uint8_t> enciphered = plain;
-    velmor::CryptBytes(enciphered.data(), length, key, true);
+    formats::CryptBytes(enciphered.data(), length, key, true);
     for (std::size_t i = 0; i < length; ++i)
       ASSERT_EQ(enciphered[i], static_cast<std::uint8_t>(plain[i] + key[i % 51])) << "length " << length << " at " << i;
-    velmor::CryptBytes(enciphered.data(), length, key, false);
+    formats::CryptBytes(enciphered.data(), length, key, false);
     EXPECT_EQ(enciphered, plain) << "length " << length;
   }
 }
@@ -68,16 +68,16 @@ TEST(CryptBytes, EachCallUsesItsOwnKeyAndDirection) {
   const std::vector<std::uint8_t> plain(200, 9);
   std::vector<std::uint8_t> a = plain;
   std::vector<std::uint8_t> b = plain;
-  velmor::CryptBytes(a.data(), a.size(), one, true);
-  velmor::CryptBytes(b.data(), b.size(), two, true);
-  velmor::CryptBytes(a.data(), a.size(), one, true);
+  formats::CryptBytes(a.data(), a.size(), one, true);
+  formats::CryptBytes(b.data(), b.size(), two, true);
+  formats::CryptBytes(a.data(), a.size(), one, true);
   for (std::size_t i = 0; i < plain.size(); ++i) {
     ASSERT_EQ(a[i], static_cast<std::uint8_t>(9 + 2 * one[i % 51])) << i;
     ASSERT_EQ(b[i], static_cast<std::uint8_t>(9 + two[i % 51])) << i;
   }
-  velmor::CryptBytes(b.data(), b.size(), two, false);
-  velmor::CryptBytes(a.data(), a.size(), one, false);
-  velmor::CryptBytes(a.data(), a.size(), one, false);
+  formats::CryptBytes(b.data(), b.size(), two, false);
+  formats::CryptBytes(a.data(), a.size(), one, false);
+  formats::CryptBytes(a.data(), a.size(), one, false);
   EXPECT_EQ(a, plain);
   EXPECT_EQ(b, plain);
 }
@@ -91,9 +91,9 @@ constexpr char kCoursePage[] =
 
 // The course page enciphered with one pass phrase and deciphered with another.
 std::string UnderAnotherPassPhrase(std::string bytes) {
-  velmor::CryptBytes(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), MakeCipherKey("Kx7Vq2M", "", "~"),
+  formats::CryptBytes(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), MakeCipherKey("Kx7Vq2M", "", "~"),
                      true);
-  velmor::CryptBytes(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), MakeCipherKey("Pg7Pass", "", "~"),
+  formats::CryptBytes(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), MakeCipherKey("Pg7Pass", "", "~"),
                      false);
   return bytes;
 }
@@ -117,7 +117,7 @@ class PageDocumentTest : public ::testing::TestWithParam<DocumentCase> {};
 
 TEST_P(PageDocumentTest, TextWithATagAtTheStartIsADocument) {
   const DocumentCase& c = GetParam();
-  const std::optional<std::string> fault = velmor::PageDocumentFault(c.bytes);
+  const std::optional<std::string> fault = formats::PageDocumentFault(c.bytes);
   if (!c.fault) {
     EXPECT_EQ(fault, std::nullopt);
     return;
@@ -135,14 +135,14 @@ const DocumentCase kDocumentCases[] = {
     {"xml_declaration", "<?xml version=\"1.0\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"></html>", nullptr},
     {"cut_short_after_its_first_tag", "<html><bo", nullptr},
     // Only the probe is read: what lies after it is the browser's.
-    {"control_byte_past_the_probe", "<html>" + std::string(velmor::kDocumentProbeBytes, ' ') + "\x01", nullptr},
+    {"control_byte_past_the_probe", "<html>" + std::string(formats::kDocumentProbeBytes, ' ') + "\x01", nullptr},
     {"empty", "", "empty"},
     {"garbage", RandomBytes(4096), "not text"},
     {"another_pass_phrase", UnderAnotherPassPhrase(kCoursePage), "not text"},
     {"nul_after_the_tag", std::string("<html>\0</html>", 14), "not text (byte 0x00 at 6)"},
     {"binary_then_a_tag", std::string(600, '\x01') + kCoursePage, "not text (byte 0x01 at 0)"},
     {"text_then_a_tag_late", std::string(2000, 'x') + kCoursePage, "does not begin with an HTML tag"},
-    {"blanks_past_the_probe", std::string(velmor::kDocumentProbeBytes, ' ') + kCoursePage,
+    {"blanks_past_the_probe", std::string(formats::kDocumentProbeBytes, ' ') + kCoursePage,
      "does not begin with an HTML tag"},
     {"plain_text", "Lesson one\r\n", "does not begin with an HTML tag"},
     {"less_than_not_a_tag", "< html>", "does not begin with an HTML tag"},
@@ -197,13 +197,13 @@ TEST_F(CryptFileTest, AnEmptySourceFailsAndLeavesTheDestination) {
 // disk) is refused before it is read.
 TEST_F(CryptFileTest, ASourceLargerThanAPageMayBeFailsAndLeavesTheDestination) {
   writeProgramFile("m1/oop.htm", "old page");
-  writeProgramFile("large.s", std::string(velmor::kMaxPageBytes + 1, 'x'));
+  writeProgramFile("large.s", std::string(formats::kMaxPageBytes + 1, 'x'));
   EXPECT_THROW(velmor::CryptFile(program, AppPath("large.s"), AppPath("m1\\oop.htm"), "secret", false),
                velmor::PageCipherError);
   EXPECT_EQ(readProgramFile("m1/oop.htm"), "old page");
-  writeProgramFile("large.s", std::string(velmor::kMaxPageBytes, 'x'));
+  writeProgramFile("large.s", std::string(formats::kMaxPageBytes, 'x'));
   velmor::CryptFile(program, AppPath("large.s"), AppPath("m1\\oop.htm"), "secret", false);
-  EXPECT_EQ(readProgramFile("m1/oop.htm").size(), velmor::kMaxPageBytes);
+  EXPECT_EQ(readProgramFile("m1/oop.htm").size(), formats::kMaxPageBytes);
 }
 
 TEST_F(CryptFileTest, ALongerDestinationEndsWithTheNewLength) {

@@ -9,12 +9,12 @@
 namespace quenlory::testing {
 namespace {
 
-using velmor::ExerciseTables;
+using formats::ExerciseTables;
 
 ExerciseTables Parse(const std::string& page) {
   ExerciseTables t;
-  t.Links = velmor::ReadPageLinks(page);
-  velmor::ReadExerciseItems(t);
+  t.Links = formats::ReadPageLinks(page);
+  formats::ReadExerciseItems(t);
   return t;
 }
 
@@ -32,9 +32,9 @@ class LinkFieldsTest : public ::testing::TestWithParam<MarkupCase> {};
 
 TEST_P(LinkFieldsTest, ReadsTargetKeyAndText) {
   const MarkupCase& c = GetParam();
-  EXPECT_EQ(velmor::ReadLinkTarget(c.markup), c.target);
-  EXPECT_EQ(velmor::ReadLinkKey(c.markup), c.key);
-  EXPECT_EQ(velmor::ReadLinkText(c.markup), c.text);
+  EXPECT_EQ(formats::ReadLinkTarget(c.markup), c.target);
+  EXPECT_EQ(formats::ReadLinkKey(c.markup), c.key);
+  EXPECT_EQ(formats::ReadLinkText(c.markup), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"LessThanRunsToTheNextGreaterThan", "<a>x < y</a>", "-", "-", "x"}));
 
 TEST(ReadPageLinks, FindsAnchorsInEitherCaseAndClosesThem) {
-  const auto links = velmor::ReadPageLinks("<A href=\"1\">one</A> <a\nhref=\"2\">hidden</a> <a href=\"3\">th\r\nree</a>");
+  const auto links = formats::ReadPageLinks("<A href=\"1\">one</A> <a\nhref=\"2\">hidden</a> <a href=\"3\">th\r\nree</a>");
   ASSERT_EQ(links.size(), 2u);
   EXPECT_EQ(links[0].Target, "1");
   // An "a" followed by a line break opens no anchor; its "</a>" closed nothing.
@@ -68,22 +68,22 @@ TEST(ReadPageLinks, FindsAnchorsInEitherCaseAndClosesThem) {
 }
 
 TEST(ReadPageLinks, LoneCrOrLfStaysInTheMarkup) {
-  const auto links = velmor::ReadPageLinks("<a href=\"x\">a\rb\nc</a>");
+  const auto links = formats::ReadPageLinks("<a href=\"x\">a\rb\nc</a>");
   ASSERT_EQ(links.size(), 1u);
   EXPECT_EQ(links[0].Markup, "<a href=\"x\">a\rb\nc</a>");
 }
 
 TEST(ReadPageLinks, AnUnclosedAnchorEndsTheScan) {
-  EXPECT_EQ(velmor::ReadPageLinks("<a href=\"1\">one</a><a href=\"2\">two").size(), 1u);
-  EXPECT_EQ(velmor::ReadPageLinks("<a href=\"1\">one</a><a href=\"2\"").size(), 1u);
-  EXPECT_TRUE(velmor::ReadPageLinks("<a ").empty());
+  EXPECT_EQ(formats::ReadPageLinks("<a href=\"1\">one</a><a href=\"2\">two").size(), 1u);
+  EXPECT_EQ(formats::ReadPageLinks("<a href=\"1\">one</a><a href=\"2\"").size(), 1u);
+  EXPECT_TRUE(formats::ReadPageLinks("<a ").empty());
 }
 
 TEST(ReadPageLinks, KeepsThreeHundredAnchors) {
   std::string page;
   for (int i = 0; i < 320; ++i) page += "<a href=\"" + std::to_string(i) + "\">x</a>";
-  const auto links = velmor::ReadPageLinks(page);
-  ASSERT_EQ(links.size(), velmor::kMaxExerciseLinks);
+  const auto links = formats::ReadPageLinks(page);
+  ASSERT_EQ(links.size(), formats::kMaxExerciseLinks);
   EXPECT_EQ(links.back().Target, "299");
 }
 
@@ -107,20 +107,20 @@ TEST_P(DeclarationTest, FirstDeclaringAnchorGivesKindAndCount) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, DeclarationTest,
     ::testing::Values(
-        ExerciseCase{"Matching", R"(<a href="_j_5">x</a>)", velmor::kMatching, 5},
+        ExerciseCase{"Matching", R"(<a href="_j_5">x</a>)", formats::kMatching, 5},
         ExerciseCase{"UpperCaseTrueFalseFirstWins", R"(<a href="w">w</a><a href="_M_4">x</a><a href="_j_2">y</a>)",
-                     velmor::kTrueFalse, 4},
-        ExerciseCase{"Ordering", R"(<a href="_c_3">x</a>)", velmor::kOrdering, 3},
-        ExerciseCase{"ExtensionAfterTheCount", R"(<a href="_j_3.htm">x</a>)", velmor::kMatching, 3},
-        ExerciseCase{"PrefixNotAtTheStart", R"(<a href="x_j_3">x</a>)", velmor::kNoExercise, 0},
-        ExerciseCase{"PrefixAfterAFolder", R"(<a href="../_j_3">x</a>)", velmor::kNoExercise, 0},
-        ExerciseCase{"CountZero", R"(<a href="_j_0">x</a>)", velmor::kMatching, 0},
-        ExerciseCase{"NoCount", R"(<a href="_j_">x</a>)", velmor::kMatching, 0},
-        ExerciseCase{"NegativeCount", R"(<a href="_m_-2">x</a>)", velmor::kTrueFalse, -2},
-        ExerciseCase{"HalfGoesToEven", R"(<a href="_c_2.5">x</a>)", velmor::kOrdering, 2},
-        ExerciseCase{"CountAboveTheTables", R"(<a href="_j_31">x</a>)", velmor::kMatching, 30},
-        ExerciseCase{"HugeCount", R"(<a href="_j_1e300">x</a>)", velmor::kMatching, 30},
-        ExerciseCase{"NoAnchors", "<p>_j_3</p>", velmor::kNoExercise, 0}));
+                     formats::kTrueFalse, 4},
+        ExerciseCase{"Ordering", R"(<a href="_c_3">x</a>)", formats::kOrdering, 3},
+        ExerciseCase{"ExtensionAfterTheCount", R"(<a href="_j_3.htm">x</a>)", formats::kMatching, 3},
+        ExerciseCase{"PrefixNotAtTheStart", R"(<a href="x_j_3">x</a>)", formats::kNoExercise, 0},
+        ExerciseCase{"PrefixAfterAFolder", R"(<a href="../_j_3">x</a>)", formats::kNoExercise, 0},
+        ExerciseCase{"CountZero", R"(<a href="_j_0">x</a>)", formats::kMatching, 0},
+        ExerciseCase{"NoCount", R"(<a href="_j_">x</a>)", formats::kMatching, 0},
+        ExerciseCase{"NegativeCount", R"(<a href="_m_-2">x</a>)", formats::kTrueFalse, -2},
+        ExerciseCase{"HalfGoesToEven", R"(<a href="_c_2.5">x</a>)", formats::kOrdering, 2},
+        ExerciseCase{"CountAboveTheTables", R"(<a href="_j_31">x</a>)", formats::kMatching, 30},
+        ExerciseCase{"HugeCount", R"(<a href="_j_1e300">x</a>)", formats::kMatching, 30},
+        ExerciseCase{"NoAnchors", "<p>_j_3</p>", formats::kNoExercise, 0}));
 
 TEST(ReadExerciseItems, WorkedMatchingExample) {
   const ExerciseTables t = Parse(

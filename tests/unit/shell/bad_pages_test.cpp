@@ -19,8 +19,8 @@ namespace quenlory::testing {
 namespace {
 
 std::string EncipheredWith(std::string bytes, const char* passPhrase) {
-  const velmor::CipherKey key = velmor::MakeCipherKey(passPhrase, kDefaultPassPhrase, kKeyFiller);
-  velmor::CryptBytes(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), key, true);
+  const formats::CipherKey key = formats::MakeCipherKey(passPhrase, kDefaultPassPhrase, kKeyFiller);
+  formats::CryptBytes(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), key, true);
   return bytes;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tests/unit/velmor_support/course_fixture.h"
-#include "tools/zuq/pack_writer.h"
+#include "velmor/formats/pack_archive.h"
 #include "velmor/shell/page_printing.h"
 
 namespace quenlory::testing {
@@ -128,9 +128,9 @@ class PrintInEveryMediaModeTest : public CourseTest, public ::testing::WithParam
         break;
       case MediaMode::Pack: {
         writeSettings("RealMode=false\r\n");
-        std::vector<zuq::PackMember> members;
+        std::vector<formats::PackMember> members;
         for (const auto& [name, html] : pages()) members.push_back({name, Enciphered(html)});
-        writeProgramFile("Data/M", zuq::BuildPack(members, {.shift = 77}));
+        writeProgramFile("Data/M", formats::WritePack(members, {.shift = 77}));
         break;
       }
     }

@@ -23,8 +23,8 @@ inline constexpr const char* kDefaultPassPhrase = "DefaultPassPhraseOfFiftyFiveC
 inline constexpr const char* kKeyFiller = "~";
 
 inline std::string Enciphered(std::string bytes) {
-  const velmor::CipherKey key = velmor::MakeCipherKey(kPagePassPhrase, kDefaultPassPhrase, kKeyFiller);
-  velmor::CryptBytes(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), key, true);
+  const formats::CipherKey key = formats::MakeCipherKey(kPagePassPhrase, kDefaultPassPhrase, kKeyFiller);
+  formats::CryptBytes(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), key, true);
   return bytes;
 }
 

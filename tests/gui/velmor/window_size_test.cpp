@@ -123,9 +123,13 @@ class LessonWindowSizeTest : public LessonWalkTest {
     auto* view = WidgetAs<QWebEngineView>(browser);
     ASSERT_NE(view, nullptr);
     EXPECT_NEAR(view->zoomFactor(), scale(browser.window()), 0.01);
-    const std::optional<QVariant> width = RunScript(browser, "window.innerWidth");
-    ASSERT_TRUE(width.has_value());
-    EXPECT_NEAR(width->toDouble(), browser.window().toPixels(browser.width.get()), 2);
+    // The engine takes up a new zoom a little after it is set.
+    const double designWidth = browser.window().toPixels(browser.width.get());
+    std::optional<QVariant> width;
+    EXPECT_TRUE(WaitUntil([&] {
+      width = RunScript(browser, "window.innerWidth");
+      return width && std::abs(width->toDouble() - designWidth) <= 2;
+    })) << "the page is laid out " << (width ? width->toDouble() : -1) << " wide, not " << designWidth;
   }
 
   // The lesson window's whole design, and in it the card's right edge, the

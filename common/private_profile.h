@@ -31,22 +31,17 @@ inline constexpr std::uint64_t kMaxProfileBytes = 4u * 1024u * 1024u;
 // or when a name is empty. A NUL in the value is kept.
 std::optional<std::string> ProfileLookup(std::string_view text, std::string_view section, std::string_view key);
 
-// The profile text with `key` in `section` set to `value`: an existing key's
-// line is rewritten in place as its key as spelt there, "=" and the value;
-// a new key goes after the last key line of the section (before any blank
-// lines that end it), a new section at the end. Names are written without
-// surrounding blanks, the value as given. Every other byte is kept. New lines
-// end in CR LF, even in a file whose lines end in LF: readers accept both.
-// std::nullopt when the names or the value cannot be written as a profile
-// line (an empty name, CR, LF or NUL in any of them, "=" in the key or a key
-// starting with "[", "]" in the section), so a caller cannot smuggle lines
-// into the file.
+// The profile text with `key` in `section` set to `value`, every other byte
+// kept: an existing key's line is rewritten in place (its key as spelt
+// there); a new key goes after the section's last key line (before its
+// closing blank lines), a new section at the end; new lines end in CR LF. std::nullopt for
+// names or a value that cannot be one profile line (empty name; CR, LF or
+// NUL; "=" or a leading "[" in the key; "]" in the section): no smuggled lines.
 std::optional<std::string> ProfileUpdate(std::string_view text, std::string_view section, std::string_view key,
                                           std::string_view value);
 
-// The value of `key` in `section` of a profile file, whole; std::nullopt when
-// the file (unreadable, or larger than kMaxProfileBytes), section or key is
-// missing.
+// `key` in `section` of a profile file, whole; std::nullopt when the file
+// (unreadable, or over kMaxProfileBytes), section or key is missing.
 std::optional<std::string> ReadProfileValue(platform::FileSystem& fs, std::string_view section, std::string_view key,
                                             const std::string& file);
 

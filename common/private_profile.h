@@ -34,9 +34,9 @@ std::optional<std::string> ProfileLookup(std::string_view text, std::string_view
 // The profile text with `key` in `section` set to `value`, every other byte
 // kept: an existing key's line is rewritten in place (its key as spelt
 // there); a new key goes after the section's last key line (before its
-// closing blank lines), a new section at the end; new lines end in CR LF. std::nullopt for
-// names or a value that cannot be one profile line (empty name; CR, LF or
-// NUL; "=" or a leading "[" in the key; "]" in the section): no smuggled lines.
+// closing blank lines), a new section at the end; new lines end in CR LF.
+// std::nullopt for names or a value that cannot be one profile line (empty
+// name; CR, LF or NUL; "=" or a leading "[" in the key; "]" in the section).
 std::optional<std::string> ProfileUpdate(std::string_view text, std::string_view section, std::string_view key,
                                           std::string_view value);
 

@@ -5,9 +5,8 @@
 namespace quenlory::velmor {
 
 void ShowMessage(Session& p, const std::string& text) {
-  // The box waits for the learner in an event loop of its own, above the
-  // handler that opened it: the exit must not unload that handler's window
-  // meanwhile (ExitProgram waits for the box).
+  // The box's own loop runs above its handler: ExitProgram waits for it
+  // rather than unload that handler's window.
   ++p.MessagesOpen;
   struct Closed {
     Session& p;

@@ -1,9 +1,6 @@
-// The courseware's run as its modules see it: the platform, the one
-// ProgramState, the lesson's windows and the few operations of the shell
-// that those windows start. The shell's Program is the one Session; the
-// modules below the shell (index, words, exercises) take a Session, never
-// the Program. The windows are named here by declaration only: each module
-// includes the forms it touches.
+// The run as the modules below the shell see it (the shell's Program is the
+// one Session): platform, ProgramState, windows (declared only: each module
+// includes the forms it touches) and the shell operations they start.
 #pragma once
 
 #include <cstdint>

@@ -1,15 +1,11 @@
-// The Windows private-profile functions, over the platform's file system, and
-// the pure text rules they follow:
-//  - section and key names are compared without regard to case, blanks
-//    around them ignored;
-//  - the first section of a name counts, and in it the first matching key;
-//  - the value is what follows the first "=", surrounding blanks removed,
-//    then one pair of double quotes around it;
-//  - lines end in CR LF, LF or a lone CR; the last line may have no line end;
-//  - lines before the first section belong to no section;
-//  - a header is a line whose first non-blank character is "[", naming what
-//    follows up to the first "]" (the rest of the line when there is none);
-//  - in a section, a line without "=" is no key.
+// The Windows private-profile functions over the platform's file system, and
+// the text rules they follow: names compare without regard to case, blanks
+// around them ignored; the first section of a name and its first matching
+// key count; a value is what follows the first "=", blanks removed, then one
+// pair of double quotes; lines end in CR LF, LF or a lone CR (the last may
+// have none); lines before the first section belong to none; a header is a
+// line whose first non-blank is "[", naming up to the first "]" (else the
+// rest of the line); a line without "=" is no key.
 #pragma once
 
 #include <cstddef>

@@ -5,8 +5,8 @@
 namespace quenlory::velmor {
 
 void ShowMessage(Session& p, const std::string& text) {
-  // The box's own loop runs above its handler: ExitProgram waits for it
-  // rather than unload that handler's window.
+  // Counted: the box's loop runs above its handler, whose window ExitProgram
+  // must not unload meanwhile.
   ++p.MessagesOpen;
   struct Closed {
     Session& p;

@@ -37,8 +37,7 @@ struct Session {
   LazyWindow<velmor::Form5> Form5{*this};  // the translation popup
   LazyWindow<velmor::FrmSpecial> FrmSpecial{*this};  // the exercise board
 
-  // The shell's operations (velmor/shell), as its Program carries them out.
-  // DecodePage and FetchFile of velmor/shell/program_content.h.
+  // The shell's operations, as its Program carries them out (program_content.h).
   virtual void DecodePage(const std::string& source, std::int32_t target) = 0;
   virtual std::string FetchFile(const std::string& source) = 0;
   // velmor/shell/lesson_pages.h, program_exit.h, page_printing.h.

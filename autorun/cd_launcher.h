@@ -14,12 +14,10 @@ namespace quenlory::autorun {
 
 inline constexpr std::string_view kInstalledProgram = "C:\\Quenlory\\Velmor.exe";
 
-// The launcher's folder + "Setup.exe", with exactly one backslash between
-// them, also at the root of a drive.
+// The launcher's folder + "Setup.exe", one backslash between, also at a root.
 std::string InstallerPath(const std::string& launcherFolder);
 
-// Starts the installed program or the installer. Errors are not reported:
-// a program that cannot start is simply not started.
+// Starts the installed program or the installer; errors are ignored.
 void RunAutorun(platform::FileSystem& files, platform::ProcessLauncher& processes);
 
 }  // namespace quenlory::autorun

@@ -10,8 +10,7 @@ namespace quenlory::common {
 std::string WithTrailingBackslash(std::string folder);
 std::string WithoutTrailingBackslash(std::string folder);
 
-// A path below a folder, with one backslash between them whether the folder
-// ends in one and the path begins with one or not:
+// `relative` below `folder` with exactly one backslash between them:
 // "C:\Quenlory\" and "\Data\but.swf" give "C:\Quenlory\Data\but.swf".
 std::string JoinFolder(std::string_view folder, std::string_view relative);
 

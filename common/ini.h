@@ -14,13 +14,11 @@ namespace quenlory::common {
 // The text up to, not including, its first NUL; the whole text when it has none.
 std::string StripTerminator(std::string_view text);
 
-// The longest value ReadIni gives: the programs' buffer holds 255 characters
-// and the terminating NUL.
+// The longest value ReadIni gives (the programs' buffer: 255 and a NUL).
 inline constexpr std::size_t kIniValueMax = 255;
 
-// `key` in `section` of profile text, as ReadIni gives it from a file of
-// that text: empty when missing, cut to kIniValueMax characters, up to its
-// first NUL, trailing blanks removed.
+// `key` in `section` of profile text as ReadIni gives it: empty when missing,
+// cut to kIniValueMax and at its first NUL, trailing blanks removed.
 std::string IniValue(std::string_view text, std::string_view section, std::string_view key);
 
 // IniValue without the cut, as ReadIniWhole gives it.
@@ -31,15 +29,13 @@ std::string IniValueWhole(std::string_view text, std::string_view section, std::
 std::string ReadIni(platform::FileSystem& fs, const std::string& file, const std::string& section,
                     const std::string& key);
 
-// ReadIni without the 255-character cut, for a value that names a path
-// ("URLPath"): a path cut short would name another file or folder. Bounded by
-// the size of a profile file (kMaxProfileBytes).
+// ReadIni without the cut, for a path ("URLPath"): a path cut short would
+// name another file. Bounded by kMaxProfileBytes.
 std::string ReadIniWhole(platform::FileSystem& fs, const std::string& file, const std::string& section,
                          const std::string& key);
 
-// Writes `key`=`value` into `section` of `file`, creating what is missing.
-// The rest of the file is kept; the file is replaced whole, never left half
-// written. Failures are not reported (the programs ignore them).
+// Sets `key`=`value` in `section` of `file`, creating what is missing; the
+// file is replaced whole, never half written. Failures are ignored.
 void WriteIni(platform::FileSystem& fs, const std::string& file, const std::string& section,
               const std::string& key, const std::string& value);
 

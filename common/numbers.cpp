@@ -13,8 +13,8 @@ namespace quenlory::common {
 
 namespace {
 
-// Reads a text one character at a time; NumberValue's reader passes over
-// blanks, tabs and line breaks wherever they stand.
+// Reads a text one character at a time; for NumberValue it skips blanks,
+// tabs and line breaks wherever they stand.
 class Cursor {
  public:
   Cursor(std::string_view text, bool skipBlanks) : text_(text), skipBlanks_(skipBlanks) { Skip(); }
@@ -52,10 +52,8 @@ int DigitValue(char c, int radix) {
 
 double ClampFinite(double v) { return std::isinf(v) ? std::copysign(DBL_MAX, v) : v; }
 
-// "&H" hexadecimal, "&O" or "&" and an octal digit: octal, after the "&".
-// The digits are read as an unsigned value of any size: Visual Basic wraps
-// "&HFFFF" to -1 as a 16-bit integer, but no text here is meant that way,
-// and a plain magnitude is what a reader of the file expects.
+// After the "&": "H" hexadecimal, "O" or an octal digit octal. Unsigned of
+// any size: no course text means Visual Basic's 16-bit wrap to -1.
 std::optional<double> ScanRadix(Cursor& c) {
   int radix = 8;
   if (c.Peek() == 'H' || c.Peek() == 'h') {
@@ -74,19 +72,16 @@ std::optional<double> ScanRadix(Cursor& c) {
   return value;
 }
 
-// Significant digits kept for the conversion; enough for a correctly rounded
-// double in every practical case, and a bound on what a long text costs.
+// Enough for a correctly rounded double, and a bound on what a long text costs.
 constexpr std::size_t kMaxSignificant = 800;
-// Exponents are counted no further than this: any mantissa the text can hold
-// is then already far outside the range of a double.
+// Past this any mantissa the text can hold is far outside a double's range.
 constexpr std::int64_t kExponentCap = 1'000'000'000;
 // Powers of ten past which 0.<digits> overflows a double or vanishes to zero.
 constexpr std::int64_t kBeyondLargest = 309;
 constexpr std::int64_t kBelowSmallest = -330;
 
-// A decimal number: sign, digits, "." and digits, and an exponent of E or D
-// with an optional sign and at least one digit (an E without digits is not
-// read, so "3E" is 3 and the cursor stops at the E).
+// Sign, digits, "." and digits, exponent (E or D, sign, at least one digit:
+// "3E" is 3, the cursor stopping at the E).
 std::optional<double> ScanDecimal(Cursor& c) {
   bool negative = false;
   if (c.Peek() == '+' || c.Peek() == '-') {
@@ -161,7 +156,7 @@ std::optional<double> ScanNumber(Cursor& c) {
   return ScanDecimal(c);
 }
 
-// Rules B and N: the whole text, blanks around it aside, must be one number.
+// The whole text, blanks around it aside, as one number.
 std::optional<double> WholeTextNumber(std::string_view text) {
   Cursor c(TrimBlanks(text), false);
   const std::optional<double> value = ScanNumber(c);

@@ -1,15 +1,11 @@
-// The Windows private-profile functions, over the platform's file system, and
-// the pure text rules they follow:
-//  - section and key names are compared without regard to case, blanks
-//    around them ignored;
-//  - the first section of a name counts, and in it the first matching key;
-//  - the value is what follows the first "=", surrounding blanks removed,
-//    then one pair of double quotes around it;
-//  - lines end in CR LF, LF or a lone CR; the last line may have no line end;
-//  - lines before the first section belong to no section;
-//  - a header is a line whose first non-blank character is "[", naming what
-//    follows up to the first "]" (the rest of the line when there is none);
-//  - in a section, a line without "=" is no key.
+// The Windows private-profile functions over the platform's file system, and
+// the text rules they follow: names compare without regard to case, blanks
+// around them ignored; the first section of a name and its first matching
+// key count; a value is what follows the first "=", blanks removed, then one
+// pair of double quotes; lines end in CR LF, LF or a lone CR (the last may
+// have none); lines before the first section belong to none; a header is a
+// line whose first non-blank is "[", naming up to the first "]" (else the
+// rest of the line); a line without "=" is no key.
 #pragma once
 
 #include <cstddef>
@@ -31,22 +27,17 @@ inline constexpr std::uint64_t kMaxProfileBytes = 4u * 1024u * 1024u;
 // or when a name is empty. A NUL in the value is kept.
 std::optional<std::string> ProfileLookup(std::string_view text, std::string_view section, std::string_view key);
 
-// The profile text with `key` in `section` set to `value`: an existing key's
-// line is rewritten in place as its key as spelt there, "=" and the value;
-// a new key goes after the last key line of the section (before any blank
-// lines that end it), a new section at the end. Names are written without
-// surrounding blanks, the value as given. Every other byte is kept. New lines
-// end in CR LF, even in a file whose lines end in LF: readers accept both.
-// std::nullopt when the names or the value cannot be written as a profile
-// line (an empty name, CR, LF or NUL in any of them, "=" in the key or a key
-// starting with "[", "]" in the section), so a caller cannot smuggle lines
-// into the file.
+// The profile text with `key` in `section` set to `value`, every other byte
+// kept: an existing key's line is rewritten in place (its key as spelt
+// there); a new key goes after the section's last key line (before its
+// closing blank lines), a new section at the end; new lines end in CR LF.
+// std::nullopt for names or a value that cannot be one profile line (empty
+// name; CR, LF or NUL; "=" or a leading "[" in the key; "]" in the section).
 std::optional<std::string> ProfileUpdate(std::string_view text, std::string_view section, std::string_view key,
                                           std::string_view value);
 
-// The value of `key` in `section` of a profile file, whole; std::nullopt when
-// the file (unreadable, or larger than kMaxProfileBytes), section or key is
-// missing.
+// `key` in `section` of a profile file, whole; std::nullopt when the file
+// (unreadable, or over kMaxProfileBytes), section or key is missing.
 std::optional<std::string> ReadProfileValue(platform::FileSystem& fs, std::string_view section, std::string_view key,
                                             const std::string& file);
 

@@ -1,6 +1,5 @@
 // The text rules of private-profile files: finding a key and rewriting the
-// text around one. The Windows-like calls over the file system live in
-// private_profile.cpp.
+// text around one.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -17,8 +17,8 @@ struct FormatBound {
 
 constexpr FileBound kPage{16 * kMiB, "a page"};
 constexpr FileBound kPicture{16 * kMiB, "a picture"};
-// The courseware reads no settings or language file past this size (a
-// manifest has a smaller bound of its own, formats::kMaxManifestBytes).
+// The courseware reads no settings or language file past this (a manifest
+// has a smaller bound, formats::kMaxManifestBytes).
 constexpr FileBound kProfile{common::kMaxProfileBytes, "a settings, language or lesson file"};
 constexpr FileBound kSound{64 * kMiB, "a sound"};
 constexpr FileBound kMovie{64 * kMiB, "a movie"};

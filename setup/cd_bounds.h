@@ -1,19 +1,7 @@
-// How large a file of a course CD may be, so that the installer refuses a CD
-// that would fill the disk (a sparse file of gigabytes takes a few blocks on
-// the CD and all of them once copied) before it copies anything.
-//
-// The rule, by the file's extension (letter case ignored):
-//   .s .htm .html             a page              16 MiB
-//   .jpg .jpeg .gif .bmp .png a picture           16 MiB
-//   .inf .ini                 a settings, language or lesson file  4 MiB
-//   .wav .mp3                 a sound             64 MiB
-//   .swf .dll                 a movie             64 MiB
-//   .ttf                      a font              64 MiB
-//   .ex .exe                  a program            1 GiB
-//   anything else             a course file      256 MiB
-// and all the files copied together 4 GiB. The courseware's readers bound
-// the same formats as the first rows do; the table belongs with the course's
-// formats once they have a library of their own.
+// How large a CD's files may be, by extension (the table in cd_bounds.cpp),
+// and all of them together: a CD that would fill the disk is refused before
+// anything is copied (a sparse file takes a few blocks on the CD, all once
+// copied). The page, picture and profile rows are the courseware's own bounds.
 #pragma once
 
 #include <cstdint>

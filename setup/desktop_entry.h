@@ -1,6 +1,5 @@
-// The launcher Setup writes for the installed course: a freedesktop desktop
-// entry made from the course's name and the installed program's host path,
-// never one that came on the CD.
+// The desktop entry Setup writes for the installed course, from its name and
+// the program's host path (never one from the CD).
 #pragma once
 
 #include <optional>
@@ -9,15 +8,13 @@
 
 namespace quenlory::setup {
 
-// A text as the value of a desktop entry key: backslash, line end, tab and
-// carriage return as their escapes, a space at either end as "\s" (readers
-// drop blanks around a value). std::nullopt for a text no value can hold:
-// one that is not UTF-8 or holds another control character.
+// A text as a desktop entry value: "\\", "\n", "\t", "\r", and "\s" for a
+// space at either end (readers drop them); std::nullopt for text that is not
+// UTF-8 or holds another control character.
 std::optional<std::string> DesktopEntryValue(std::string_view text);
 
-// One argument of an Exec line, before the value's own escaping: in double
-// quotes, with '"', '`', '$' and '\' after a backslash, and '%' doubled so
-// that no field code is read into it.
+// One Exec argument, before the value escaping: double-quoted, '"', '`', '$'
+// and '\' escaped, '%' doubled so no field code is read into it.
 std::string QuotedExecArgument(std::string_view argument);
 
 struct Launcher {
@@ -26,8 +23,7 @@ struct Launcher {
   std::optional<std::string> icon;  // host path of its picture, when there is one
 };
 
-// The whole entry; std::nullopt when the name or a path cannot be written
-// into one (the learner is then told where the program is instead).
+// The whole entry; std::nullopt when the name or a path cannot be in one.
 std::optional<std::string> DesktopEntryText(const Launcher& launcher);
 
 }  // namespace quenlory::setup

@@ -9,8 +9,7 @@ class FileSystem;
 
 namespace quenlory::setup {
 
-// Clears the attributes of the file, so that a read-only one can go too, and
-// deletes it. False when it is still there.
+// Deletes the file, read-only too; false when it is still there.
 bool ClearAndDelete(platform::FileSystem& fs, const std::string& path);
 
 // A file of any attributes (hidden and system ones too) is at the path.
@@ -19,9 +18,8 @@ bool AnyFileAt(platform::FileSystem& fs, const std::string& path);
 // A listed name that stays in its folder when joined to it: one component.
 bool IsPlainFileName(const std::string& name);
 
-// The installer's own folder, the CD, without a trailing "\" ("C:" for a
-// drive's root). From here on no path below it goes through a link: what
-// the CD holds is copied, never what its links point to.
+// The installer's folder (the CD) without a trailing "\" ("C:" at a root);
+// from here on no path below it goes through a link.
 std::string CdFolder(platform::FileSystem& fs, const std::string& programFolder);
 
 }  // namespace quenlory::setup

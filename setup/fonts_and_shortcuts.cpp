@@ -35,9 +35,8 @@ void InstallFonts(Installer& in) {
   for (std::string_view font : kCourseFonts) Step([&] { fs.deleteFile(windows + "fonts\\" + std::string(font)); });
   for (std::string_view font : kCourseFonts)
     Step([&] { fs.copyFile(own + "data\\fonts\\" + std::string(font), windows + "fonts\\" + std::string(font)); });
-  // The courseware loads the fonts from there itself: nothing registers
-  // them, so no fonts folder is opened (on a desktop it would pop up a file
-  // manager, and print errors where there is none).
+  // The courseware loads the fonts itself, so no fonts folder is opened (it
+  // would pop up a file manager, or print errors where there is none).
 }
 
 std::optional<std::string> GetSpecialFolderPath(Installer& in, int number) {
@@ -57,8 +56,7 @@ std::optional<std::string> LauncherText(Installer& in) {
 
 namespace {
 
-// A launcher file is replaced whole, never written into, and made runnable:
-// desktops start a launcher on the desktop only then.
+// Replaced whole and made runnable: desktops start only a runnable launcher.
 bool WriteLauncher(platform::FileSystem& fs, const std::string& path, const std::string& launcher) {
   if (!fs.replaceFile(path, launcher)) return false;
   Step([&] { fs.makeExecutable(path); });

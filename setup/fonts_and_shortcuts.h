@@ -17,9 +17,8 @@ inline constexpr std::array<std::string_view, 10> kCourseFonts{
     "a08.ttf", "Sarvo.ttf", "trado.ttf", "tradbdo.ttf", "tradbsbd.ttf",
 };
 
-// The course's name, which its launcher shows. The launcher is written by
-// the installer itself under the name desktops look for launchers under;
-// a shortcut or script that came on the CD is never installed.
+// The name the launcher shows; the installer writes the launcher itself, never
+// installing a shortcut or script from the CD.
 inline constexpr std::string_view kCourseName = "Tavenmoor 4";
 inline constexpr std::string_view kLauncherName = "\\Velmor.desktop";
 inline constexpr std::string_view kProgramGroup = "\\Tavenmoor";
@@ -30,8 +29,7 @@ inline constexpr std::string_view kInstalledIcon = "C:\\Quenlory\\Data\\velmor.p
 void InstallFonts(Installer& in);
 // The shell special folder of that number; std::nullopt when it is not found.
 std::optional<std::string> GetSpecialFolderPath(Installer& in, int number);
-// The launcher's text, from the installed program's host path;
-// std::nullopt when that path cannot be written into a desktop entry.
+// The launcher's text; std::nullopt when the path cannot be in a desktop entry.
 std::optional<std::string> LauncherText(Installer& in);
 // Whether the desktop was found and the launcher written there.
 bool PlaceDesktopLauncher(Installer& in, const std::string& launcher);

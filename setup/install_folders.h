@@ -1,5 +1,4 @@
-// Where the installer puts the course: the fixed install folder and the
-// folders it copies, each from its place under the installer's own folder.
+// The install folder and the folders copied into it from the installer's.
 #pragma once
 
 #include <array>
@@ -14,8 +13,7 @@ struct InstallFolder {
   std::string_view sourceSuffix;  // appended to the installer's folder without its trailing "\"
 };
 
-// Only the files lying directly in a source are copied; a subfolder has a
-// row of its own or is not copied at all.
+// Only a source's own files are copied; a subfolder needs a row of its own.
 inline constexpr std::array<InstallFolder, 14> kInstallFolders{{
     {"C:\\Quenlory", ""},
     {"C:\\Quenlory\\Data", "\\Data"},

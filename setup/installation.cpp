@@ -48,16 +48,14 @@ struct RowCopy {
 
 void Log(Installer& in, const std::string& line) { in.log.push_back(line); }
 
-// A file of the CD that is code from whoever made the CD: the installer
-// runs no script and installs no launcher that came on it.
+// Code from whoever made the CD: never run, never installed.
 bool IsCdScriptOrLauncher(const std::string& name) {
   const std::string lower = common::ToLowerAscii(name);
   return lower == "setup.ba" || lower == "setup.bat" || lower == "velmor.lnk";
 }
 
-// The files of a row's source folder that are copied: every one lying
-// directly in it but Setup itself and the CD's script and shortcut. What is
-// left out besides Setup goes into the log.
+// A row's files to copy: all but Setup and the CD's script and shortcut
+// (which are logged).
 std::vector<std::string> FilesToCopy(Installer& in, const std::string& source) {
   in.Form1.File1.path = source;
   std::vector<std::string> names;
@@ -89,8 +87,7 @@ std::vector<RowCopy> PlanCopy(Installer& in, const std::string& ownFolder) {
   return plan;
 }
 
-// The first file of the plan past its bound, or past the bound of all files
-// together, as the message that refuses the CD; std::nullopt when none is.
+// The refusal for the first file past its bound or past the total; else none.
 std::optional<std::string> OversizedFile(Installer& in, const std::vector<RowCopy>& plan) {
   std::uint64_t total = 0;
   for (const RowCopy& row : plan)
@@ -106,8 +103,7 @@ std::optional<std::string> OversizedFile(Installer& in, const std::vector<RowCop
   return std::nullopt;
 }
 
-// A CD past the bounds is not installed at all: the learner is told which
-// file, and may only leave.
+// A CD past the bounds is not installed: the learner is told which file.
 void RefuseCd(Installer& in, const std::string& reason) {
   Form1& f = in.Form1;
   ShowFileStatus(in, "");
@@ -116,10 +112,9 @@ void RefuseCd(Installer& in, const std::string& reason) {
   f.Command2.enabled = true;
 }
 
-// One file of a row: the old copy goes first, so that a read-only one is
-// replaced too. The copy itself is written beside the target and renamed,
-// and made writable: the courseware writes into its install folder, and
-// files from a disc arrive read-only.
+// The old copy goes first so a read-only one is replaced too; the new one is
+// made writable, as the courseware writes into its folder and disc files
+// arrive read-only.
 void CopyInstallFile(Installer& in, const RowCopy& row, const std::string& name, CopyCount& count) {
   platform::FileSystem& fs = in.platform.files;
   const std::string to = row.target + "\\" + name;
@@ -150,8 +145,8 @@ void CopyInstallFolder(Installer& in, const RowCopy& row, CopyCount& count) {
     in.platform.toolkit.messageBox("Path not found: " + row.source, "Error");
     return;
   }
-  // A target that is no folder (a file, or a link to somewhere else) is
-  // replaced by one: nothing is written through it.
+  // A target that is no folder (a file, a link) is replaced: nothing is
+  // written through it.
   if (!fs.folderExists(row.target) && fs.deleteFile(row.target)) {
     Log(in, "Replaced " + row.target + ", which was not a folder, by a folder");
     Step([&] { fs.createFolder(row.target); });
@@ -172,8 +167,7 @@ void WriteInstallLog(Installer& in) {
   in.platform.files.replaceFile(std::string(kInstallLog), text);
 }
 
-// The wait before the launchers are written, counted down on the file line
-// each second.
+// The wait before the launchers, counted down on the file line.
 void ShowBatchWait(Installer& in) {
   in.batchWaitSecondsLeft = kBatchWaitMs / 1000;
   in.Form1.Timer2.interval = 1000;
@@ -268,8 +262,7 @@ void Timer1Tick(Installer& in) {
     ShowFinished(in);
 }
 
-// A failure here must not stop the sequence: the window cannot be closed
-// before it is finished, so every step's failure is ignored.
+// Every failure is ignored: the window cannot close before the sequence ends.
 void PlaceShortcuts(Installer& in) {
   Form1& f = in.Form1;
   platform::FileSystem& fs = in.platform.files;
@@ -279,9 +272,8 @@ void PlaceShortcuts(Installer& in) {
   in.mediaPathRecorded = false;
   in.installFolderRecorded = false;
   Step([&] { in.mediaPathRecorded = WriteMediaPath(in); });
-  // A CD folder that no settings line can hold (a name with a line end):
-  // the installed copy is the media location rather than whatever the CD's
-  // own settings file named.
+  // A CD folder no settings line can hold (a line end in it): the install
+  // folder is recorded rather than the CD's own value.
   if (!in.mediaPathRecorded) Step([&] { in.installFolderRecorded = RecordMediaLocation(in, kFolder + "\\"); });
   std::optional<std::string> launcher;
   Step([&] { launcher = LauncherText(in); });
@@ -313,8 +305,7 @@ void ShowFinished(Installer& in) {
   f.Timer1.interval = 9000;
   f.Timer1.enabled = false;
   f.Command2.caption = "Run";
-  // Without a launcher on the desktop the learner needs to know where to
-  // start the course from: the menu entry, or else the program itself.
+  // No desktop launcher: say where to start it (the menu, else the program).
   if (in.desktopLauncherPlaced) return;
   auto onHost = [&](const std::string& path) { return in.platform.files.hostPath(path).value_or(path); };
   const std::string program = onHost(kFolder + "\\Velmor.exe");

@@ -1,7 +1,6 @@
-// The installation sequence: copying the course from the installer's folder
-// into the install folder (a CD past the size bounds is refused before
-// anything is copied), making it runnable, recording the media location,
-// writing the launchers, and leaving. Nothing from the CD is run.
+// The installation: copy the course (a CD past the bounds refused first),
+// make it runnable, record the media location, write the launchers. Nothing
+// from the CD is run.
 #pragma once
 
 #include <string>
@@ -11,8 +10,7 @@ namespace quenlory::setup {
 
 struct Installer;
 
-// The status line at the end, and what the window says instead when the
-// media location could not be recorded.
+// The last status line, and the one when the media location was not recorded.
 inline constexpr char kInstalledText[] = "Tavenmoor 4 is now installed";
 inline constexpr char kMediaPathNotRecorded[] =
     "Tavenmoor 4 is installed, but its media location could not be recorded";
@@ -28,8 +26,7 @@ inline constexpr char kIdle[] = "0";
 inline constexpr char kWaitingAfterBatch[] = "1";
 inline constexpr char kWaitingAfterShortcuts[] = "2";
 
-// The wait before the launchers are written, once given to the course's
-// batch file, which the installer no longer runs.
+// The wait before the launchers (once the course's batch file's, not run now).
 inline constexpr int kBatchWaitMs = 9000;
 
 // Click of Command1.
@@ -37,8 +34,8 @@ void Install(Installer& in);
 void RunInstallation(Installer& in);
 void FinishProgramFiles(Installer& in);
 void ShowFileStatus(Installer& in, const std::string& text);
-// Records the installer's folder as "URLPath"; false when the settings file
-// did not take it (a read-only file, or a folder name with a line end).
+// Records the installer's folder as "URLPath"; false when the file did not
+// take it (read-only, or a line end in the folder name).
 bool WriteMediaPath(Installer& in);
 // Writes `location` as "URLPath"; false when the settings file did not take it.
 bool RecordMediaLocation(Installer& in, const std::string& location);
@@ -49,8 +46,8 @@ void Timer2Tick(Installer& in);
 void Timer1Tick(Installer& in);
 // Tag "1": the media location and the launchers, then a 2 s wait.
 void PlaceShortcuts(Installer& in);
-// Tag "2": the installation is finished and the user may leave. A media
-// location that could not be recorded is told instead of "now installed".
+// Tag "2": finished, the user may leave (told if the media location was not
+// recorded).
 void ShowFinished(Installer& in);
 
 // Click of Check1: Command2 says what leaving will do.

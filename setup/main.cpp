@@ -1,5 +1,4 @@
-// Setup: the installer window on the Qt layer. Its buttons and its timer do
-// the rest; the run ends through Command2.
+// Setup: the installer window on the Qt layer; the run ends through Command2.
 #include "platform/qt/qt_runtime.h"
 #include "setup/setup_program.h"
 

@@ -8,8 +8,7 @@
 
 namespace quenlory::setup {
 
-// Creates the installer window, runs its load step and shows it. The run
-// must live until the program ends; the window's events drive the rest.
+// Creates, loads and shows the installer window; the run lives until the end.
 std::unique_ptr<Installer> StartSetup(platform::Platform& platform);
 
 }  // namespace quenlory::setup

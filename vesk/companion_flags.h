@@ -1,6 +1,4 @@
-// The two flags the courseware keeps for its loading indicator in the
-// per-user settings store, and how the indicator reads them. The courseware
-// only writes them; the indicator only reads them.
+// How the indicator reads the flags the courseware writes for it.
 #pragma once
 
 #include <string>
@@ -23,11 +21,9 @@ struct CompanionFlags {
   std::string owner;  // the courseware's process; empty when none is written
 };
 
-// A flag is set only by the exact text the courseware writes, "True". A
-// store, file or key that is not there yet, and any other text ("False",
-// "true", "1"), leaves it unset: the indicator stays hidden and keeps waiting.
-// The owner is read as it is written.
-// `section` is the course's own (common::CompanionSection of its folder).
+// Only the exact "True" sets a flag; anything else, missing included
+// ("true", "1"), leaves it unset and the indicator waiting. `section` is the
+// course's own (common::CompanionSection).
 CompanionFlags ReadCompanionFlags(platform::UserSettingsStore& store, const std::string& section);
 
 }  // namespace quenlory::vesk

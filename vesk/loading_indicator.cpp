@@ -11,9 +11,8 @@ constexpr int kDotSize = 6;
 constexpr int kDotGap = 5;
 constexpr int kDotsLeft = 96;
 
-// The courseware that started the indicator. A second start may already
-// have written "Owner" when this one reads it, so the starter's own word
-// comes first; "Owner" names it for an indicator started otherwise.
+// The starter's word first (a second start may have rewritten "Owner"
+// already); "Owner" for an indicator started otherwise.
 std::string IndicatorOwner(platform::Platform& platform, const std::string& section) {
   std::string starter = platform.processes.startingProcess();
   return starter.empty() ? ReadCompanionFlags(platform.userSettings, section).owner : starter;
@@ -28,8 +27,7 @@ LoadingIndicator::LoadingIndicator(platform::Platform& platform)
       tmrPoll(window.add<ui::Timer>("tmrPoll")),
       tmrStep(window.add<ui::Timer>("tmrStep")),
       platform_(platform),
-      // Vesk is started from its course's folder, so that folder names the
-      // course whose flags it follows.
+      // Vesk's folder is its course's.
       section_(common::CompanionSection(platform.processes.programFolder())),
       owner_(IndicatorOwner(platform, section_)) {
   // The indicator is laid out in pixels; designs are written in twips.
@@ -77,8 +75,7 @@ void LoadingIndicator::showIndicator() {
     lightDot(0);
     tmrStep.enabled = true;
   }
-  // Shown again on every poll: a window the courseware brings up while the
-  // page is prepared does not bury the indicator. The focus stays put.
+  // Shown on every poll, so a window the courseware raises does not bury it.
   window.show();
 }
 

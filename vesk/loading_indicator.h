@@ -1,7 +1,5 @@
-// The loading indicator: a small borderless window in a corner of the screen
-// that says "Loading..." with a row of dots stepping along, shown while the
-// courseware prepares a lesson page. A timer watches the courseware's flags;
-// once the courseware has ended, so does the indicator.
+// The "Loading..." window shown while the courseware prepares a page; a
+// timer follows its flags and ends it with the courseware.
 #pragma once
 
 #include <string>
@@ -20,10 +18,8 @@ inline constexpr ui::Colour kIndicatorText = 0x00FFFFFF;
 inline constexpr ui::Colour kDotLit = 0x00FFFFFF;
 inline constexpr ui::Colour kDotDim = 0x009C8A90;
 
-// Size in pixels, and the gap to the screen's bottom edge. It stands in the
-// middle of the bottom of the screen, over the foot of the page: at the
-// right it would cover the lesson window's status line ("Opening Page..")
-// and the word card's picture, two signals of the same load.
+// Pixels. Bottom middle: at the right it would cover the lesson window's
+// status line and the word card's picture, two signals of the same load.
 inline constexpr int kIndicatorWidth = 136;
 inline constexpr int kIndicatorHeight = 34;
 inline constexpr int kScreenMargin = 30;
@@ -34,13 +30,9 @@ class LoadingIndicator {
   LoadingIndicator(const LoadingIndicator&) = delete;
   LoadingIndicator& operator=(const LoadingIndicator&) = delete;
 
-  // Reads the flags of the course in Vesk's own folder and follows them: shows or hides the window, or ends
-  // the program. The poll timer runs this; the start runs it once at once.
-  // The courseware that started the indicator (else the one named "Owner"
-  // at the start) is the indicator's own: once
-  // that process has gone, or a later courseware has named itself, the
-  // indicator ends, so a killed courseware leaves none behind and a new
-  // start never runs beside an old one.
+  // Follows the flags once (the poll timer's tick): shows, hides or ends.
+  // It also ends once its courseware has gone or a later one has named
+  // itself, so a killed courseware leaves no indicator behind.
   void poll();
   // The dot that is lit now, 0 to kDotCount - 1.
   int litDot() const { return litDot_; }

@@ -1,5 +1,4 @@
-// Vesk: the loading indicator beside the courseware, on the Qt layer. Its
-// timer follows the courseware's flags; the run ends once "Nothing" is "True".
+// Vesk, the courseware's loading indicator, on the Qt layer.
 #include "platform/qt/qt_runtime.h"
 #include "vesk/vesk_program.h"
 

@@ -8,10 +8,9 @@
 
 namespace quenlory::vesk {
 
-// Creates the indicator (hidden), follows the flags as they are now, and
-// leaves the watching to its timer. A "Nothing" already "True" means the
-// courseware that started Vesk has ended: the program ends at once. The
-// indicator must live until the program ends.
+// Creates the indicator, follows the flags once and leaves the rest to its
+// timer (a "Nothing" already "True" ends the program). It must live until
+// the program ends.
 std::unique_ptr<LoadingIndicator> StartVesk(platform::Platform& platform);
 
 }  // namespace quenlory::vesk

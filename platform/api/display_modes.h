@@ -29,10 +29,8 @@ class DisplayModeTable {
 
   // Mode number `index` into `mode`, every field named; false past the last.
   bool enumerate(int index, DisplayModeRecord& mode) const;
-  // Applies a mode of the list: the width and height must both be named in
-  // the mask, and the depth and frequency must match when the mask names
-  // them; what the request leaves out stays as it was. Every request is
-  // recorded with its result.
+  // Applies a listed mode: width and height must be in the mask, depth and
+  // frequency match when named; the rest stays. Each request is recorded.
   long change(const DisplayModeRecord& mode, std::uint32_t flags);
 
   const DisplayMode& current() const { return current_; }

@@ -1,13 +1,9 @@
-// The file system as the programs see it: Windows paths ("C:\Quenlory\Data\ZuQ.ini",
-// "Z:\media\cd\Setup.exe"), matched without regard to letter case, with the DOS
-// attributes read-only, hidden and system. Backends translate to the host.
-//
-// Course data is outside input: inside drive C (the learner's installed
-// courses) and below each folder given to refuseLinksBelow (a CD), a path
-// that goes through a symbolic link, or names one, is refused by every
-// operation as if nothing were there, so nothing is read or written outside
-// what the path names. Only regular files are ever opened: a FIFO, socket or
-// device is neither a file nor a folder, and reading one never waits.
+// The file system as the programs see it: Windows paths matched without
+// regard to case, with the DOS attributes read-only, hidden and system.
+// Course data is outside input: in drive C and below each refuseLinksBelow
+// folder, a path through or naming a symbolic link is refused as if nothing
+// were there. Only regular files are opened: a FIFO, socket or device is
+// neither file nor folder, so a read never waits.
 #pragma once
 
 #include <cstdint>
@@ -46,16 +42,12 @@ class ReadableFile {
   // The version opened; std::nullopt when the backend cannot tell, and then
   // nothing derived from the file may be kept for later.
   virtual std::optional<FileStamp> stamp() const { return std::nullopt; }
-  // Reads up to `count` bytes at `offset`; fewer at the end of the file.
-  // std::nullopt on a read error.
+  // Up to `count` bytes at `offset`, fewer at the end; std::nullopt on error.
   virtual std::optional<std::string> readAt(std::uint64_t offset, std::size_t count) = 0;
-  // The bytes the file held when it was opened, mapped read-only, for a reader
-  // that looks at many small pieces spread over a large file (a copy through
-  // readAt costs more than the pieces); valid while this object lives.
-  // std::nullopt when the backend does not map (then readAt is the way).
-  // Files that the programs replace are renamed into place, which leaves a
-  // mapping whole; only another program cutting the file short in place
-  // while it is mapped would fault the reader.
+  // The file's bytes mapped read-only, for many small reads over a large file;
+  // valid while this object lives; std::nullopt when the backend cannot map.
+  // The programs replace files by renaming, which leaves a mapping whole; only
+  // another program cutting the file short in place would fault the reader.
   virtual std::optional<std::string_view> mapped() { return std::nullopt; }
 };
 
@@ -63,8 +55,7 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  // An ordinary file: exists, is not a folder and is neither hidden nor system.
-  // This is what "a file exists" means throughout the programs.
+  // What "a file exists" means to the programs: not a folder, hidden or system.
   virtual bool fileExists(const std::string& path) = 0;
   virtual bool folderExists(const std::string& path) = 0;
   // Attributes of a file or folder; std::nullopt when nothing is there.
@@ -79,9 +70,8 @@ class FileSystem {
   // Deletes a file; fails on a read-only file, as Windows does. A path
   // naming a symbolic link removes the link, never what it names.
   virtual bool deleteFile(const std::string& path) = 0;
-  // Copies a file, replacing the destination unless it is read-only. The copy
-  // is written beside the destination and renamed over it, so the destination
-  // is never left half-written.
+  // Copies a file over the destination unless that is read-only, by a copy
+  // beside it renamed over it: never half-written.
   virtual bool copyFile(const std::string& from, const std::string& to) = 0;
   // Renames a file or folder; fails when the destination exists.
   virtual bool rename(const std::string& from, const std::string& to) = 0;
@@ -89,16 +79,12 @@ class FileSystem {
   // The whole file, when it is no larger than maxBytes; std::nullopt when it is
   // missing, unreadable or larger.
   virtual std::optional<std::string> readFile(const std::string& path, std::uint64_t maxBytes) = 0;
-  // Creates or replaces the file with the bytes. An existing path is never
-  // opened for writing: the bytes go to a new file renamed over it.
+  // Creates or replaces the file; the bytes go to a new file renamed over it.
   virtual bool writeFile(const std::string& path, const std::string& bytes) = 0;
-  // Writes a new copy beside the file and renames it over the old one, so a
-  // crash or a full disk leaves either the old or the new content. Fails on a
-  // read-only file. Keeps the old file's attributes.
+  // A new copy renamed over the file, so a crash or full disk leaves the old
+  // or the new content; fails on a read-only file; keeps its attributes.
   virtual bool replaceFile(const std::string& path, const std::string& bytes) = 0;
-  // replaceFile for a scratch file, read back soon and then thrown away: no
-  // reader finds it half-written, but it need not survive a crash, so it is
-  // not forced to the disk.
+  // replaceFile for a scratch file: never half-written, not forced to disk.
   virtual bool replaceScratchFile(const std::string& path, const std::string& bytes) {
     return replaceFile(path, bytes);
   }
@@ -109,27 +95,23 @@ class FileSystem {
   // ones included, sorted without regard to case. Empty when there is no folder.
   virtual std::vector<std::string> listFiles(const std::string& folder) = 0;
   virtual std::vector<std::string> listFolders(const std::string& folder) = 0;
-  // Names of the entries directly in a folder that are in neither list (a
-  // refused link, a FIFO, a socket, a device), for a copier to say what it
-  // left out; sorted as the lists are.
+  // Entries in neither list (a refused link, a FIFO, a socket, a device), for
+  // a copier to say what it left out; sorted as the lists are.
   virtual std::vector<std::string> listOtherEntries(const std::string&) { return {}; }
 
-  // Below this folder (a course's root outside drive C: a CD, a media folder)
-  // links are refused as they are in drive C; the folder itself may be
-  // reached through links. Holds for the file system's life. A backend
-  // without links ignores it.
+  // Below this folder (a course root outside drive C: a CD) links are refused
+  // as in drive C, for the file system's life; the folder itself may be
+  // reached through links.
   virtual void refuseLinksBelow(const std::string&) {}
 
-  // The host path a Windows path names (existing components in their real
-  // letter case, a missing last one as given); std::nullopt when the path lies
-  // on no mapped drive or cannot be resolved.
+  // The host path of a Windows path (existing components in their real case);
+  // std::nullopt on no mapped drive or when it cannot be resolved.
   virtual std::optional<std::string> hostPath(const std::string& path) = 0;
   // The Windows path of a host path ("C:\..." inside drive C, otherwise "Z:\...").
   virtual std::string windowsPath(const std::string& hostPath) = 0;
 
-  // Lets those who may read the regular file run it as a program (a desktop
-  // starts a launcher only when it may). False when the backend has no such
-  // permission or the path names no regular file.
+  // Lets those who may read the regular file run it (a desktop starts only a
+  // launcher it may run); false without such a permission or regular file.
   virtual bool makeExecutable(const std::string&) { return false; }
 };
 

@@ -24,9 +24,8 @@ struct HttpResult {
 class HttpClient {
  public:
   virtual ~HttpClient() = default;
-  // Fetches an http or https address; other schemes fail. `whileWaiting` is
-  // called now and then during the transfer, on the calling thread, so that
-  // the caller can let pending window messages run.
+  // Fetches an http or https address; other schemes fail. `whileWaiting` runs
+  // now and then on the calling thread, to let window messages run.
   virtual HttpResult get(const std::string& url, const HttpLimits& limits,
                          const std::function<void()>& whileWaiting) = 0;
   // The program is ending: the transfer under way fails within 100 ms, and

@@ -5,8 +5,7 @@
 
 namespace quenlory::platform {
 
-// The Windows window styles a program may be started with. On the Linux
-// desktop the style is a hint only: a window manager decides.
+// The window style a program is started with: a hint only on Linux.
 enum class WindowStyle { Hidden, Normal, Minimized, MinimizedNoFocus, Maximized };
 
 class ProcessLauncher {
@@ -15,23 +14,18 @@ class ProcessLauncher {
   // The running program's own folder as a Windows path, without a final
   // backslash unless it is a drive root ("C:\Quenlory", "Z:\").
   virtual std::string programFolder() = 0;
-  // Starts a program file (an executable, or a ".bat" file run by the shell)
-  // with no arguments; false when it cannot be started.
+  // Starts a program (or a ".bat" file, by the shell) without arguments.
   virtual bool startProgram(const std::string& path, WindowStyle style) = 0;
-  // Opens a document with the desktop's default program for its type;
-  // false when the desktop has none (or the document is not there).
+  // Opens a document with its default program; false when there is none.
   virtual bool openDocument(const std::string& path, WindowStyle style) = 0;
   // Opens a folder in the desktop's file manager (the programs' "explorer.exe").
   virtual bool openFolder(const std::string& path, WindowStyle style) = 0;
-  // The running program's process as a text that names it and no later
-  // process that happens to get the same number.
+  // This process, named so that no later process with its number matches.
   virtual std::string ownProcess() = 0;
-  // True while the process that ownProcess() named runs; false for a text
-  // that names no process.
+  // True while the process an ownProcess() text names runs.
   virtual bool processRunning(const std::string& process) = 0;
-  // The process that started this one with startProgram, as its own
-  // ownProcess() named it; empty for a program started otherwise (by hand,
-  // by the desktop).
+  // The ownProcess() of the program whose startProgram started this one;
+  // empty when started otherwise (by hand, by the desktop).
   virtual std::string startingProcess() = 0;
 };
 

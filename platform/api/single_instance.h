@@ -1,5 +1,4 @@
-// One running copy of a program per installed folder, as desktop programs
-// keep it: a second start of the same folder hands over to the running one.
+// One running copy of a program a folder: a second start hands over to it.
 #pragma once
 
 #include <functional>
@@ -10,9 +9,8 @@ namespace quenlory::platform {
 class SingleInstance {
  public:
   virtual ~SingleInstance() = default;
-  // Claims the program folder `hostFolder` (a host path) for the rest of
-  // this process's life. False when another running process holds it: that
-  // one has been asked to come to the front, and this start should end.
+  // Claims `hostFolder` (a host path) for this process's life; false when
+  // another process holds it (it is asked to the front; this start ends).
   virtual bool claim(const std::string& hostFolder) = 0;
 
   // Raised in the holding process when a later start asked it to the front.

@@ -15,11 +15,9 @@ class SystemFolders {
   virtual ~SystemFolders() = default;
   // "C:\windows": its "fonts" folder holds the fonts the programs install.
   virtual std::string windowsFolder() = 0;
-  // A shell special folder by number, as a Windows path; std::nullopt when the
-  // desktop has no such folder.
+  // A shell special folder by number, as a Windows path; std::nullopt if none.
   virtual std::optional<std::string> specialFolder(int csidl) = 0;
-  // Family names of the fonts installed for the user, the Windows folder's
-  // fonts included.
+  // Families of the user's fonts, the Windows folder's included.
   virtual std::vector<std::string> installedFontNames() = 0;
 };
 

@@ -13,8 +13,7 @@ class UserSettingsStore {
   // `app` may name nested levels with a backslash ("zuq\Orlendis").
   virtual bool saveSetting(const std::string& app, const std::string& section,
                            const std::string& key, const std::string& value) = 0;
-  // saveSetting for a value that matters only while the programs run (a flag
-  // between two running programs): written whole, not forced to the disk.
+  // saveSetting for a flag between running programs: not forced to the disk.
   virtual bool saveSessionSetting(const std::string& app, const std::string& section, const std::string& key,
                                   const std::string& value) {
     return saveSetting(app, section, key, value);

@@ -1,5 +1,4 @@
-// Virtual time for tests: nothing moves until a test advances the clock, and
-// then the timers that fall due fire one by one, in time order.
+// Virtual time for tests: timers fire, in time order, only as a test advances it.
 #pragma once
 
 #include <cstdint>
@@ -16,17 +15,14 @@ class FakeClock {
   // Milliseconds since the test began.
   std::int64_t now() const { return now_; }
 
-  // Moves time forward by `ms`, firing every timer that falls due on the way
-  // at its own moment. Timers due at the same moment fire in the order they
-  // were armed. A timer does not fire again while its own tick is running; a
-  // tick may arm, disarm or remove any timer, and may advance the clock
-  // itself (a modal box that waits).
+  // Moves time by `ms`, firing each timer due on the way at its moment (ties
+  // in arming order). A timer never fires inside its own tick; a tick may arm,
+  // disarm or remove timers and advance the clock (a modal box that waits).
   void advance(std::int64_t ms);
 
   TimerId addTimer(std::function<void()> tick);
   void removeTimer(TimerId id);
-  // Starts the count afresh: the timer fires every `intervalMs` from now.
-  // An interval of 0 or less disarms it.
+  // Fires every `intervalMs` from now; 0 or less disarms it.
   void arm(TimerId id, std::int64_t intervalMs);
   void disarm(TimerId id);
   // When the timer fires next; std::nullopt when it is not armed.

@@ -18,9 +18,8 @@ struct HttpRequest {
 
 class FakeHttpClient final : public platform::HttpClient {
  public:
-  // Answers with the canned response of the URL; an unknown URL gets a 404.
-  // Schemes other than http and https fail, and so does a body over the
-  // limit. whileWaiting runs once a request, before the answer.
+  // The URL's canned response, else 404; other schemes and a body over the
+  // limit fail. whileWaiting runs once, before the answer.
   platform::HttpResult get(const std::string& url, const platform::HttpLimits& limits,
                            const std::function<void()>& whileWaiting) override;
   // Every later request fails (and is still recorded).

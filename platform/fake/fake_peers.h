@@ -1,5 +1,4 @@
-// The peers the fake toolkit gives windows and controls. They keep what tests
-// ask the toolkit about; tests reach them through FakeToolkit only.
+// The fake toolkit's peers, keeping what tests ask FakeToolkit about.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +14,8 @@
 
 namespace quenlory::fake {
 
-// What every control peer keeps, whatever its interface: its repaints, and
-// whether its control still exists (a scripted drag's handlers may unload it).
+// What every control peer keeps: its repaints, and whether its control still
+// exists (a scripted drag's handlers may unload it).
 class PeerCounters {
  public:
   int refreshes = 0;
@@ -48,8 +47,7 @@ class FakeControlPeerBase : public Base, public PeerCounters {
 
 using FakeControlPeer = FakeControlPeerBase<ui::ControlPeer>;
 
-// Runs its timer on the toolkit's clock. The Timer is gone by the time this
-// peer is destroyed, so the destructor touches the clock only.
+// Runs its timer on the toolkit's clock; the Timer is gone before this peer is.
 class FakeTimerPeer final : public FakeControlPeer {
  public:
   FakeTimerPeer(FakeToolkit& toolkit, ui::Timer& timer);
@@ -126,8 +124,7 @@ class FakeWindowPeer final : public ui::WindowPeer {
   int modalShows = 0;
   int refreshes = 0;
   int clears = 0;
-  // Its controls, bottom first: a new one goes on top, as does one brought
-  // to front.
+  // Its controls, bottom first.
   std::vector<const ui::Control*> stacking;
   // A modal showing checks it after its hook: the hook may unload the window.
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);

@@ -35,8 +35,7 @@ class FakeProcessLauncher final : public platform::ProcessLauncher {
   bool processRunning(const std::string& process) override { return running_.count(process) != 0; }
   std::string startingProcess() override { return startingProcess_; }
 
-  // The running processes are this program's own ("process-1") and those
-  // added here; ending one takes it out.
+  // Running: this program's own ("process-1") and those added, until ended.
   void setOwnProcess(std::string process);
   void addRunningProcess(const std::string& process) { running_.insert(process); }
   void endProcess(const std::string& process) { running_.erase(process); }

@@ -1,8 +1,6 @@
-// The window toolkit for tests: windows and controls that record what the
-// program does to them (their stacking included), a virtual clock for their
-// timers, a browser whose navigations the test delivers or clicks, movies
-// that send commands on request, scripted drags, recorded message boxes and
-// sounds, and a fixed-width text measure.
+// The window toolkit for tests: recording windows and controls, a virtual
+// clock, browsers and movies the test drives, scripted drags, and a
+// fixed-width text measure.
 #pragma once
 
 #include <cstdint>
@@ -58,8 +56,7 @@ class FakeToolkit final : public ui::Toolkit {
   // --- Pending events ---
   // Something to happen during the program's next processPendingMessages.
   void post(std::function<void()> event);
-  // Runs the events (posted ones and browser navigations) that are waiting
-  // now, in the order they arrived; those they queue wait for the next call.
+  // Runs the events waiting now in arrival order; new ones wait for next time.
   void runPending();
   int processPendingMessagesCalls() const { return processPendingCalls_; }
   std::size_t pendingEvents() const { return pending_.size(); }
@@ -75,16 +72,15 @@ class FakeToolkit final : public ui::Toolkit {
   int refreshCount(const ui::Window& w) const;
   int clearCount(const ui::Window& w) const;
   int refreshCount(const ui::Control& c) const;
-  // The controls directly in `container` (null: the window's own), bottom
-  // first, by display name: a new control goes on top, as does one brought
-  // to front, and the window keeps its browsers and movies over the rest.
+  // Display names of the controls in `container` (null: the window), bottom
+  // first; browsers and movies stay over the rest.
   std::vector<std::string> stacking(const ui::Window& w, const ui::Control* container = nullptr) const;
   // Where the last setFocus went.
   std::optional<ControlName> focus() const { return focus_; }
   // Controls whose peers were told they go, in that order.
   const std::vector<ControlName>& detachedControls() const { return detached_; }
-  // Runs while a window is shown modally; it may drive the window and hide
-  // it. When it returns the modal showing ends. Unset: the user closes it at once.
+  // Drives a modally shown window; the showing ends when it returns. Unset:
+  // the user closes it at once.
   std::function<void(ui::Window&)> onModal;
 
   // --- Property writes of every window and control ---
@@ -109,15 +105,13 @@ class FakeToolkit final : public ui::Toolkit {
   // Delivers the navigations that are waiting now: BeforeNavigate2, then,
   // unless cancelled, DownloadComplete and DocumentComplete.
   void deliverNavigations();
-  // A user's click on a link: BeforeNavigate2 at once and, unless cancelled,
-  // the page loads at once. Returns the cancel flag.
+  // A click on a link: navigates at once; returns the cancel flag.
   bool clickLink(ui::Browser& browser, const std::string& url);
   // What the program asked the browser to show, and what it has loaded.
   const std::vector<std::string>& navigations(const ui::Browser& browser) const;
   const std::vector<std::string>& documents(const ui::Browser& browser) const;
 
-  // The places the program told its browsers' pages they may reach; nothing
-  // until it told any.
+  // Where the program last let its pages reach; nothing until told.
   const std::optional<ui::PageReach>& pageReach() const { return pageReach_; }
 
   // --- Movies ---
@@ -130,20 +124,12 @@ class FakeToolkit final : public ui::Toolkit {
   void sendCommand(ui::Movie& movie, const std::string& command, const std::string& args);
 
   // --- Drags ---
-  // A user's drag of `source`, dropped on `target` (a label or a picture of
-  // the same window) or, with target null, on its window's background, at
-  // x, y there (scale units, from the target's or client area's top left):
-  //  1. the press: a source in automatic drag mode begins dragging at once;
-  //     one in manual mode hears onMouseDown(Left, the middle of the
-  //     source) and drags only when that handler calls source.drag();
-  //  2. drag-over on the target at x, y: DragState::Enter, then Over
-  //     (the window's onDragOver when target is null);
-  //  3. the drop: the target's onDragDrop (the window's when null).
-  // Every event names the source. A handler that calls drag(Cancel) ends
-  // the drag with no drop, one that calls drag(End) drops at once; one that
-  // unloads the source, the target or the window ends it there. Controls
-  // that take no drops hear nothing but the drag still ends. Returns whether
-  // the drop was raised.
+  // A user's drag of `source` onto `target` (null: the background) at x, y
+  // (scale units from its top left): the press (a manual-mode source hears
+  // onMouseDown at its middle and drags only if that calls drag()), Enter and
+  // Over on the target, then its onDragDrop. drag(Cancel) ends with no drop,
+  // drag(End) drops at once, unloading source, target or window ends it.
+  // Returns whether the drop was raised.
   bool drag(ui::Label& source, ui::Control* target, int x, int y);
 
   // --- Sound players, all of them in call order ---

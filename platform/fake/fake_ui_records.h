@@ -1,6 +1,5 @@
-// What the fake window layer writes down for tests to read: property writes,
-// message boxes, focus moves, sound calls. Controls are named as
-// Control::displayName gives them; "" names the window itself.
+// What the fake window layer records for tests; controls by displayName, ""
+// for the window itself.
 #pragma once
 
 #include <cstdint>

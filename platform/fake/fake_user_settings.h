@@ -1,5 +1,5 @@
-// The per-user settings store in memory. Names match without regard to case,
-// as the registry's do; every save is written down in order.
+// The per-user store in memory: names match without regard to case, as the
+// registry's do, and every save is recorded.
 #pragma once
 
 #include <iosfwd>

@@ -16,9 +16,8 @@ namespace quenlory::platform::posix {
 
 namespace {
 
-// libcurl is opened at the first download, not linked: it brings some twenty
-// libraries (TLS, SSH, LDAP, IDN ...) that a course read from the disk never
-// uses and that would otherwise all load, and relocate, at every start.
+// libcurl is opened at the first download, not linked: its twenty-odd
+// libraries (TLS, SSH, LDAP ...) would otherwise load at every start.
 struct CurlApi {
   decltype(&curl_global_init) global_init;
   decltype(&curl_easy_init) easy_init;
@@ -41,8 +40,7 @@ bool Find(void* library, const char* name, F& function) {
   return function != nullptr;
 }
 
-// The library with every function found and set up once, or null when it
-// cannot be loaded (the library stays loaded for the rest of the run).
+// The library set up once and kept loaded; null when it cannot be loaded.
 const CurlApi* Curl() {
   static const CurlApi* const api = []() -> const CurlApi* {
     void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
@@ -67,8 +65,7 @@ const CurlApi* Curl() {
   return api;
 }
 
-// How long one wait for the network lasts before whileWaiting runs, and a
-// cancellation is seen, again.
+// One network wait, after which whileWaiting runs and a cancellation is seen.
 constexpr int kPollMilliseconds = 20;
 constexpr long kMaxRedirects = 5;
 
@@ -170,8 +167,7 @@ HttpResult CurlHttpClient::get(const std::string& url, const HttpLimits& limits,
   CURL* e = easy.get();
   const auto maxFileSize = static_cast<curl_off_t>(
       std::min<std::uint64_t>(limits.maxBytes, std::numeric_limits<curl_off_t>::max()));
-  // A libcurl that refuses any of these (the protocol limits above all) is
-  // not used at all.
+  // A libcurl that refuses any of these (the protocol limits above all) is not used.
   const bool configured =
       curl->easy_setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK &&
       curl->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
@@ -197,8 +193,7 @@ HttpResult CurlHttpClient::get(const std::string& url, const HttpLimits& limits,
       result.error = "cannot start a transfer";
       return result;
     }
-    // The transfer runs here on the calling thread, a short wait at a time,
-    // so that the caller's window messages keep running in between.
+    // A short wait at a time, so the caller's window messages run in between.
     for (;;) {
       int running = 0;
       if (curl->multi_perform(multi.get(), &running) != CURLM_OK) break;

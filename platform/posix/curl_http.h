@@ -1,5 +1,4 @@
-// HTTP and HTTPS downloads into memory with libcurl, which is opened at the
-// first download.
+// HTTP and HTTPS downloads into memory with libcurl, opened at the first one.
 #pragma once
 
 #include <atomic>
@@ -10,12 +9,10 @@ namespace quenlory::platform::posix {
 
 class CurlHttpClient final : public HttpClient {
  public:
-  // Follows up to five redirects, to http and https addresses only. A body
-  // larger than limits.maxBytes (announced or arriving) ends the transfer.
-  // Non-positive time-outs mean none. `whileWaiting` runs about every 20 ms;
-  // what it throws ends the transfer and reaches the caller. A cancellation
-  // (cancelAll, also from whileWaiting or a signal handler) is seen after
-  // each of those waits.
+  // Up to five redirects, to http and https only; a body over limits.maxBytes
+  // ends the transfer; non-positive time-outs mean none. `whileWaiting` runs
+  // about every 20 ms (what it throws reaches the caller), and a cancelAll is
+  // seen after each of those waits.
   HttpResult get(const std::string& url, const HttpLimits& limits,
                  const std::function<void()>& whileWaiting) override;
   void cancelAll() noexcept override;

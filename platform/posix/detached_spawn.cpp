@@ -44,9 +44,8 @@ struct Ending {
   std::optional<bool> well;  // exited with 0; unset while it runs
 };
 
-// The program is this process's child: a thread of its own waits for it, so
-// that it leaves no zombie behind whenever it ends. When this process ends
-// first, the init process adopts it.
+// A thread waits for the child so it leaves no zombie (init adopts it when
+// this process ends first).
 std::shared_ptr<Ending> Reap(pid_t program) {
   auto ending = std::make_shared<Ending>();
   auto reap = [program, ending] {
@@ -88,10 +87,9 @@ class SpawnSetup {
   posix_spawnattr_t attributes;
 };
 
-// In a session of its own, with every signal at its default and none blocked,
-// in its folder, with the standard descriptors only: whatever else this
-// process holds open (the web engine's sockets, pipes of whoever started it)
-// stays here.
+// A session of its own, default signals, none blocked, the standard
+// descriptors only: this process's other descriptors (the web engine's
+// sockets, its starter's pipes) stay here.
 bool Prepare(SpawnSetup& setup, const char* folder, bool quiet) {
   sigset_t all, none;
   sigfillset(&all);
@@ -108,9 +106,8 @@ bool Prepare(SpawnSetup& setup, const char* folder, bool quiet) {
 
 }  // namespace
 
-// posix_spawn starts the program without copying this process's memory
-// maps (a fork of a process that holds a web engine costs tens of
-// milliseconds) and reports a failed exec as its own failure.
+// posix_spawn: no copy of the memory maps (a fork beside a web engine costs
+// tens of milliseconds), and a failed exec is its own failure.
 bool SpawnDetached(const std::vector<std::string>& argv, const std::string& workingFolder,
                    const SpawnOptions& options) {
   if (argv.empty() || argv.front().empty()) return false;

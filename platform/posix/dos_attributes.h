@@ -1,7 +1,6 @@
-// Where the hidden and system bits of host files are kept: in the extended
-// attribute user.DOSATTRIB, or in a sidecar file per folder where the file
-// system keeps no user extended attributes. Read-only is not kept here: the
-// write permission is that bit.
+// The hidden and system bits of host files: in user.DOSATTRIB, or a folder's
+// sidecar file where there are no user xattrs. Read-only is the write
+// permission, not kept here.
 #pragma once
 
 #include <cstdint>
@@ -25,9 +24,8 @@ class DosAttributeStore {
   // Sets the hidden and system bits to those in `bits`, keeping other stored bits.
   bool setHiddenSystem(const HostPath& entry, std::uint32_t bits);
 
-  // A new file is written beside its target and renamed over it. Before the
-  // rename, stage() stores `bits` on the new file itself where they travel
-  // with it; after the rename, settle() stores the ones that could not.
+  // For a new file renamed over its target: stage() stores `bits` on it where
+  // they travel with it, settle() after the rename stores the rest.
   bool stage(int fd, std::uint32_t bits, bool& staged);
   bool settle(const HostPath& target, std::uint32_t bits, bool staged);
 

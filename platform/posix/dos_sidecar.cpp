@@ -30,8 +30,7 @@ std::string SidecarPath(const std::string& folder) { return JoinHostPath(folder,
 
 // std::nullopt when the sidecar exists but cannot be read.
 std::optional<Entries> Load(const std::string& folder) {
-  // The layer writes its sidecars itself: one that is a link came with a
-  // course from elsewhere and is not read.
+  // A sidecar that is a link came with a course from elsewhere: not read.
   const HostFileRead file = ReadHostFile(SidecarPath(folder), kMaxSidecarBytes, Links::Refused);
   if (file.status == HostFileRead::Missing) return Entries{};
   if (file.status != HostFileRead::Ok) return std::nullopt;

@@ -25,8 +25,7 @@ XattrStatus Outcome(long result, bool removing) {
 }  // namespace
 
 XattrBits ReadDosXattr(const std::string& path) {
-  // The text form is at most "0xffffffff" and a NUL; anything longer is some
-  // other form and means no attributes.
+  // Longer than "0xffffffff" and a NUL: another form, no attributes.
   char value[16];
   const ssize_t n = getxattr(path.c_str(), kDosAttributeXattr, value, sizeof value);
   if (n >= 0) {

@@ -14,8 +14,7 @@ struct DriveMap {
 // ~/.local/share/quenlory/drive_c.
 DriveMap DriveMapFromEnvironment();
 
-// Creates the drive C folder and its "windows\fonts" folder when missing, as
-// every Windows drive C has them. False when they cannot be made.
+// Creates drive C and its "windows\fonts" when missing; false when it cannot.
 bool PrepareDriveC(const DriveMap& drives);
 
 }  // namespace quenlory::platform::posix

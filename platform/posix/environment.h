@@ -1,5 +1,4 @@
-// The process environment, read in this one place: the programs themselves read
-// none, and every other part of this layer is handed the values it needs.
+// The process environment, read only here; the rest is handed its values.
 #pragma once
 
 #include <optional>
@@ -13,8 +12,7 @@ std::optional<std::string> EnvironmentValue(const char* name);
 // $HOME, else the home folder of the user's account, else "/".
 std::string HomeFolder();
 
-// The XDG base folders: the variable when it holds an absolute path (relative
-// values are invalid and ignored), else the default under the home folder.
+// The XDG base folders: the variable when absolute, else the home default.
 std::string XdgConfigHome();  // ~/.config
 std::string XdgDataHome();    // ~/.local/share
 

@@ -129,9 +129,8 @@ std::string WriterOf(std::string_view name) {
   return std::string(name.substr(0, dash));
 }
 
-// Removes the temporary files in `folder` that a process which no longer
-// runs left behind (a write killed half-way), once a folder and process: a
-// file whose writer still runs, or whose writer cannot be told, stays.
+// Once a folder and process, removes the temporary files of writers that no
+// longer run (killed half-way); one whose writer runs or cannot be told stays.
 void RemoveStaleTempFiles(const std::string& folder) {
   static std::mutex mutex;
   static std::set<std::string> swept;
@@ -152,11 +151,10 @@ void RemoveStaleTempFiles(const std::string& folder) {
   closedir(dir);
 }
 
-// Swaps `from` in for an existing file at `to` and removes what comes back
-// under `from`. Unlike a rename over the file, this does not make ext4 start
-// writing the new file out at once (auto_da_alloc), which a scratch file
-// replaced at every page step pays for. False, with nothing changed, where
-// `to` is missing or a folder, or the file system swaps no names.
+// Swaps `from` in for the file at `to` and removes the old one: unlike a
+// rename over it, ext4 then does not write it out at once (auto_da_alloc),
+// which a scratch file replaced every page step pays for. False, nothing
+// changed, when `to` is missing or a folder or names cannot be swapped.
 bool SwapInAndRemoveOld(const std::string& from, const std::string& to) {
   struct stat st{};
   if (lstat(to.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;

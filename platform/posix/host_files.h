@@ -1,5 +1,4 @@
-// Whole-file reads and writes on host paths: bounded reads, and replacing
-// writes that go to a temporary file beside the target and are renamed over it.
+// Bounded whole-file reads on host paths, and writes by a file renamed over.
 #pragma once
 
 #include <cstdint>
@@ -30,16 +29,13 @@ class UniqueFd {
 
 bool WriteAll(int fd, std::string_view bytes);
 
-// Opens an existing regular file for reading (never blocking on a FIFO or a
-// device: anything but a regular file is refused, after an open that does
-// not wait). With Links::Refused a last component that is a symbolic link
-// is refused too. Invalid when it cannot.
+// Opens a regular file for reading (anything else refused after an open that
+// never waits); Links::Refused refuses a last link too. Invalid when it cannot.
 enum class Links { Followed, Refused };
 UniqueFd OpenRegularForReading(const std::string& path, Links links = Links::Followed);
 
-// The rest of an open file, when it holds no more than maxBytes; the size is
-// checked before anything is allocated, and a file that grows meanwhile is
-// refused too.
+// The rest of an open file of at most maxBytes, checked before allocating; a
+// file that grows meanwhile is refused.
 std::optional<std::string> ReadBounded(int fd, std::uint64_t maxBytes);
 
 struct HostFileRead {
@@ -52,10 +48,8 @@ HostFileRead ReadHostFile(const std::string& path, std::uint64_t maxBytes, Links
 
 enum class Durability { Durable, Scratch };
 
-// A new, empty file with a reserved name in a folder, removed again unless it
-// is committed. The name carries the writing process's identity, so that the
-// first one made in a folder by a process removes those of writers that were
-// killed before they could (process_identity.h).
+// A new temporary file, removed unless committed. Its name carries its
+// writer's identity, so a later writer removes those of killed ones.
 class TempFile {
  public:
   // Invalid (see valid()) when the folder takes no new file.
@@ -66,11 +60,9 @@ class TempFile {
 
   bool valid() const { return fd_.valid(); }
   int fd() const { return fd_.get(); }
-  // Flushes the content to disk and renames the file to `target` (in the same
-  // folder), replacing what is there. A scratch file (read back soon and
-  // thrown away) goes in without the flush, swapped with the file it
-  // replaces: readers still never see it half-written, only a crash may
-  // leave it empty.
+  // Flushes and renames the file over `target` (same folder). A scratch file
+  // skips the flush and is swapped in: never seen half-written, though a
+  // crash may leave it empty.
   bool commit(const std::string& target, Durability durability = Durability::Durable);
 
  private:

@@ -8,9 +8,8 @@
 
 namespace quenlory::platform::posix {
 
-// Every helper file this layer writes (attribute sidecars, the temporary files
-// of replacing writes) starts with this; such names are never listed and never
-// reachable through a Windows path.
+// The prefix of this layer's helper files (sidecars, temporary files): never
+// listed, never reachable through a Windows path.
 inline constexpr std::string_view kReservedNamePrefix = ".quenlory-";
 bool IsReservedName(std::string_view name);
 
@@ -19,10 +18,8 @@ std::string JoinHostPath(const std::string& folder, std::string_view name);
 // The folder holding `path` ("/" for "/x"); "/" for "/" itself.
 std::string HostParent(const std::string& path);
 
-// The entry of `folder` that `name` names: `name` itself when it exists, else
-// the first (in byte order) entry equal to it with ASCII letters folded.
-// std::nullopt when neither exists or the folder cannot be read. Reserved
-// names are never found by folding.
+// `name` in `folder` when it exists, else the first entry (byte order) equal
+// to it with ASCII case folded, never a reserved name; std::nullopt if none.
 std::optional<std::string> FindNameNoCase(const std::string& folder, const std::string& name);
 
 // FindNameNoCase, also saying whether the entry found is a symbolic link

@@ -1,6 +1,5 @@
-// Windows paths to host paths and back, over the drive map: each component is
-// looked up in its host folder without regard to letter case, and converted
-// between the Windows code page (Windows-1256) and the host's UTF-8.
+// Windows paths to host paths and back: components found without regard to
+// case, converted between Windows-1256 and UTF-8.
 #pragma once
 
 #include <optional>
@@ -29,22 +28,16 @@ class PathMapper {
  public:
   explicit PathMapper(const DriveMap& drives);
 
-  // Existing components in their host spelling (the exact name first, else the
-  // first case-insensitive match in byte order); a missing component, and all
-  // after it, as given. std::nullopt when the path does not parse, lies on an
-  // unmapped drive, names one of this layer's reserved helper files, or goes
-  // through a symbolic link where links are refused: anywhere below drive C's
-  // root, and below each folder given to refuseLinksBelow. The check is made
-  // as the components are looked up; the last one is opened without
-  // following a link, so only a folder swapped for a link by another program
-  // between the look-up and the use escapes it.
-  // With `lastMayBeLink`, the last component may be a link (named, never
-  // followed): the one use is removing that link itself.
+  // Existing components in their host spelling (FindNameNoCase), missing ones
+  // as given. std::nullopt when the path does not parse, is on no drive, names
+  // a reserved file, or goes through a link where links are refused (below
+  // drive C and each refuseLinksBelow folder); only a folder swapped for a
+  // link between look-up and use escapes that. `lastMayBeLink` lets the last
+  // component be a link (never followed), to remove it.
   std::optional<HostPath> resolve(std::string_view windowsPath, bool lastMayBeLink = false) const;
 
-  // Below this folder (a course's root on drive Z: a CD, a media folder) no
-  // link is followed; the folder itself may be reached through links. False
-  // for a path that does not parse.
+  // Below this folder (a course root on Z:, a CD) no link is followed, though
+  // the folder itself may be reached through links.
   bool refuseLinksBelow(std::string_view windowsFolder);
 
   // "C:\..." for a host path inside drive C, else "Z:\..."; a drive root keeps
@@ -55,9 +48,8 @@ class PathMapper {
   std::string driveC_;           // normalised, no final slash; empty when unmapped
   std::string driveCCanonical_;  // the same folder with symbolic links resolved
 
-  // How many leading components of a path on `drive` name the outermost
-  // folder below which links are refused (0 for drive C, whose root is one);
-  // std::nullopt when the path lies below none.
+  // The leading components naming the outermost folder below which links are
+  // refused (0 for drive C); std::nullopt when the path lies below none.
   std::optional<std::size_t> linkFreeDepth(char drive, const std::vector<std::string>& components) const;
 
   struct LinkFreeRoot {

@@ -1,6 +1,5 @@
-// The programs' file system on the host: Windows paths through the drive map,
-// read-only as the write permission, hidden and system through the attribute
-// store.
+// The file system on the host: drive-mapped paths, read-only as the write
+// permission, hidden and system in the attribute store.
 #pragma once
 
 #include <memory>
@@ -47,9 +46,8 @@ class PosixFileSystem final : public FileSystem {
   std::unique_ptr<ReadableFile> openForReading(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
 
-  // Symbolic links count as what they point to where they are followed, and
-  // are in neither list where they are refused; entries that are neither
-  // files nor folders (FIFOs, sockets, devices) are in neither list.
+  // Links count as their target where followed; refused links, FIFOs,
+  // sockets and devices are in neither list.
   std::vector<std::string> listFiles(const std::string& folder) override;
   std::vector<std::string> listFolders(const std::string& folder) override;
   std::vector<std::string> listOtherEntries(const std::string& folder) override;

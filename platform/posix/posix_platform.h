@@ -1,5 +1,4 @@
-// Every posix service, built from the process environment: what a program's
-// main() and the tools hand to the code that takes a platform.
+// Every posix service, built from the process environment for main().
 #pragma once
 
 #include "platform/posix/curl_http.h"

@@ -1,5 +1,5 @@
-// Starting programs, documents and folders on the Linux desktop. The window
-// style is a hint the desktop's window manager decides on, so it is ignored.
+// Starting programs, documents and folders on the Linux desktop; the window
+// style is ignored (the window manager decides).
 #pragma once
 
 #include <string>
@@ -25,8 +25,7 @@ class PosixProcessLauncher final : public ProcessLauncher {
   PosixProcessLauncher(FileSystem& files, LauncherSetup setup);
 
   std::string programFolder() override;
-  // An executable file runs directly (no shell, no arguments); a ".bat" file
-  // (any letter case) is run by /bin/sh. The program starts in its own folder.
+  // Runs directly in its own folder; a ".bat" file (any case) by /bin/sh.
   bool startProgram(const std::string& path, WindowStyle style) override;
   bool openDocument(const std::string& path, WindowStyle style) override;
   bool openFolder(const std::string& path, WindowStyle style) override;

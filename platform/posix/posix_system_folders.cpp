@@ -28,9 +28,8 @@ PosixSystemFolders::PosixSystemFolders(FileSystem& files, DesktopFolders folders
 
 std::string PosixSystemFolders::windowsFolder() { return kWindowsFolder; }
 
-// The desktop is the user's to make: one that is not there is not found.
-// The applications folder is the desktop's standard place for launchers
-// and is made when it is missing, as the shell makes its Programs folder.
+// A missing desktop is not made (it is the user's); the applications folder
+// is, as the shell makes its Programs folder.
 std::optional<std::string> PosixSystemFolders::specialFolder(int csidl) {
   if (csidl == CSIDL_DESKTOP) {
     const HostFileRead dirs = ReadHostFile(JoinHostPath(folders_.configHome, "user-dirs.dirs"), kMaxUserDirsBytes);

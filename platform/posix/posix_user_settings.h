@@ -1,7 +1,5 @@
-// The per-user settings store as INI files under the XDG config folder: the
-// application "zuq\Orlendis" is the file <config>/zuq/Orlendis.ini, with the
-// sections and keys inside it. Application levels are matched without regard
-// to letter case, as registry keys are.
+// The per-user store as INI files: "zuq\Orlendis" is <config>/zuq/Orlendis.ini;
+// levels match without regard to case, as registry keys do.
 #pragma once
 
 #include <optional>
@@ -17,9 +15,8 @@ class PosixUserSettingsStore final : public UserSettingsStore {
   // `configHome`: the host folder of the files ($XDG_CONFIG_HOME or ~/.config).
   explicit PosixUserSettingsStore(std::string configHome);
 
-  // Creates the folders and the file as needed; the file is replaced whole.
-  // False for an application name with an empty, "." or ".." level or a "/",
-  // and for names or values that cannot be an INI line.
+  // Creates what is needed, replacing the file whole; false for a level that
+  // is empty, "." or ".." or holds "/", or what cannot be an INI line.
   bool saveSetting(const std::string& app, const std::string& section, const std::string& key,
                    const std::string& value) override;
   bool saveSessionSetting(const std::string& app, const std::string& section, const std::string& key,

@@ -36,9 +36,8 @@ std::optional<std::string> IdentityOfProcess(pid_t pid) {
   return std::to_string(pid) + "." + *start;
 }
 
-// Read once a process: every file written names its writer, and a page step
-// writes three. A child made by fork has a number, and so an identity, of its
-// own.
+// Read once a process (a page step writes three files naming it); a forked
+// child has its own number and so its own identity.
 std::string OwnProcessIdentity() {
   thread_local pid_t known = 0;
   thread_local std::string identity;

@@ -1,6 +1,5 @@
-// Which process is which, beyond its number: a process id is reused once its
-// process has ended, so a process is named by its id and the time it started
-// ("4711.123456", the start in clock ticks since boot, from /proc).
+// A process named by its id and start time ("4711.123456", clock ticks since
+// boot), since ids are reused.
 #pragma once
 
 #include <optional>
@@ -13,9 +12,7 @@ namespace quenlory::platform::posix {
 std::optional<std::string> IdentityOfProcess(pid_t pid);
 // This process's identity.
 std::string OwnProcessIdentity();
-// True while the process named by `identity` runs: its id is in use by a
-// process that started at the same moment. A text that is no identity names
-// no running process.
+// True while a process with that id and start time runs.
 bool IdentityRunning(const std::string& identity);
 
 }  // namespace quenlory::platform::posix

@@ -1,6 +1,5 @@
-// Whole files read lately, kept in memory so that reading the same unchanged
-// file again (an INI file asked key by key) costs an open and a stat, not a
-// read. Bounded: small files only, a few of them.
+// A few small files read lately, so rereading one unchanged (an INI file key
+// by key) costs an open and a stat, not a read.
 #pragma once
 
 #include <cstddef>
@@ -23,11 +22,9 @@ class ReadCache {
   // timestamp granularity without a new stamp: it is not kept.
   static constexpr std::int64_t kSettledNs = 2'000'000'000;
 
-  // The bytes kept for this host path when they were read from the same
-  // version of the file.
+  // The bytes kept for this path when read from the same version.
   std::optional<std::string> find(const std::string& hostPath, const FileStamp& stamp);
-  // Keeps what was read, when it is small and the file has settled (`nowNs`
-  // on the clock of the stamp's times).
+  // Keeps what was read if small and settled (`nowNs` on the stamp's clock).
   void keep(const std::string& hostPath, const FileStamp& stamp, const std::string& bytes, std::int64_t nowNs);
 
  private:

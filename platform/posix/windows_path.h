@@ -18,12 +18,10 @@ struct WindowsPath {
   std::vector<std::string> components;  // bytes as given, never "", "." or ".."
 };
 
-// "C:\Quenlory\Data\ZuQ.ini", "c:/x//y\.\z", "Z:\media\cd\": a drive letter of
-// either case and ":", then components separated by "\" or "/". Empty and "."
-// components are dropped; ".." drops the component before it and stops at the
-// drive's root, so no path leaves its drive. std::nullopt for a path without a
-// drive letter (relative, rooted "\x", UNC "\\server\share"), one holding a NUL
-// byte, or one longer than kMaxWindowsPathBytes.
+// "C:\Quenlory\Data\ZuQ.ini", "c:/x//y\.\z": a drive letter, ":", components
+// split at "\" or "/"; empty and "." dropped, ".." stops at the root. Nothing
+// for a path without a drive (relative, "\x", UNC), with a NUL, or longer than
+// kMaxWindowsPathBytes.
 std::optional<WindowsPath> ParseWindowsPath(std::string_view path);
 
 }  // namespace quenlory::platform::posix

@@ -8,9 +8,8 @@
 
 namespace quenlory::platform::posix {
 
-// The folder the last valid line for `key` names: a quoted value that is
-// "$HOME" or starts with "$HOME/" (the home folder is put in) or with "/";
-// backslash escapes the next character. std::nullopt when no line is valid.
+// The folder of the last valid line for `key`: quoted, "$HOME", "$HOME/..." or
+// "/..."; backslash escapes. std::nullopt when no line is valid.
 std::optional<std::string> ParseUserDir(std::string_view text, std::string_view key, const std::string& home);
 
 }  // namespace quenlory::platform::posix

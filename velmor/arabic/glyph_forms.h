@@ -1,6 +1,5 @@
-// The tables behind the shaping: each keyboard code's letter class and its
-// four font codes (`GlyphForms`), and the map from Windows-1256 text to
-// keyboard codes (`CodePageToKey`).
+// The shaping tables: each keyboard code's class and four font codes, and
+// Windows-1256 to keyboard codes.
 #pragma once
 
 #include <array>
@@ -27,9 +26,8 @@ struct GlyphFormRow {
 // Every keyboard code's row, by code; defined with the table.
 extern const std::array<GlyphFormRow, 256> kGlyphFormRows;
 
-// The row of a keyboard code. A code the table does not list gets the row of
-// the space: code 32, right-joining, 32 in all four forms. Inline: shaping
-// looks a row up for every character.
+// A keyboard code's row; an unlisted code gets the space's (32 throughout).
+// Inline: shaping looks one up for every character.
 inline const GlyphFormRow& GlyphForms(unsigned char key) { return kGlyphFormRows[key]; }
 
 // The one form of a transparent key, 0 for every other key (no form is 0):

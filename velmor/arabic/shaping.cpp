@@ -36,11 +36,9 @@ bool MatchesAt(std::string_view text, std::size_t i, std::string_view pattern, b
   return true;
 }
 
-// Where a match may begin at or after `from`: the next of the pattern's
-// first code and, under the case rule, of its other case when it is an ASCII
-// letter. A word is looked through byte by byte; in a long text each of the
-// two is found with memchr, many bytes at a time, and remembered until
-// passed, so the text is read once whatever the mix of the two.
+// Where a match may begin at or after `from`: the pattern's first code or its
+// other case. A long text is searched with memchr for each, remembered until
+// passed, so it is read once.
 class MatchStarts {
  public:
   MatchStarts(std::string_view text, std::string_view pattern, bool foldCase) : text_(text) {
@@ -76,10 +74,8 @@ class MatchStarts {
   bool known_[2] = {false, false};
 };
 
-// Every non-overlapping occurrence, left to right, without rescanning what
-// was put in. `replace` gets the matched codes and appends what stands for
-// them. A text without a match is left as it is, without a copy: most
-// words hold none of the patterns.
+// Every non-overlapping match, left to right; `replace` appends what stands
+// for it. No copy without a match: most words hold none.
 template <class Replace>
 void ReplaceMatches(std::string& text, std::string_view pattern, bool foldCase, Replace replace) {
   MatchStarts starts(text, pattern, foldCase);
@@ -122,14 +118,14 @@ std::string Codes(std::initializer_list<unsigned char> codes) { return std::stri
 constexpr bool kFoldCase = true;
 constexpr bool kExact = false;
 
-// Step 1: the lam-lam-heh group and the lam-alef ligature become one code.
+// Before the forms: the lam-lam-heh group and the lam-alef ligature become one code.
 void PrePass(std::string& text) {
   ReplaceAll(text, Codes({103, 103, 105}), Codes({129}), kFoldCase);
   ReplaceAll(text, Codes({103, 72}), Codes({71}), kFoldCase);
 }
 
-// Step 5, for a position between its nearest letters that are not
-// transparent (the space where there is none): which of its four forms.
+// Which of its four forms a letter takes between its nearest letters that are
+// not transparent (the space where there is none).
 using FormOf = std::int16_t arabic::GlyphFormRow::*;
 
 FormOf FormBetween(const arabic::GlyphFormRow& before, const arabic::GlyphFormRow& after) {
@@ -143,9 +139,8 @@ FormOf FormBetween(const arabic::GlyphFormRow& before, const arabic::GlyphFormRo
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define QUENLORY_SHAPE_MARKS_WIDE 1
-// A run of 64 marks at once where the processor permutes bytes by table
-// (AVX-512 VBMI): the forms of keys[0..63], written reversed to end[-64..-1],
-// when all 64 are transparent; false, with nothing written, otherwise.
+// 64 marks at once with AVX-512 VBMI: keys[0..63]'s forms reversed to
+// end[-64..-1] when all are transparent; else false, nothing written.
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) bool PutMarks64(const char* keys, char* end) {
   const auto* table = arabic::kTransparentForms.data();
   const __m512i k = _mm512_loadu_si512(keys);
@@ -167,11 +162,9 @@ bool CanPutMarks64() {
 }
 #endif
 
-// Steps 3 to 5: the chosen forms, the last character's first. Positions 1
-// to n hold the keys (an unlisted key is a space), 0 and n + 1 spaces. A
-// letter's form waits for the next letter that is not transparent; a
-// transparent character has one form whatever its neighbours, so it is
-// written as it is met: a look-up each, or 64 at once where they can be.
+// The chosen forms, last character first; positions 0 and n + 1 are spaces.
+// A letter waits for the next non-transparent one; a transparent character
+// has one form, so it is written as met (64 at once where they can be).
 std::string ChooseForms(std::string_view keys) {
   const std::size_t n = keys.size();
   std::string reversed(n, ' ');
@@ -182,8 +175,7 @@ std::string ChooseForms(std::string_view keys) {
   const arabic::GlyphFormRow* open = &space;
   const arabic::GlyphFormRow* beforeLetter = &space;
 #ifdef QUENLORY_SHAPE_MARKS_WIDE
-  // Where 64 marks are next looked for: past the 64 after a position that
-  // did not begin them, so that a text of letters tries once every 64.
+  // Where 64 marks are next tried: 64 past a position that did not begin them.
   std::size_t wideFrom = n >= 64 && CanPutMarks64() ? 1 : n + 1;
 #endif
   for (std::size_t a = 1; a <= n; ++a) {
@@ -209,7 +201,7 @@ std::string ChooseForms(std::string_view keys) {
   return reversed;
 }
 
-// Step 6, on the reversed codes.
+// After the forms, on the reversed codes.
 void PostPass(std::string& s) {
   ReplaceAll(s, Codes({189, 187}), Codes({203}), kFoldCase);
   // The lone word alef, fatha, lam, alef with hamza, fatha, khah, damma: its
@@ -219,8 +211,7 @@ void PostPass(std::string& s) {
   ReplaceAll(s, Codes({209}), "", kExact);
 }
 
-// Step 7: table codes 48 to 57 to 190 to 199, digit codes 210 to 219 to the
-// ASCII digits; no code moves twice.
+// Table codes 48-57 to 190-199, digit codes 210-219 to ASCII; none moves twice.
 unsigned char DigitCode(unsigned char c) {
   if (static_cast<unsigned char>(c - 48) <= 9) return static_cast<unsigned char>(c + 142);
   if (static_cast<unsigned char>(c - 210) <= 9) return static_cast<unsigned char>(c - 162);

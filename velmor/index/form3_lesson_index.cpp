@@ -24,8 +24,7 @@ namespace {
 constexpr ui::Colour kCaptionGrey = 0x00E0E0E0;
 constexpr ui::Colour kHighlight = 0x00FFFFFF;
 constexpr ui::Colour kNormal = 0x00000000;
-// The two buttons' face: the courseware's gold, on which both the normal
-// black and the highlight's white read.
+// The buttons' gold, on which both black and the highlight's white read.
 constexpr ui::Colour kButtonFace = 0x004BA2C9;
 
 // The level captions, by Level 1 to 4: "part one" to "part four".
@@ -55,8 +54,7 @@ Form3::Form3(Session& program)
   ui::Place(WB1, 720, 840, 10935, 6615);
   ui::Design(Label1, {.left = 5400, .top = 120, .font = "a02", .size = 20.25, .color = kCaptionGrey,
                       .alignment = ui::Alignment::Center});
-  // Labels used as buttons, with a face of their own so that they read as
-  // buttons, and the English word under the Arabic one.
+  // Labels as buttons, with a face of their own and the English word under.
   ui::Design(Command2, {.left = 600, .top = 7560, .width = 1800, .height = 900, .font = "a02", .size = 20.25,
                         .color = kNormal, .back = ui::BackStyle::Opaque, .backColor = kButtonFace,
                         .border = ui::BorderStyle::FixedSingle, .alignment = ui::Alignment::Center});
@@ -106,8 +104,7 @@ void Form3::load() {
   Label2.caption = ShapeArabic("hglcgt");
   Label3.caption = ShapeArabic(kAuthorName);
   if (s.Level >= 1 && s.Level <= 4) Label4.caption = ShapeArabic(kLevelCaptions[static_cast<std::size_t>(s.Level - 1)]);
-  // An index page that does not decipher to a document shows the
-  // damaged-page notice, from which the title and the exit still work.
+  // A damaged index page shows the notice; the title and the exit still work.
   common::Step([&] { p.DecodePage(ProgramPath(p, "m1\\Engindex.s"), 0); });
   p.platform.toolkit.processPendingMessages();
   WB1.navigate2(s.TempPage);
@@ -154,13 +151,10 @@ void Form3::setHighlight(ui::Label& command, bool on) {
 }
 
 void Form3::Command1_Click() {
-  // A click ends the hover: the window it leads to takes the mouse away,
-  // and the index must not show the button lit when it comes back.
+  // A click ends the hover, or the button is still lit when the index returns.
   setHighlight(Command1, false);
   program_.OpenCurrentPage();
-  // With no page to go back to the index stays: hiding it would leave no
-  // window on the screen, or only the lesson window that the return to the
-  // index disabled.
+  // No page to go back to: the index stays, else no usable window is left.
   const ui::Window& lesson = program_.Form1->window;
   if (lesson.visible() && lesson.enabled) window.hide();
 }

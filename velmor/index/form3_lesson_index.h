@@ -1,6 +1,5 @@
-// Form3, the lesson index: the index page in a browser whose links open
-// lessons, the way back to the title screen, the exit, the return to the
-// page last shown, and the credit lines.
+// Form3, the lesson index: the index page whose links open lessons, the way
+// back, the exit and the credit lines.
 #pragma once
 
 #include <string>

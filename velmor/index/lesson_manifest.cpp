@@ -53,8 +53,7 @@ void LoadLessonManifest(Session& p, const std::string& name) {
     if (!manifestRead) return;
     const std::vector<formats::ManifestPage>& pages = manifestRead->pages;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-      // A path the course path rule refuses keeps its page number and names
-      // no page: the fetch refuses an empty path, so the page does not load.
+      // A refused path keeps its page number but is empty, which the fetch refuses.
       s.PagePaths.at(i + 1) = JoinCoursePath(s.MediaRoot, pages[i].path).value_or(std::string());
       s.PageKinds.at(i + 1) = pages[i].kind;
     }

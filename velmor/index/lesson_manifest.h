@@ -1,5 +1,4 @@
-// What loading a lesson manifest (velmor/formats/lesson_manifest.h) does to
-// the page tables and the lesson titles.
+// Loading a lesson manifest into the page tables and the lesson titles.
 #pragma once
 
 #include <cstdint>
@@ -10,13 +9,11 @@ namespace quenlory::velmor {
 
 struct Session;
 
-// A lesson link was clicked: `name` is its file name, whose third character
-// on is the lesson number (formats::LessonLinkNumber); a lesson past
-// formats::kLessonsMade answers "this lesson has not been made". Fills PagePaths, PageKinds and PageCount, sets the
-// lesson titles and makes Form3's return button visible. A page path is put
-// below MediaRoot by the course path rule (JoinCoursePath): with one
-// separator between them however the line begins ("X\a.s" and "\X\a.s"
-// alike), and empty for a path the rule refuses, a page that does not load.
+// The lesson link `name` was clicked (formats::LessonLinkNumber; past
+// formats::kLessonsMade: "this lesson has not been made"). Fills the page
+// tables and titles and shows Form3's return button. Page paths go below
+// MediaRoot by JoinCoursePath ("X\a.s" and "\X\a.s" alike); a refused one is
+// empty, a page that does not load.
 void LoadLessonManifest(Session& p, const std::string& name);
 
 // Form1's titles for lesson n: the Arabic "lesson <ordinal>" and LessonTitles(n).

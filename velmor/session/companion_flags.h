@@ -1,8 +1,5 @@
-// The two per-user flags that steer the loading-indicator companion Vesk:
-// "Visible" while a lesson page is being prepared, "Nothing" once the
-// courseware has ended; and "Owner", the courseware's process. The
-// courseware only ever writes them, in the section of its own program folder
-// (common::CompanionSection).
+// The courseware's side of Vesk's flags: it only writes them, in its own
+// folder's section (common::CompanionSection).
 #pragma once
 
 #include "common/companion_flag_names.h"
@@ -13,8 +10,7 @@ struct Session;
 
 // Stores "True" or "False" under `key`; a failing write is ignored.
 void SaveCompanionFlag(Session& p, const char* key, bool value);
-// Stores this process as the indicator's owner ("Owner"), so that an
-// indicator outliving its courseware, or left from an earlier start, ends.
+// Names this process "Owner", so an indicator outliving its courseware ends.
 void SaveCompanionOwner(Session& p);
 
 }  // namespace quenlory::velmor

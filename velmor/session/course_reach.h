@@ -1,7 +1,5 @@
-// What a course page may reach: its program folder, its media folder (in
-// URL mode the URLPath's site) and its cache. The browsers are told it, and
-// their navigation handlers keep their movie-file rule (an address with
-// ".dll" in it goes through) inside it.
+// What a course page may reach: its program, media (in URL mode the site) and
+// cache folders; the movie-file rule applies only inside it.
 #pragma once
 
 #include <string_view>
@@ -16,14 +14,11 @@ struct ProgramState;
 // The reach as the paths of ProgramState give it now.
 ui::PageReach CoursePageReach(const ProgramState& s);
 
-// Tells every browser of the run the reach of now; called whenever the
-// media or cache paths change.
+// Tells every browser the reach; called whenever the media or cache paths change.
 void TellPageReach(Session& p);
 
-// The browsers' movie-file rule: an address containing ".dll" in any letter
-// case, and lying in the course's reach. A ".dll" address elsewhere (another
-// host, another local file) is no movie of the course's and is handled as
-// any other address.
+// The browsers' movie-file rule: ".dll" in any case, in the course's reach;
+// a ".dll" address elsewhere is handled as any other.
 bool IsCourseMovieAddress(const ProgramState& s, std::string_view address);
 
 }  // namespace quenlory::velmor

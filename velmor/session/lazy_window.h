@@ -1,5 +1,4 @@
-// A form that comes into existence the first time anything touches it, and
-// is gone again once unloaded, as the courseware's windows are.
+// A form made when first touched and gone once unloaded.
 #pragma once
 
 #include <memory>
@@ -9,9 +8,8 @@ namespace quenlory::velmor {
 
 struct Session;
 
-// Owner is what the form's constructor takes. A holder may name a form it
-// only declares: the form's type is needed where it is touched, not where
-// the holder is destroyed.
+// Owner is what the constructor takes; the form may be only declared where
+// the holder is (its type is needed where it is touched).
 template <class Form, class Owner = Session>
 class LazyWindow {
  public:
@@ -26,9 +24,8 @@ class LazyWindow {
     return *form_;
   }
   Form* operator->() { return &get(); }
-  // Creates the form without its load step, for tools that run one of the
-  // program's operations without what loading the form would start (the
-  // title screen's load is the whole startup).
+  // Creates the form without its load step, for tools (the title screen's
+  // load is the whole startup).
   void createWithoutLoad() {
     if (!form_) form_ = created();
   }

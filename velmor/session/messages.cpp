@@ -5,9 +5,8 @@
 namespace quenlory::velmor {
 
 void ShowMessage(Session& p, const std::string& text) {
-  // The box waits for the learner in an event loop of its own, above the
-  // handler that opened it: the exit must not unload that handler's window
-  // meanwhile (ExitProgram waits for the box).
+  // Counted: the box's loop runs above its handler, whose window ExitProgram
+  // must not unload meanwhile.
   ++p.MessagesOpen;
   struct Closed {
     Session& p;

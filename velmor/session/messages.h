@@ -1,5 +1,4 @@
-// The courseware's OK message boxes: fixed texts in the system's code page,
-// under the program's title.
+// The courseware's OK boxes: fixed texts in the system code page, program title.
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
-// The courseware's own Arabic captions, in the keyboard encoding (the keys
-// of the Arabic 101 keyboard that type them); they are shaped for display.
+// The courseware's Arabic captions, keyboard-encoded (Arabic 101) for shaping.
 #pragma once
 
 namespace quenlory::velmor {
@@ -15,8 +14,7 @@ inline constexpr const char* kRightsNotice = "pr,r lpt,/m";
 // "أحمد سليم": the author named on the lesson index.
 inline constexpr const char* kAuthorName = "Hpl] sgdl";
 
-// The product's own name in Latin letters, as the installer and the desktop
-// launcher call it; the title screen shows it above the Arabic name.
+// The product's Latin name, as the installer and launcher call it.
 inline constexpr const char* kProductNameLatin = "Tavenmoor 4";
 
 // The product name in Windows-1256, for window captions.

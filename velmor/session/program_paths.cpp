@@ -7,8 +7,7 @@ namespace quenlory::velmor {
 
 void InitPaths(Session& p) {
   p.state.AppFolder = common::WithTrailingBackslash(p.platform.processes.programFolder());
-  // The program folder is an installed course: nothing read or written in
-  // it goes through a link (drive C refuses them anyway; this is for a
+  // No links in an installed course (drive C refuses them; this covers a
   // program run from elsewhere).
   p.platform.files.refuseLinksBelow(p.state.AppFolder);
 }

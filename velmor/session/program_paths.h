@@ -14,8 +14,7 @@ void InitPaths(Session& p);
 // TempPage and TempPage2 under the program folder's "m1".
 void InitTempPagePaths(Session& p);
 
-// A file of the program folder: AppFolder joined with `relative` by one
-// backslash ("Data\but.swf" and "\Data\but.swf" give the same path).
+// AppFolder joined with `relative` by one backslash ("Data\x" = "\Data\x").
 std::string ProgramPath(const Session& p, std::string_view relative);
 
 }  // namespace quenlory::velmor

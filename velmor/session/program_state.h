@@ -1,6 +1,4 @@
-// The one process-wide record of the courseware: paths, settings, language
-// texts, media and cache folders, lesson and page state, flags and display
-// values. It starts zeroed and lives for the whole run.
+// The courseware's one process-wide record; zeroed at the start, kept all run.
 #pragma once
 
 #include <array>

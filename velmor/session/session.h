@@ -1,9 +1,6 @@
-// The courseware's run as its modules see it: the platform, the one
-// ProgramState, the lesson's windows and the few operations of the shell
-// that those windows start. The shell's Program is the one Session; the
-// modules below the shell (index, words, exercises) take a Session, never
-// the Program. The windows are named here by declaration only: each module
-// includes the forms it touches.
+// The run as the modules below the shell see it (the shell's Program is the
+// one Session): platform, ProgramState, windows (declared only: each module
+// includes the forms it touches) and the shell operations they start.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +37,7 @@ struct Session {
   LazyWindow<velmor::Form5> Form5{*this};  // the translation popup
   LazyWindow<velmor::FrmSpecial> FrmSpecial{*this};  // the exercise board
 
-  // The shell's operations (velmor/shell), as its Program carries them out.
-  // DecodePage and FetchFile of velmor/shell/program_content.h.
+  // The shell's operations, as its Program carries them out (program_content.h).
   virtual void DecodePage(const std::string& source, std::int32_t target) = 0;
   virtual std::string FetchFile(const std::string& source) = 0;
   // velmor/shell/lesson_pages.h, program_exit.h, page_printing.h.

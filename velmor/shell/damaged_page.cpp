@@ -27,9 +27,8 @@ std::string EscapeHtml(std::string_view text) {
   return out;
 }
 
-// A font name that can stand in a style sheet's quotes as it is: letters,
-// digits, blanks, "-" and "_". Any other is left out, and the page keeps
-// the browser's font.
+// A font name safe in a style sheet's quotes (letters, digits, blanks, "-",
+// "_"); any other is left out and the browser's font stays.
 bool IsPlainFontName(std::string_view font) {
   return !font.empty() && std::all_of(font.begin(), font.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' ||

@@ -1,5 +1,4 @@
-// The display-mode switch: the startup may set the screen to 800 x 600, and
-// the exit puts it back.
+// The display-mode switch: the startup may set 800 x 600, the exit restores it.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +7,7 @@ namespace quenlory::velmor {
 
 struct Program;
 
-// Enumerates the display's modes into DisplayModeRecord, then asks for
-// width x height with it. The result of the change is not examined.
+// Asks for width x height through DisplayModeRecord; the result is ignored.
 void SetScreenResolution(Program& p, std::int32_t width, std::int32_t height);
 
 }  // namespace quenlory::velmor

@@ -32,8 +32,8 @@ ui::LabelDesign CardValue(int left, int top, int width, int height, double size)
           .color = kCardText, .alignment = ui::Alignment::Center};
 }
 
-// A row caption of the word card: right-aligned, hidden until a page shows the
-// card. Its right edge stays inside the card's frame, whatever the caption.
+// A word-card row caption: right-aligned inside the card's frame, hidden
+// until a page shows the card.
 ui::LabelDesign RowCaption(int top) {
   return {.left = 10080, .top = top, .width = 1725, .height = 300, .font = "a05", .size = 12, .color = 0x0080FFFF,
           .alignment = ui::Alignment::Right, .visible = false};
@@ -89,9 +89,8 @@ void Form1::design() {
     ui::Design(Label15.design(i), {.left = 7560 + 720 * i, .top = 0, .width = last ? 855 : 735, .height = 735,
                                    .toolTip = kToolTips[static_cast<std::size_t>(i)]});
   }
-  // The Arabic title stands at the right of its place, clear of the toolbar
-  // (which the design's width reached under), leaving the room on its left
-  // to the title in the chosen language (FitLessonTitles).
+  // Clear of the toolbar (the design's width reached under it), leaving the
+  // room on its left to the other title (FitLessonTitles).
   ui::Design(lblTitle, {.left = 600, .top = 0, .width = kTitleRight - 600, .height = 1035, .font = "a02",
                         .size = 27.75, .color = 0x004B162B, .alignment = ui::Alignment::Right});
   ui::Design(lblTitleEnglish, {.left = 120, .top = 120, .font = "Times New Roman", .size = 18, .color = 0x003D5E0F});
@@ -141,8 +140,7 @@ void Form1::designWordCard() {
   ui::Design(Label4, CardValue(9840, 3000, 1935, 855, 20.25));
   ui::Design(Label5, CardValue(9480, 3840, 2295, 855, 20.25));
   ui::Design(Label11, CardValue(9360, 4680, 2415, 855, 20.25));
-  // The definition's heading and text stand below the fourth form's glyphs
-  // (which reach 5400 in the card's font), above the picture.
+  // Below the fourth form's glyphs (which reach 5400), above the picture.
   ui::Design(Label12, {.left = 9600, .top = 5400, .font = "Times New Roman", .size = 12, .color = kCardText,
                        .caption = "Defenition"});
   ui::Design(Label13, {.left = 9480, .top = 5700, .width = 2295, .height = 900, .color = kCardText,

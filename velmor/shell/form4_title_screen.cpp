@@ -35,14 +35,12 @@ namespace {
 
 constexpr ui::Colour kFrameColour = 0x007C636C;
 
-// A movie of the title screen, on the frame's colour where its drawing
-// leaves a margin.
+// A title-screen movie, on the frame's colour where its drawing leaves a margin.
 ui::MovieDesign TitleMovie(int left, int top, int width, int height) {
   return {.left = left, .top = top, .width = width, .height = height, .backgroundColor = kFrameColour};
 }
 
-// Sets a movie playing: file, looping, no context menu, play. The file and
-// the player can fail; the settings cannot.
+// The file and the player can fail; the settings cannot.
 void StartMovie(ui::Movie& movie, const std::string& file, bool loop) {
   Step([&] { movie.movie = file; });
   movie.loop = loop;
@@ -84,8 +82,7 @@ Form4::Form4(Program& program)
   ui::Design(F1, TitleMovie(1560, 3600, 3735, 3495));
 
   ui::Design(Label1, {.left = 1200, .top = 720, .font = "a02", .size = 24, .color = 0x00FFFFFF});
-  // The rights notice ends 120 twips inside the frame's right edge: from the
-  // design's left it ran past the edge and was cut.
+  // 120 twips inside the frame's edge: at the design's left it was cut.
   ui::Design(Label2, {.left = 7920, .top = 8280, .width = 3735, .height = 375, .font = "a04", .size = 14.25, .color = 0x00D7ECD2,
                       .alignment = ui::Alignment::Right});
   ui::Design(Label4, {.left = 1680, .top = 2040, .font = "a02", .size = 48, .color = 0x00D1EDEC,
@@ -175,8 +172,7 @@ void Form4::Flash1_FSCommand(const std::string& command) {
 void Form4::Timer1_Timer() {
   Program& p = program_;
   if (PendingTitleAction == TitleAction::OpenIndex) {
-    // The index's first showing loads it: the index page is deciphered and
-    // navigated to.
+    // Showing the index the first time loads its page.
     Step([&] { p.Form3->window.show(); });
     window.hide();
   }

@@ -1,5 +1,4 @@
-// Form4, the title screen: the startup window. Creating it is what starts
-// the courseware; its load step is the whole startup.
+// Form4, the title screen; its load step is the whole startup.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
-// The help page in a window of the courseware's own, for a desktop that
-// cannot open it: a browser and a button that closes the window.
+// The help page in the courseware's own window, for a desktop that cannot open it.
 #pragma once
 
 #include "platform/api/ui/window.h"
@@ -22,8 +21,7 @@ class FormHelp {
   Program& program_;
 };
 
-// Opens the help page with the desktop's default program; where the desktop
-// cannot, shows it in FormHelp.
+// Opens the help page with the default program, else in FormHelp.
 void OpenHelp(Program& p);
 
 }  // namespace quenlory::velmor

@@ -33,8 +33,7 @@ bool At(const ui::Control& c, const Box& b) {
   return c.left == b.left && c.top == b.top && c.width == b.width && c.height == b.height;
 }
 
-// Writes only what differs: each write reaches the control's widget, and a
-// browser hidden and shown again makes its engine hide and redraw the page.
+// Writes only what differs: a browser hidden and shown again redraws its page.
 template <class T>
 void Set(ui::Property<T>& property, const T& value) {
   if (property.get() != value) property = value;
@@ -49,8 +48,7 @@ struct StripLook {
   std::optional<ui::Colour> text;  // an unused button keeps its text colour
 };
 
-// Unused past the lesson's end; an explanation page, a question page or any
-// other by the markers in its path; the current page red.
+// Unused past the lesson's end, else by the markers in its path; current red.
 StripLook StripButtonLook(const ProgramState& s, int i) {
   StripLook look{kStripUnused, std::nullopt};
   if (i <= s.PageCount) {
@@ -115,8 +113,7 @@ void OpenCurrentPage(Program& p) {
   }
 }
 
-// Each button is written once, with what it ends up showing: a button hidden
-// and shown again would make the window repaint it at every page step.
+// Each button written once: hidden and shown again it would repaint each step.
 void RefreshPageStrip(Program& p) {
   const ProgramState& s = p.state;
   ui::ControlArray<ui::Label>& strip = p.Form1->lblLesson;
@@ -136,8 +133,7 @@ void ApplyPageKind(Program& p, std::int32_t kind) {
   const bool wide = kind == 1;
   ui::Picture& frame = wide ? form.Image3 : form.Image2;
   ui::Picture& away = wide ? form.Image2 : form.Image3;
-  // What goes away first, then the page and its frame in place, then what
-  // comes with them: the window never shows the two layouts mixed.
+  // Hide, place, then show: the two layouts never show mixed.
   Set(away.visible, false);
   Set(away.top, kFrameAway);
   if (wide)

@@ -1,5 +1,4 @@
-// The lesson's pages in Form1: showing the current page, the page strip and
-// the layout for a page's kind.
+// The lesson's pages in Form1: the current page, the page strip, the layout.
 #pragma once
 
 #include <cstdint>
@@ -8,18 +7,15 @@ namespace quenlory::velmor {
 
 struct Program;
 
-// Shows page CurrentPage of the open lesson: fetched into the cache,
-// deciphered into TempPage, laid out for its kind and sent to the page
-// browser. Outside 1 to PageCount it clamps CurrentPage and returns to the
-// lesson index instead.
+// Fetches, deciphers, lays out and shows page CurrentPage; outside 1 to
+// PageCount it clamps CurrentPage and returns to the lesson index.
 void OpenCurrentPage(Program& p);
 
 // Redraws lblLesson(1..29) from PagePaths, PageCount and CurrentPage.
 void RefreshPageStrip(Program& p);
 
-// Places WB1 and the frame pictures and shows or hides the word-card panel:
-// kind 1 is a wide page without the card. Only what differs from the page
-// before is written.
+// Places WB1 and the frame, and the word card unless the page is wide (kind
+// 1); writes only what differs.
 void ApplyPageKind(Program& p, std::int32_t kind);
 
 // Page strip colours, 0x00BBGGRR.

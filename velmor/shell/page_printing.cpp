@@ -23,11 +23,9 @@ std::optional<std::string> MakeSelfPrintingPage(const std::string& page) {
 void PrintPage(Program& p) {
   ProgramState& s = p.state;
   platform::FileSystem& fs = p.platform.files;
-  // The copy is where the fetch put the page on show, as OpenCurrentPage
-  // deciphers it: CacheM1Folder and the page's file name name it only in
-  // folder and pack mode (a web page path reads "http://host/cd/M1\x.s",
-  // whose name after the last "/" is "M1\x.s"). A path the rule refuses is
-  // a copy that is missing.
+  // Where the fetch put the page, as OpenCurrentPage finds it: CacheM1Folder
+  // and the file name name it only in folder and pack mode (a URL's name
+  // after the last "/" reads "M1\x.s"). A refused path is a missing copy.
   std::optional<std::string> copy;
   if (s.CurrentPage >= 0 && static_cast<std::size_t>(s.CurrentPage) < s.PagePaths.size())
     copy = CachePathOf(ContentSettingsOf(s), s.PagePaths[static_cast<std::size_t>(s.CurrentPage)]);

@@ -1,5 +1,5 @@
-// Printing the page on show: its enciphered copy is deciphered again, made
-// to print itself, and loaded into Form1's off-screen browser WB5.
+// Printing the page on show: deciphered again, made to print itself, loaded
+// into Form1's off-screen browser WB5.
 #pragma once
 
 #include <optional>
@@ -9,15 +9,12 @@ namespace quenlory::velmor {
 
 struct Program;
 
-// The enciphered copy is the cache path the fetch gives the page on show
-// (PagePaths(CurrentPage)), in folder, URL and pack mode alike: a path the
-// course path rule refuses ("y\..\x.s") prints nothing, as a missing copy
-// does. Nothing is fetched: the page on show was.
+// The page's cache copy in every mode; nothing is fetched, and a refused path
+// ("y\..\x.s") prints nothing, as a missing copy does.
 void PrintPage(Program& p);
 
-// The self-printing variant of a page: the print script inserted before its
-// first "</body>" and the icons swapped for their print variants; nothing
-// when the page has no body end tag.
+// The page with the print script before its first "</body>" and print icons;
+// nothing without a body end tag.
 std::optional<std::string> MakeSelfPrintingPage(const std::string& page);
 
 inline constexpr const char* kPrintScript = "<script language=\"javaScript\">print(document)</script>";

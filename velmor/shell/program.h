@@ -1,7 +1,5 @@
-// The courseware's run: the Session of every module, with the shell's own
-// windows (the title screen, the help window) and the shell's operations
-// behind the Session's. The operations of every module are free functions
-// over a Program or, below the shell, over a Session.
+// The courseware's run: the modules' Session plus the shell's own windows and
+// the operations behind the Session's.
 #pragma once
 
 #include "platform/api/platform.h"

@@ -12,14 +12,12 @@ namespace quenlory::velmor {
 
 namespace {
 
-// The fetch's view of the program: Busy, the lesson window's status label
-// (touching it creates the window) and the toolkit's pending messages.
+// The fetch's view of the program (touching the status label creates Form1).
 class ProgramFetchHooks final : public FetchHooks {
  public:
   explicit ProgramFetchHooks(Program& p) : p_(p) {}
-  // A fetch that runs shows its status at once, before it holds the window
-  // up; a cached copy's status change lasts no time and is left to the
-  // window's next paint (a repaint at once waits for the screen).
+  // A running fetch shows its status at once; a cached copy's lasts no time,
+  // so it waits for the next paint (a repaint at once waits for the screen).
   void setBusy(bool busy) override {
     p_.state.Busy = busy;
     if (busy) p_.Form1->lblStatus.refresh();
@@ -73,8 +71,7 @@ void DecodePage(Program& p, const std::string& source, std::int32_t target) {
   try {
     DecryptPage(p, source, destination);
   } catch (const PageCipherError&) {
-    // The learner reads that the page is damaged, in place of random
-    // characters or of the page before; the failure still ends the step.
+    // The notice, not random characters or the page before; the step still fails.
     WriteDamagedPageNotice(p, source, destination);
     throw;
   }

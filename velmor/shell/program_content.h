@@ -1,6 +1,5 @@
-// The content operations over the courseware's run: the content library
-// (velmor/content) with the settings of ProgramState, its pack index, the
-// status in Form1.lblStatus and the Busy flag.
+// The content library (velmor/content) over ProgramState, with the status in
+// Form1.lblStatus and the Busy flag.
 #pragma once
 
 #include <cstdint>
@@ -25,27 +24,22 @@ ContentAccess ContentAccessOf(Program& p);
 void CryptFile(Program& p, const std::string& source, const std::string& destination,
                const std::string& passPhrase, bool encipher);
 void DecryptPage(Program& p, const std::string& source, const std::string& destination);
-// DecryptPage into TempPage2 for target 1, into TempPage for any other. A
-// page that cannot be read or does not decipher to a document leaves the
-// damaged-page notice there (WriteDamagedPageNotice), then throws as
-// DecryptPage does.
+// DecryptPage into TempPage2 for target 1, else TempPage; a damaged page
+// leaves the notice there, then throws as DecryptPage does.
 void DecodePage(Program& p, const std::string& source, std::int32_t target);
 
 std::int32_t ExtractFromPack(Program& p, const std::string& archive, const std::string& member,
                              const std::string& destination);
 
-// FetchFile of the library; the cache path is also left in FetchTarget. A
-// refused source gives "" and leaves FetchTarget as it was. Busy is true
-// while the file is brought; Form1.lblStatus reads "Downloading..." for the
-// whole call; window messages run while a download waits.
+// FetchFile, the cache path also left in FetchTarget ("" for a refused
+// source, FetchTarget kept); Busy and "Downloading..." for the whole call.
 std::string FetchFile(Program& p, const std::string& source);
 
-// The extensions and the media and cache folder fields, from MediaRoot,
-// MediaSeparator, LangFile and RealMode. Touches nothing on disk.
+// The media and cache path fields from the settings; touches nothing on disk.
 void DeriveCachePaths(ProgramState& s);
 
-// DeriveCachePaths, then creates the cache folders that are missing (the
-// pack-mode cache "c:\~temp\t~101" hidden). Never deletes anything.
+// DeriveCachePaths, then creates missing cache folders (the pack-mode one,
+// "c:\~temp\t~101", hidden); deletes nothing.
 void PrepareTempFolder(Program& p);
 
 // Form1.ClearFile of the library on the program's files.

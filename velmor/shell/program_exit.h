@@ -1,7 +1,5 @@
-// Leaving the courseware: BeginExit hides every window at once and arms
-// Form1's exit timer; ExitProgram, run from that timer, waits out a running
-// fetch, then unloads the windows, clears the cache, restores the display,
-// tells the companion and ends the process.
+// Leaving: BeginExit hides every window and arms Form1's exit timer, whose
+// ExitProgram waits out a fetch, then unloads, cleans up and ends.
 #pragma once
 
 namespace quenlory::velmor {

@@ -23,9 +23,7 @@ bool ClaimInstalledCourse(platform::Platform& platform, platform::SingleInstance
 }
 
 void BringCourseForward(Program& p) {
-  // Lowest first: the index stands over the lesson window whenever both
-  // are shown (the toolbar's index, the return past a lesson's end), the
-  // menu, help, board and popup over both.
+  // Lowest first: the index over the lesson window, the rest over both.
   Raise(p.Form4);
   Raise(p.Form1);
   Raise(p.Form3);

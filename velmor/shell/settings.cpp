@@ -22,8 +22,7 @@ namespace {
 
 std::string SettingsFile(const Program& p) { return ProgramPath(p, std::string(formats::kSettingsFile)); }
 
-// A profile file's record as the courseware reads it: a file that is missing,
-// unreadable or too large reads as empty, every value empty.
+// A profile file's record; missing, unreadable or too large reads as empty.
 template <class Record>
 Record ReadProfileRecord(Program& p, const std::string& file,
                          formats::Parsed<Record> (*read)(std::string_view, std::string_view)) {
@@ -32,8 +31,7 @@ Record ReadProfileRecord(Program& p, const std::string& file,
   return parsed ? *std::move(parsed) : Record{};
 }
 
-// Stores a converted value; false when the conversion failed, which ends
-// the load there.
+// Stores a converted value; false (ending the load) when it does not convert.
 template <class T>
 bool Assign(const std::optional<T>& converted, T& field) {
   if (!converted) return false;
@@ -41,8 +39,7 @@ bool Assign(const std::optional<T>& converted, T& field) {
   return true;
 }
 
-// Steps 1 and 2: the settings file's own keys, or the defaults without one.
-// False on a conversion failure.
+// The settings file's keys, or the defaults without one; false on a failure.
 bool ReadSettingsKeys(Program& p, const formats::SettingsFile& ini, bool& showLink) {
   ProgramState& s = p.state;
   if (!p.platform.files.fileExists(SettingsFile(p))) {
@@ -70,7 +67,7 @@ bool ReadSettingsKeys(Program& p, const formats::SettingsFile& ini, bool& showLi
   return true;
 }
 
-// Step 8: the language file. False on a conversion failure.
+// The language file; false on a conversion failure.
 bool ReadLanguageFile(Program& p, bool named) {
   ProgramState& s = p.state;
   if (!named) {
@@ -111,10 +108,8 @@ void LoadSettings(Program& p) {
   for (std::size_t i = 1; i < ini.langFiles.size(); ++i) s.LangFiles[i] = ini.langFiles[i];
   if (!Assign(common::ReadWholeNumber(ini.lang), s.LangIndex)) return;
   if (s.LangIndex < 0 || s.LangIndex > 10) return;  // no such table entry
-  // A base name the course path rule refuses as a file name of the Data
-  // folder (a separator, a drive, "..") names no language file: the file
-  // counts as missing, and LangFile stays empty so that no cache folder is
-  // made after it either.
+  // A refused base name (a separator, a drive, "..") is a missing file, and
+  // LangFile stays empty so no cache folder is made after it.
   const std::string& name = s.LangFiles[s.LangIndex];
   const bool named = name.empty() || IsCourseFileName(name);
   s.LangFile = named ? name : std::string();

@@ -1,5 +1,4 @@
-// The settings file "Data\ZuQ.ini", the language file "Data\<lang>.inf" and
-// what they put into ProgramState and the windows.
+// "Data\ZuQ.ini" and "Data\<lang>.inf" into ProgramState and the windows.
 #pragma once
 
 #include <cstdint>
@@ -9,22 +8,18 @@ namespace quenlory::velmor {
 
 struct Program;
 
-// The content settings a settings file without them gets: the values the
-// demo course's pages and archives are built with (course/cd/Data/ZuQ.ini).
-// The page cipher hides the pages from a casual look only; these are no
-// secret, they ship with every course in its settings file.
+// The demo course's content settings, for a file without them; no secret:
+// the cipher hides pages from a casual look only and ships in every course.
 inline constexpr std::string_view kBuiltInPagePassPhrase = "Kx7Vq2M";
 inline constexpr std::string_view kBuiltInDefaultPassPhrase = "Tavenmoor4-Quenlory-course-pages-default-pass-phrase-55";
 inline constexpr std::string_view kBuiltInKeyFiller = "~";
 inline constexpr std::uint8_t kBuiltInPackShift = 77;
 
-// Fills the settings and language fields of ProgramState, then applies the
-// language to the windows. A value that does not convert ends it where it
-// stands: what was assigned stays, nothing after it happens.
+// Fills the settings and language fields, then applies the language; a value
+// that does not convert ends it there, keeping what was assigned.
 void LoadSettings(Program& p);
 
-// Which of the content settings came from the settings file and which are
-// the program's built-in ones.
+// Which content settings came from the file and which are built in.
 struct ContentSettingsSources {
   bool pagePassPhrase = false;  // true: from the file
   bool defaultPassPhrase = false;
@@ -32,14 +27,10 @@ struct ContentSettingsSources {
   bool packShift = false;
 };
 
-// The page cipher's and the pack archives' settings of the installation:
-// section "ZuQContent" of "Data\ZuQ.ini" (PagePassPhrase, DefaultPassPhrase,
-// KeyFiller, PackShift), which LoadSettings never reads. A key that is
-// missing or empty, and a PackShift that is not a whole number from 0 to 255,
-// takes the program's built-in value (those the demo course is built with),
-// so that a settings file without the section still reads the course rather
-// than deciphering with an empty pass phrase and finding nothing in the
-// archives. Runs at startup before anything deciphers or extracts.
+// The cipher and pack settings of "[ZuQContent]" (not read by LoadSettings),
+// at startup before anything deciphers. A missing or empty key, or a
+// PackShift outside 0 to 255, takes the built-in value, so a file without the
+// section still reads the course instead of deciphering with an empty phrase.
 ContentSettingsSources LoadContentSettings(Program& p);
 
 // Language fonts and captions onto Form4 and Form1.

@@ -8,9 +8,8 @@
 
 namespace quenlory::velmor {
 
-// Creates the title screen, which runs the startup, and shows it unless the
-// startup began the exit. The run must live until the program ends; window
-// events drive the rest.
+// Creates the title screen (the startup) and shows it unless the startup
+// began the exit; the run lives until the program ends.
 std::unique_ptr<Program> StartVelmor(platform::Platform& platform);
 
 }  // namespace quenlory::velmor

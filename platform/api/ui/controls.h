@@ -1,7 +1,6 @@
-// The controls the programs' windows are made of. A control holds the
-// properties its form code sets and reads back; its backend peer draws it and
-// raises its events. Positions and sizes are in the owning window's scale
-// units (twips or pixels, see Window::scaleMode).
+// The controls of the programs' windows: properties the form code sets, a
+// backend peer that draws and raises events. Positions and sizes are in the
+// window's scale units (Window::scaleMode).
 #pragma once
 
 #include <cstdint>
@@ -35,9 +34,8 @@ enum class MouseButton : std::uint8_t { Left = 1, Right = 2, Middle = 4 };
 class Window;
 class Control;
 
-// Browsers and movies are windows of their own inside their window: they lie
-// over the lightweight controls (labels, lines, pictures, ...) of their
-// container, whatever the order the controls were made or brought to front in.
+// Browsers and movies are windows of their own: they lie over their
+// container's lightweight controls, whatever the stacking order.
 bool IsWindowed(ControlKind k);
 // The controls that take drops: labels and pictures.
 bool TakesDrops(ControlKind k);
@@ -45,13 +43,10 @@ bool TakesDrops(ControlKind k);
 // Writes what an event handler threw to standard error.
 void ReportHandlerFailure(const char* what) noexcept;
 
-// Calls an event handler when one is set. Every event is raised this way,
-// through a copy of the handler: a handler may unload its own control or
-// window, and with it the std::function that is running. This is also the
-// boundary between the window layer and the program: whatever a handler
-// throws (a page that does not decipher, any other bad outside data) ends
-// that event only. It is logged and goes no further, so it never reaches the
-// event loop and the program keeps running.
+// Calls a handler, when set, through a copy: a handler may unload its own
+// control and with it the running std::function. Whatever it throws (bad
+// outside data) ends that event only: it is logged and never reaches the
+// event loop.
 template <class... Params, class... Args>
 void Raise(std::function<void(Params...)> handler, Args&&... args) {
   if (!handler) return;
@@ -101,8 +96,7 @@ class Control : public PropertyOwner {
   void move(int newLeft, int newTop, int newWidth, int newHeight);
   void refresh();
   void setFocus();
-  // Brings the control in front of the other controls of its container
-  // (ZOrder 0).
+  // In front of its container's other controls (ZOrder 0).
   void bringToFront();
 
   void propertyWritten(Prop p) final;
@@ -143,9 +137,8 @@ class Label : public Control {
   Property<DragMode> dragMode{*this, Prop::DragMode, DragMode::Manual};
   Property<std::string> toolTip{*this, Prop::ToolTip};
 
-  // Begins (or ends, or cancels) a drag of the label, as a manual-mode
-  // label's MouseDown handler does; an automatic-mode label drags by itself.
-  // Ending drops it where the pointer is; cancelling drops it nowhere.
+  // Begins, ends (drops at the pointer) or cancels a manual-mode label's
+  // drag; an automatic-mode label drags by itself.
   void drag(DragAction action = DragAction::Begin);
 
   std::function<void()> onClick;
@@ -219,8 +212,7 @@ class Timer : public Control {
   std::function<void()> onTimer;
 };
 
-// The hidden file list box: the files of one folder, hidden and system ones
-// included when asked.
+// The hidden file list box of one folder (hidden and system files if asked).
 class FileListBox : public Control {
  public:
   FileListBox(Window& w, std::string name, int index = -1, Control* container = nullptr)
@@ -261,8 +253,8 @@ class BrowserPeer : public ControlPeer {
   virtual void navigate(const std::string& url) = 0;
 };
 
-// The embedded web browser. Every navigation, the program's own and the
-// user's, raises onBeforeNavigate2 first; setting cancel stops it.
+// The embedded browser; every navigation raises onBeforeNavigate2 first,
+// where setting cancel stops it.
 class Browser : public Control {
  public:
   Browser(Window& w, std::string name, int index = -1, Control* container = nullptr)
@@ -301,12 +293,11 @@ class Movie : public Control {
   Property<bool> loop{*this, Prop::Loop, true};
   Property<bool> menu{*this, Prop::Menu, true};
   Property<Colour> backgroundColor{*this, Prop::BackColor, 0x00FFFFFF};
-  // A movie shown without a window colour of its own: where its drawing
-  // draws nothing, what lies beneath it shows (the background colour is not
-  // painted), as a player in its transparent window mode shows it.
+  // Transparent window mode: where the movie draws nothing, what lies beneath
+  // shows (the background colour is not painted).
   Property<bool> transparent{*this, Prop::Transparent, false};
-  // The button that sends this command is drawn as the one chosen (the
-  // language the learner picked); empty for none.
+  // The button sending this command is drawn as chosen (the learner's
+  // language); empty for none.
   Property<std::string> chosenCommand{*this, Prop::ChosenCommand};
   void play();
   // 4 for a movie that loaded, 3 for one that is missing or broken;

@@ -1,9 +1,6 @@
-// Form designs: the settings a designed control starts with, written as one
-// record per control instead of a run of property writes.
-//
-// Designs give positions and sizes in twips, as the forms were laid out.
-// `Design` and `Place` convert them by the window's scale mode: a twips window
-// keeps them, a pixel window takes them at 15 twips a pixel (PixelsFromTwips).
+// Form designs: a designed control's settings as one record. Positions and
+// sizes are twips; `Design` and `Place` convert them to the window's scale
+// mode (15 twips a pixel, PixelsFromTwips).
 #pragma once
 
 #include <optional>
@@ -80,9 +77,8 @@ struct LineDesign {
 
 void Design(Line& line, const LineDesign& d);
 
-// The settings a designed window starts with. Its outer position and size
-// are twips on every window; unset ones stay as they are (a maximised window
-// needs none).
+// A designed window's settings; outer position and size in twips on every
+// window, unset ones left as they are.
 struct WindowDesign {
   std::string caption;
   Colour back = 0x8000000F;

@@ -1,7 +1,5 @@
-// A control property: a value that tells its control's backend peer when it
-// is written, so that form code reads like the forms it came from
-// (label.caption = text; int w = label.width;) while the window layer keeps
-// the screen in step.
+// A control property: a value that tells its owner when written, so form code
+// reads `label.caption = text;` while the screen keeps in step.
 #pragma once
 
 #include <cstdint>

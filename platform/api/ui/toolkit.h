@@ -34,17 +34,15 @@ class Toolkit {
   // Text measure in pixels; the text is a caption's bytes.
   virtual int textWidthPixels(const FontSpec& font, const std::string& text) = 0;
   virtual int textHeightPixels(const FontSpec& font) = 0;
-  // Height of a whole caption: all its lines (CR LF or LF) and, when
-  // wrapWidthPixels is above 0, the lines that word wrap at that width makes.
+  // Height of a caption's lines (CR LF or LF), word wrapped when
+  // wrapWidthPixels > 0.
   virtual int textBlockHeightPixels(const FontSpec& font, const std::string& text, int wrapWidthPixels) = 0;
   // Ends the program once the current event handler returns.
   virtual void endProgram() = 0;
-  // The file system that Windows paths in captions, pictures, movies and
-  // pages are resolved against.
+  // What the Windows paths of pictures, movies and pages resolve against.
   virtual platform::FileSystem& fileSystem() = 0;
-  // The places the pages of every browser may load from, from now on; told
-  // again whenever they change. Until a program tells them, a page reaches
-  // nothing at all.
+  // Where every browser's pages may load from, from now on; until told, a
+  // page reaches nothing.
   virtual void setPageReach(const PageReach& reach) = 0;
 };
 

@@ -1,6 +1,5 @@
-// A top-level window and the controls on it. A form's code builds one Window
-// with its designed controls; the Window owns them. Creating a Window does not
-// show it: windows start hidden, as the forms do when they are first touched.
+// A top-level window owning its controls; it starts hidden, as a form does
+// when first touched.
 #pragma once
 
 #include <functional>
@@ -19,9 +18,7 @@ class Toolkit;
 
 inline constexpr int TWIPS_PER_PIXEL = 15;
 
-// Twips to whole pixels, to the nearest one (15 is odd: there are no halves).
-// The one conversion: windows' outer geometry, controls on twips windows and
-// designs on pixel windows all go through it.
+// Twips to the nearest pixel (15 is odd: no halves); the one conversion.
 constexpr int PixelsFromTwips(int twips) {
   const long long t = twips;
   const long long half = TWIPS_PER_PIXEL / 2;
@@ -68,9 +65,7 @@ class Window final : public PropertyOwner {
   Property<WindowState> windowState{*this, Prop::WindowState, WindowState::Normal};
   Property<bool> showInTaskbar{*this, Prop::ShowInTaskbar, true};
   Property<bool> controlBox{*this, Prop::ControlBox, true};
-  // False: showing the window leaves the keyboard focus where it is, and
-  // clicking it does not take the focus either (an indicator beside another
-  // program's window).
+  // False: neither showing nor clicking takes the focus (an indicator).
   Property<bool> takesFocus{*this, Prop::TakesFocus, true};
   Property<ScaleMode> scaleMode{*this, Prop::ScaleMode, ScaleMode::Twips};
   Property<bool> enabled{*this, Prop::Enabled, true};
@@ -86,8 +81,7 @@ class Window final : public PropertyOwner {
   bool visible() const { return visible_; }
   bool modal() const { return modal_; }
   void show();
-  // Shows modally and returns once the window is hidden again, or unloaded:
-  // a handler that runs meanwhile may destroy the window.
+  // Returns once hidden or unloaded: a handler meanwhile may destroy it.
   void showModal();
   void hide();
   void setFocus();
@@ -115,10 +109,8 @@ class Window final : public PropertyOwner {
 
   std::function<void()> onClick;
   std::function<void()> onDeactivate;  // the window lost the focus
-  // The user closed the window from outside it (the window manager's close
-  // button, Alt+F4): the form does what its own close or return button
-  // does, which may unload the window. Unset: the window is hidden, and the
-  // program ends when none is left on the screen.
+  // Closed from outside (the window manager, Alt+F4): the form does what its
+  // own close button does. Unset: hidden, and the program ends with the last.
   std::function<void()> onCloseRequest;
   std::function<void(int x, int y)> onMouseMove;
   // A drag over, and a drop on, the window's background.
@@ -149,21 +141,17 @@ class Window final : public PropertyOwner {
   std::vector<Control*> windowed_;  // bottom first
   bool visible_ = false;
   bool modal_ = false;
-  // False once the window is destroyed: what a modal showing checks when
-  // its nested loop returns (as QDialog::exec does with a guarded pointer).
+  // False once destroyed: checked when a modal showing's loop returns.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-// A drag's events where the pointer is: over `target` (a control that
-// TakesDrops) or, with target null, over the window's background; x and y
-// are in the window's scale units from the target's (or client area's) top
-// left. Controls that take no drops hear nothing.
+// A drag over `target` (a control that TakesDrops; null: the background), x
+// and y in scale units from its top left; other controls hear nothing.
 void RaiseDragOver(Window& window, Control* target, Control& source, int x, int y, DragState state);
 void RaiseDragDrop(Window& window, Control* target, Control& source, int x, int y);
 
-// A control array: elements by index, run-time elements created as copies of
-// element 0 (hidden until shown; every control kind has its copyFrom), one
-// event handler for all with the index.
+// A control array: run-time elements are hidden copies of element 0, one
+// handler for all with the index.
 template <class T>
 class ControlArray {
  public:

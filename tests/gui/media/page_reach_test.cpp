@@ -210,6 +210,26 @@ TEST_F(PageReachTest, ARedirectOutOfReachIsRefused) {
   EXPECT_EQ(other.requests(), std::vector<std::string>{});
 }
 
+// A page of the site whose frames come from a server in reach that sends
+// each on to another host: no frame reaches it.
+TEST_F(PageReachTest, AFramesRedirectOutOfReachIsRefused) {
+  constexpr int kFrames = 6;
+  RedirectServer away(other.url() + "page.htm");
+  std::string frames;
+  for (int frame = 0; frame < kFrames; ++frame)
+    frames += "<iframe src=\"" + away.url() + "frame" + std::to_string(frame) + "\"></iframe>";
+  TempFolder served;
+  served.write("site.htm", "<html><body>" + frames + "</body></html>");
+  WebServer courseSite(served.path(), "/cd/");
+  ASSERT_TRUE(courseSite.running() && other.running());
+  qt::SetPageReach({.folders = {"C:\\media"}, .sites = {courseSite.url(), away.url()}}, files);
+  ui::Browser& wb = addBrowser("WB1", 0, 0, 400, 300);
+  wb.navigate2(courseSite.url() + "site.htm");
+  ASSERT_TRUE(WaitUntil([&] { return away.answered() >= kFrames; })) << away.answered();
+  QTest::qWait(300);  // a request to the other host would arrive: none may
+  EXPECT_EQ(other.requests(), std::vector<std::string>{});
+}
+
 // Every permission a page asks for is denied at once: no prompt waits.
 TEST_F(PageReachTest, APageIsDeniedEveryPermission) {
   qt::SetPageReach({.folders = {"C:\\media"}}, files);

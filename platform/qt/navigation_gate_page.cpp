@@ -13,14 +13,20 @@ NavigationGatePage::NavigationGatePage(QObject* parent) : QWebEnginePage(parent)
 void NavigationGatePage::allowOnce(const QUrl& url) { allowed_ = url; }
 
 bool NavigationGatePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
-  // Frames inside a page and a server's redirects belong to a navigation
-  // that was already let through (the reach still bounds where they go); a
-  // redirect is told, as the load then ends under its new address.
-  if (!isMainFrame) return true;
+  // A server's redirect belongs to a navigation that was already let
+  // through, in any frame. The engine sends the redirected request on before
+  // it asks the profile's interceptor about the new address, so a redirect
+  // out of reach is refused here, while the engine still waits for the
+  // answer. Either way the main frame's is told, as the load then ends
+  // under its new address.
   if (type == NavigationTypeRedirect) {
-    emit redirected(url);
-    return true;
+    const bool inReach = InPageReach(url);
+    if (isMainFrame && inReach) emit redirected(url);
+    if (isMainFrame && !inReach) emit redirectRefused(url);
+    return inReach;
   }
+  // Frames inside a page belong to it (the reach bounds where they go).
+  if (!isMainFrame) return true;
   if (!allowed_.isEmpty() && SameAddress(url, allowed_)) {
     allowed_.clear();
     return true;

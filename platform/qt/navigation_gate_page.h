@@ -4,8 +4,9 @@
 // calls allowOnce and loads it again. Deciding later, outside the engine's
 // callback, leaves the deciding code free to run a modal window (a nested
 // event loop), which the engine does not take from inside its callback.
-// Whatever the page then asks for stays inside its reach (page_reach_guard.h);
-// it opens no file chooser.
+// Whatever the page then asks for stays inside its reach (page_reach_guard.h),
+// and a server's redirect of a frame out of reach is refused before the
+// engine follows it; it opens no file chooser.
 #pragma once
 
 #include <QUrl>
@@ -26,6 +27,8 @@ class NavigationGatePage final : public QWebEnginePage {
   void navigationRequested(const QUrl& url);
   // A main-frame load let through is sent on by its server to `url`.
   void redirected(const QUrl& url);
+  // ... to `url` out of reach: the load ends there, aborted.
+  void redirectRefused(const QUrl& url);
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;

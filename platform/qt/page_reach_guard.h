@@ -4,7 +4,9 @@
 // XMLHttpRequest, a sound or film, a worker, a WebSocket), passes the
 // profile's request interceptor, which refuses it before it leaves unless it
 // lies in reach: a local file inside one of the folders once links are
-// resolved, or an address of one of the sites' origins. Until a reach is
+// resolved, or an address of one of the sites' origins. (The engine asks
+// about a server's redirect only once it has sent it on: a frame's redirect
+// is refused before that by its page, navigation_gate_page.h.) Until a reach is
 // told, nothing is in reach. Beside that a page gets no downloads to disk,
 // no plugins, no windows opened by scripts on their own, no clipboard, and
 // every permission it asks for (camera, microphone, location,

@@ -52,6 +52,11 @@ void WebBrowserPeer::makePage() {
   connect(page_, &NavigationGatePage::redirected, this, [this](const QUrl& url) {
     if (loading_) loading_->reported = url;
   });
+  connect(page_, &NavigationGatePage::redirectRefused, this, [this](const QUrl& url) {
+    if (!loading_) return;
+    loading_->reported = url;
+    loading_->retriesLeft = 0;  // refused for good: loading it again ends the same
+  });
   connect(page_, &QWebEnginePage::loadingChanged, this, &WebBrowserPeer::loadingChanged);
   if (inSight()) view_->setPage(page_);
 }

@@ -187,8 +187,10 @@ TEST_F(PageReachTest, APageOfTheSiteReachesItsSite) {
 }
 
 // A server in reach that sends the page on to another host: the redirect
-// goes nowhere.
+// goes nowhere, and no request for it leaves. Each load is a new chance for
+// the request to slip out before it is refused, so there are several.
 TEST_F(PageReachTest, ARedirectOutOfReachIsRefused) {
+  constexpr int kLoads = 6;
   ASSERT_TRUE(other.running());
   RedirectServer away(other.url() + "page.htm");
   qt::SetPageReach({.folders = {"C:\\media"}, .sites = {away.url()}}, files);
@@ -196,12 +198,35 @@ TEST_F(PageReachTest, ARedirectOutOfReachIsRefused) {
   std::vector<std::string> events;
   wb.onDownloadComplete = [&] { events.push_back("download"); };
   wb.onDocumentComplete = [&](const std::string& url) { events.push_back("document " + url); };
-  wb.navigate2(away.url() + "go");
-  // The load let through ends, as a failed one.
-  ASSERT_TRUE(WaitUntil([&] { return !events.empty(); }));
+  for (int load = 0; load < kLoads; ++load) {
+    const std::size_t before = events.size();
+    wb.navigate2(away.url() + "go" + std::to_string(load));
+    // The load let through ends, as a failed one.
+    ASSERT_TRUE(WaitUntil([&] { return events.size() > before; })) << load;
+  }
   QTest::qWait(300);  // a document, or a request to the other host, would follow: none may
-  EXPECT_GE(away.answered(), 1);
-  EXPECT_EQ(events, std::vector<std::string>{"download"});
+  EXPECT_GE(away.answered(), kLoads);
+  EXPECT_EQ(events, std::vector<std::string>(kLoads, "download"));
+  EXPECT_EQ(other.requests(), std::vector<std::string>{});
+}
+
+// A page of the site whose frames come from a server in reach that sends
+// each on to another host: no frame reaches it.
+TEST_F(PageReachTest, AFramesRedirectOutOfReachIsRefused) {
+  constexpr int kFrames = 6;
+  RedirectServer away(other.url() + "page.htm");
+  std::string frames;
+  for (int frame = 0; frame < kFrames; ++frame)
+    frames += "<iframe src=\"" + away.url() + "frame" + std::to_string(frame) + "\"></iframe>";
+  TempFolder served;
+  served.write("site.htm", "<html><body>" + frames + "</body></html>");
+  WebServer courseSite(served.path(), "/cd/");
+  ASSERT_TRUE(courseSite.running() && other.running());
+  qt::SetPageReach({.folders = {"C:\\media"}, .sites = {courseSite.url(), away.url()}}, files);
+  ui::Browser& wb = addBrowser("WB1", 0, 0, 400, 300);
+  wb.navigate2(courseSite.url() + "site.htm");
+  ASSERT_TRUE(WaitUntil([&] { return away.answered() >= kFrames; })) << away.answered();
+  QTest::qWait(300);  // a request to the other host would arrive: none may
   EXPECT_EQ(other.requests(), std::vector<std::string>{});
 }
 

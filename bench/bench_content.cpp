@@ -15,9 +15,9 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/posix/posix_file_system.h"
 #include "tests/support/temp_folder.h"
-#include "velmor/formats/pack_archive.h"
 #include "velmor/content/pack_archive.h"
 #include "velmor/content/page_cipher.h"
+#include "velmor/formats/pack_archive.h"
 #include "velmor/shell/program.h"
 #include "velmor/shell/program_content.h"
 

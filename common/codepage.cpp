@@ -105,9 +105,7 @@ Decoded DecodeUtf8(std::string_view s, std::size_t pos) {
 
 }  // namespace
 
-char32_t Cp1256ToUnicode(unsigned char byte) {
-  return byte < 0x80 ? char32_t{byte} : char32_t{kHighHalf[byte - 0x80]};
-}
+char32_t Cp1256ToUnicode(unsigned char byte) { return byte < 0x80 ? char32_t{byte} : char32_t{kHighHalf[byte - 0x80]}; }
 
 std::string Cp1256ToUtf8(std::string_view bytes) {
   std::string out;

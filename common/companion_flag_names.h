@@ -5,7 +5,7 @@
 namespace quenlory::common {
 
 inline constexpr const char* kCompanionApp = "zuq\\Orlendis";
-inline constexpr const char* kCompanionSection = "Verb";  // the course in "C:\Quenlory"
+inline constexpr const char* kCompanionSection = "Verb";     // the course in "C:\Quenlory"
 inline constexpr const char* kCompanionVisible = "Visible";  // a lesson page is being prepared
 inline constexpr const char* kCompanionNothing = "Nothing";  // the courseware has ended
 // The courseware's process, written before it starts its indicator: the

@@ -36,7 +36,7 @@ std::string ReadIniWhole(platform::FileSystem& fs, const std::string& file, cons
 
 // Sets `key`=`value` in `section` of `file`, creating what is missing; the
 // file is replaced whole, never half written. Failures are ignored.
-void WriteIni(platform::FileSystem& fs, const std::string& file, const std::string& section,
-              const std::string& key, const std::string& value);
+void WriteIni(platform::FileSystem& fs, const std::string& file, const std::string& section, const std::string& key,
+              const std::string& value);
 
 }  // namespace quenlory::common

@@ -34,7 +34,7 @@ std::optional<std::string> ProfileLookup(std::string_view text, std::string_view
 // std::nullopt for names or a value that cannot be one profile line (empty
 // name; CR, LF or NUL; "=" or a leading "[" in the key; "]" in the section).
 std::optional<std::string> ProfileUpdate(std::string_view text, std::string_view section, std::string_view key,
-                                          std::string_view value);
+                                         std::string_view value);
 
 // `key` in `section` of a profile file, whole; std::nullopt when the file
 // (unreadable, or over kMaxProfileBytes), section or key is missing.

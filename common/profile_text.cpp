@@ -47,9 +47,9 @@ enum class LineKind { kHeader, kKey, kOther };
 
 struct ParsedLine {
   LineKind kind = LineKind::kOther;
-  std::string_view name;     // section or key name, blanks removed
-  std::size_t nameEnd = 0;   // offset in the text just past a key's name
-  std::string_view value;    // a key's value, blanks removed
+  std::string_view name;    // section or key name, blanks removed
+  std::size_t nameEnd = 0;  // offset in the text just past a key's name
+  std::string_view value;   // a key's value, blanks removed
 };
 
 ParsedLine Parse(std::string_view text, const Line& line) {

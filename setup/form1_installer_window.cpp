@@ -28,23 +28,38 @@ Form1::Form1(Installer& installer)
       Timer1(window.add<ui::Timer>("Timer1")),
       Timer2(window.add<ui::Timer>("Timer2")),
       File1(window.add<ui::FileListBox>("File1")) {
-  ui::Design(window, {.caption = "ZuQ Installation Wizard", .back = kWindowBack,
-                      .border = ui::WindowBorder::FixedSingle, .controlBox = false, .scale = ui::ScaleMode::Pixels,
-                      .width = 4620, .height = 2130});
+  ui::Design(window, {.caption = "ZuQ Installation Wizard",
+                      .back = kWindowBack,
+                      .border = ui::WindowBorder::FixedSingle,
+                      .controlBox = false,
+                      .scale = ui::ScaleMode::Pixels,
+                      .width = 4620,
+                      .height = 2130});
   // Centred on the screen, as the other programs' windows lie on it.
   platform::Display& display = installer.platform.display;
   window.left = std::max(0, (display.screenWidthPixels() * ui::TWIPS_PER_PIXEL - window.width) / 2);
   window.top = std::max(0, (display.screenHeightPixels() * ui::TWIPS_PER_PIXEL - window.height) / 2);
 
   ui::Design(Label1, {.width = 5175, .height = 495, .back = ui::BackStyle::Opaque, .backColor = 0x00D38C63});
-  ui::Design(Label3, {.left = 240, .top = 120, .font = "Times New Roman", .size = 11.25, .bold = true,
-                      .color = 0x00C0FFC0, .caption = "Tavenmoor 4 Installation"});
+  ui::Design(Label3, {.left = 240,
+                      .top = 120,
+                      .font = "Times New Roman",
+                      .size = 11.25,
+                      .bold = true,
+                      .color = 0x00C0FFC0,
+                      .caption = "Tavenmoor 4 Installation"});
   ui::Design(Label2, {.left = 360, .top = 720, .color = 0x00808000});
   ui::Design(Label4, {.left = 720, .top = 1080, .color = 0x00808080});
   // The caption breaks the separator: it lies over the lines' left end on
   // the window's own colour.
-  ui::Design(Label5, {.left = 120, .top = 1425, .font = "Times New Roman", .size = 9.75, .color = 0x00C0C0C0,
-                      .back = ui::BackStyle::Opaque, .backColor = kWindowBack, .caption = " InstallShield  "});
+  ui::Design(Label5, {.left = 120,
+                      .top = 1425,
+                      .font = "Times New Roman",
+                      .size = 9.75,
+                      .color = 0x00C0C0C0,
+                      .back = ui::BackStyle::Opaque,
+                      .backColor = kWindowBack,
+                      .caption = " InstallShield  "});
   designLines();
   Label5.bringToFront();
 

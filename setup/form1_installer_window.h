@@ -14,11 +14,11 @@ class Form1 {
   void load();
 
   ui::Window window;
-  ui::Label& Label1;  // header band
-  ui::Label& Label3;  // title on the band
-  ui::Label& Label2;  // status line
-  ui::Label& Label4;  // the file being copied
-  ui::Label& Label5;  // decorative caption
+  ui::Label& Label1;                 // header band
+  ui::Label& Label3;                 // title on the band
+  ui::Label& Label2;                 // status line
+  ui::Label& Label4;                 // the file being copied
+  ui::Label& Label5;                 // decorative caption
   ui::ControlArray<ui::Line> Line1;  // separator, two lines
   ui::CheckBox& Check1;              // start the program when leaving
   ui::CommandButton& Command1;       // "Install"

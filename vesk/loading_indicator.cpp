@@ -32,17 +32,24 @@ LoadingIndicator::LoadingIndicator(platform::Platform& platform)
       owner_(IndicatorOwner(platform, section_)) {
   // The indicator is laid out in pixels; designs are written in twips.
   constexpr int pixel = ui::TWIPS_PER_PIXEL;
-  ui::Design(window, {.caption = "Vesk", .back = kIndicatorBack, .border = ui::WindowBorder::None,
-                      .showInTaskbar = false, .takesFocus = false, .scale = ui::ScaleMode::Pixels,
-                      .width = kIndicatorWidth * pixel, .height = kIndicatorHeight * pixel});
+  ui::Design(window, {.caption = "Vesk",
+                      .back = kIndicatorBack,
+                      .border = ui::WindowBorder::None,
+                      .showInTaskbar = false,
+                      .takesFocus = false,
+                      .scale = ui::ScaleMode::Pixels,
+                      .width = kIndicatorWidth * pixel,
+                      .height = kIndicatorHeight * pixel});
   placeOnScreen();
 
-  ui::Design(lblLoading, {.left = 14 * pixel, .top = 10 * pixel, .bold = true, .color = kIndicatorText,
-                          .caption = "Loading..."});
+  ui::Design(lblLoading,
+             {.left = 14 * pixel, .top = 10 * pixel, .bold = true, .color = kIndicatorText, .caption = "Loading..."});
   for (int i = 0; i < kDotCount; ++i) {
     ui::Design(lblDot.design(i), {.left = (kDotsLeft + i * (kDotSize + kDotGap)) * pixel,
-                                  .top = (kIndicatorHeight - kDotSize) / 2 * pixel, .width = kDotSize * pixel,
-                                  .height = kDotSize * pixel, .back = ui::BackStyle::Opaque});
+                                  .top = (kIndicatorHeight - kDotSize) / 2 * pixel,
+                                  .width = kDotSize * pixel,
+                                  .height = kDotSize * pixel,
+                                  .back = ui::BackStyle::Opaque});
   }
   lightDot(0);
 

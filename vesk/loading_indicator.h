@@ -38,10 +38,10 @@ class LoadingIndicator {
   int litDot() const { return litDot_; }
 
   ui::Window window;
-  ui::Label& lblLoading;              // "Loading..."
+  ui::Label& lblLoading;               // "Loading..."
   ui::ControlArray<ui::Label> lblDot;  // the stepping dots
-  ui::Timer& tmrPoll;                 // watches the flags
-  ui::Timer& tmrStep;                 // steps the dots while shown
+  ui::Timer& tmrPoll;                  // watches the flags
+  ui::Timer& tmrStep;                  // steps the dots while shown
 
  private:
   void showIndicator();
@@ -56,7 +56,7 @@ class LoadingIndicator {
 
   platform::Platform& platform_;
   std::string section_;  // the flags' section: that of the course in this program's folder
-  std::string owner_;  // empty: started by hand, no owner named
+  std::string owner_;    // empty: started by hand, no owner named
   int litDot_ = 0;
 };
 

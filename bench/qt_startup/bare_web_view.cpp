@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <QTimer>
 #include <QApplication>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEngineView>
 

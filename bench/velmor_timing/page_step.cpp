@@ -86,8 +86,7 @@ class PacedBareView {
   // The process's next line, the event loop running meanwhile; empty when
   // none comes.
   QByteArray reply() {
-    if (!WaitFor([&] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; }, 120000))
-      return {};
+    if (!WaitFor([&] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; }, 120000)) return {};
     return process_.readLine().trimmed();
   }
 
@@ -157,7 +156,9 @@ int main(int argc, char** argv) {
   // Both pages once, untimed, as the bare views load theirs below; and the
   // browser's size on each, for the resized reference.
   const auto browserSize = [&] {
-    return QString("%1x%2").arg(lesson.window.toPixels(lesson.WB1.width)).arg(lesson.window.toPixels(lesson.WB1.height));
+    return QString("%1x%2")
+        .arg(lesson.window.toPixels(lesson.WB1.width))
+        .arg(lesson.window.toPixels(lesson.WB1.height));
   };
   QStringList sizes{browserSize()};
   if (!nextPage()) return 1;
@@ -225,8 +226,8 @@ int main(int argc, char** argv) {
       "first_page=%d\nsteps=%d\ncourseware_next_to_document_ms=%.2f\nbare_view_load_ms=%.2f\nratio=%.2f\n"
       "bare_view_same_settings_ms=%.2f\nratio_same_settings=%.2f\n"
       "bare_view_resized_ms=%.2f\nratio_resized=%.2f\nbrowser_sizes=%s\ncourseware_window_thread_ms=%.2f\n",
-      first, steps, a, qtDefaults, a / qtDefaults, sameSettings, a / sameSettings, resizedMs,
-      a / resizedMs, qPrintable(sizes.join(',')), Median(windowThread));
+      first, steps, a, qtDefaults, a / qtDefaults, sameSettings, a / sameSettings, resizedMs, a / resizedMs,
+      qPrintable(sizes.join(',')), Median(windowThread));
   velmor::SaveCompanionFlag(*program, common::kCompanionNothing, true);  // ends the companion
   return 0;
 }

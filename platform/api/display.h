@@ -13,11 +13,11 @@ inline constexpr std::uint32_t DM_DISPLAYFREQUENCY = 0x00400000;
 
 // The fields of the Windows display-settings record that a mode carries.
 struct DisplayModeRecord {
-  std::uint32_t fields = 0;          // dmFields
-  std::uint32_t bitsPerPixel = 0;    // dmBitsPerPel
-  std::uint32_t pixelWidth = 0;      // dmPelsWidth
-  std::uint32_t pixelHeight = 0;     // dmPelsHeight
-  std::uint32_t frequency = 0;       // dmDisplayFrequency
+  std::uint32_t fields = 0;        // dmFields
+  std::uint32_t bitsPerPixel = 0;  // dmBitsPerPel
+  std::uint32_t pixelWidth = 0;    // dmPelsWidth
+  std::uint32_t pixelHeight = 0;   // dmPelsHeight
+  std::uint32_t frequency = 0;     // dmDisplayFrequency
 };
 
 inline constexpr long DISP_CHANGE_SUCCESSFUL = 0;

@@ -15,10 +15,10 @@ struct HttpLimits {
 };
 
 struct HttpResult {
-  bool ok = false;          // transferred completely with a 2xx status
-  long status = 0;          // HTTP status, 0 when none was received
-  std::string body;         // the bytes, when ok
-  std::string error;        // why not, when not ok
+  bool ok = false;    // transferred completely with a 2xx status
+  long status = 0;    // HTTP status, 0 when none was received
+  std::string body;   // the bytes, when ok
+  std::string error;  // why not, when not ok
 };
 
 class HttpClient {

@@ -11,8 +11,8 @@ class UserSettingsStore {
  public:
   virtual ~UserSettingsStore() = default;
   // `app` may name nested levels with a backslash ("zuq\Orlendis").
-  virtual bool saveSetting(const std::string& app, const std::string& section,
-                           const std::string& key, const std::string& value) = 0;
+  virtual bool saveSetting(const std::string& app, const std::string& section, const std::string& key,
+                           const std::string& value) = 0;
   // saveSetting for a flag between running programs: not forced to the disk.
   virtual bool saveSessionSetting(const std::string& app, const std::string& section, const std::string& key,
                                   const std::string& value) {

@@ -4,8 +4,7 @@
 
 namespace quenlory::fake {
 
-FakeDisplay::FakeDisplay()
-    : FakeDisplay({{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}}, DisplayMode{1024, 768}) {}
+FakeDisplay::FakeDisplay() : FakeDisplay({{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}}, DisplayMode{1024, 768}) {}
 
 FakeDisplay::FakeDisplay(std::vector<DisplayMode> modes, DisplayMode current) : table_(std::move(modes), current) {}
 

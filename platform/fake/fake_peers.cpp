@@ -5,7 +5,9 @@
 namespace quenlory::fake {
 
 FakeTimerPeer::FakeTimerPeer(FakeToolkit& toolkit, ui::Timer& timer)
-    : FakeControlPeer(toolkit, timer), timer_(timer), id_(toolkit.clock().addTimer([&timer] { ui::Raise(timer.onTimer); })) {
+    : FakeControlPeer(toolkit, timer),
+      timer_(timer),
+      id_(toolkit.clock().addTimer([&timer] { ui::Raise(timer.onTimer); })) {
   rearm();
 }
 
@@ -50,8 +52,7 @@ bool FakeBrowserPeer::load(const std::string& url) {
 std::optional<int> FakeMoviePeer::readyState() {
   if (readyStateOverride) return *readyStateOverride;
   const std::string& path = movie_.movie.get();
-  return !path.empty() && toolkit_.fileSystem().fileExists(path) ? ui::READYSTATE_COMPLETE
-                                                                 : ui::READYSTATE_INTERACTIVE;
+  return !path.empty() && toolkit_.fileSystem().fileExists(path) ? ui::READYSTATE_COMPLETE : ui::READYSTATE_INTERACTIVE;
 }
 
 void FakeSoundPeer::open(const std::string& path) {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/api/processes.h"
 #include "common/text.h"
+#include "platform/api/processes.h"
 
 namespace quenlory::fake {
 
@@ -44,7 +44,10 @@ class FakeProcessLauncher final : public platform::ProcessLauncher {
 
   void setProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
   // Every launch succeeds, or every launch fails.
-  void setResult(bool ok) { result_ = ok; existing_.reset(); }
+  void setResult(bool ok) {
+    result_ = ok;
+    existing_.reset();
+  }
   // Only launches of these paths succeed (compared without regard to case).
   void setExisting(const std::vector<std::string>& paths) { existing_.emplace(paths.begin(), paths.end()); }
   const std::vector<Launch>& launches() const { return launches_; }

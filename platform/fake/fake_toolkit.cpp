@@ -56,8 +56,9 @@ int FakeToolkit::textWidthPixels(const ui::FontSpec& font, const std::string& te
 int FakeToolkit::textHeightPixels(const ui::FontSpec&) { return textHeight_; }
 
 int FakeToolkit::textBlockHeightPixels(const ui::FontSpec&, const std::string& text, int wrapWidthPixels) {
-  const std::size_t perLine =
-      wrapWidthPixels > 0 ? std::max<std::size_t>(1, static_cast<std::size_t>(wrapWidthPixels / charWidth_)) : 0;
+  const std::size_t perLine = wrapWidthPixels > 0
+                                  ? std::max<std::size_t>(1, static_cast<std::size_t>(wrapWidthPixels / charWidth_))
+                                  : 0;
   int lines = 0;
   std::size_t start = 0;
   while (true) {
@@ -81,9 +82,7 @@ std::optional<std::int64_t> FakeToolkit::nextTick(const ui::Timer& timer) const 
   return PeerOf<FakeTimerPeer>(timer).nextTick();
 }
 
-void FakeToolkit::post(std::function<void()> event) {
-  pending_.push_back({eventCount_++, false, std::move(event)});
-}
+void FakeToolkit::post(std::function<void()> event) { pending_.push_back({eventCount_++, false, std::move(event)}); }
 
 void FakeToolkit::queueNavigation(std::function<void()> load) {
   pending_.push_back({eventCount_++, true, std::move(load)});

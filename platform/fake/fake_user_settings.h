@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/api/user_settings.h"
 #include "common/text.h"
+#include "platform/api/user_settings.h"
 
 namespace quenlory::fake {
 

@@ -165,22 +165,22 @@ HttpResult CurlHttpClient::get(const std::string& url, const HttpLimits& limits,
   char errorText[CURL_ERROR_SIZE] = {};
 
   CURL* e = easy.get();
-  const auto maxFileSize = static_cast<curl_off_t>(
-      std::min<std::uint64_t>(limits.maxBytes, std::numeric_limits<curl_off_t>::max()));
+  const auto maxFileSize =
+      static_cast<curl_off_t>(std::min<std::uint64_t>(limits.maxBytes, std::numeric_limits<curl_off_t>::max()));
   // A libcurl that refuses any of these (the protocol limits above all) is not used.
-  const bool configured =
-      curl->easy_setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK &&
-      curl->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-      curl->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-      curl->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
-      curl->easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
-      curl->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeout)) == CURLE_OK &&
-      curl->easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalTimeout)) == CURLE_OK &&
-      curl->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, maxFileSize) == CURLE_OK &&
-      curl->easy_setopt(e, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-      curl->easy_setopt(e, CURLOPT_WRITEFUNCTION, &ReceiveBody) == CURLE_OK &&
-      curl->easy_setopt(e, CURLOPT_WRITEDATA, &transfer) == CURLE_OK &&
-      curl->easy_setopt(e, CURLOPT_ERRORBUFFER, errorText) == CURLE_OK;
+  const bool configured = curl->easy_setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+                          curl->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+                          curl->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+                          curl->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+                          curl->easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
+                          curl->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeout)) ==
+                              CURLE_OK &&
+                          curl->easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalTimeout)) == CURLE_OK &&
+                          curl->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, maxFileSize) == CURLE_OK &&
+                          curl->easy_setopt(e, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+                          curl->easy_setopt(e, CURLOPT_WRITEFUNCTION, &ReceiveBody) == CURLE_OK &&
+                          curl->easy_setopt(e, CURLOPT_WRITEDATA, &transfer) == CURLE_OK &&
+                          curl->easy_setopt(e, CURLOPT_ERRORBUFFER, errorText) == CURLE_OK;
   if (!configured) {
     result.error = "cannot set up the transfer";
     return result;

@@ -13,8 +13,7 @@ class CurlHttpClient final : public HttpClient {
   // ends the transfer; non-positive time-outs mean none. `whileWaiting` runs
   // about every 20 ms (what it throws reaches the caller), and a cancelAll is
   // seen after each of those waits.
-  HttpResult get(const std::string& url, const HttpLimits& limits,
-                 const std::function<void()>& whileWaiting) override;
+  HttpResult get(const std::string& url, const HttpLimits& limits, const std::function<void()>& whileWaiting) override;
   void cancelAll() noexcept override;
 
  private:

@@ -125,7 +125,8 @@ bool SpawnDetached(const std::vector<std::string>& argv, const std::string& work
   const std::shared_ptr<Ending> ending = Reap(program);
   if (options.failsWithinMs <= 0) return true;
   std::unique_lock lock(ending->mutex);
-  ending->ended.wait_for(lock, std::chrono::milliseconds(options.failsWithinMs), [&] { return ending->well.has_value(); });
+  ending->ended.wait_for(lock, std::chrono::milliseconds(options.failsWithinMs),
+                         [&] { return ending->well.has_value(); });
   return ending->well.value_or(true);
 }
 

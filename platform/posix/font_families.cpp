@@ -63,7 +63,7 @@ void AddFolderFonts(const std::string& folder, std::set<std::string>& names) {
     const std::string_view name = entry->d_name;
     if (name == "." || name == ".." || IsReservedName(name)) continue;
     const std::string path = JoinHostPath(folder, name);
-    struct stat st{};
+    struct stat st {};
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     if (++files > kMaxFontFiles) break;
     AddFontFile(path, names);

@@ -52,14 +52,14 @@ bool WriteAll(int fd, std::string_view bytes) {
 UniqueFd OpenRegularForReading(const std::string& path, Links links) {
   const int noFollow = links == Links::Refused ? O_NOFOLLOW : 0;
   UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | noFollow));
-  struct stat st{};
+  struct stat st {};
   if (!fd.valid() || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return UniqueFd();
   // Regular files ignore O_NONBLOCK; it only kept the open from waiting on a FIFO.
   return fd;
 }
 
 std::optional<std::string> ReadBounded(int fd, std::uint64_t maxBytes) {
-  struct stat st{};
+  struct stat st {};
   if (fstat(fd, &st) != 0 || st.st_size < 0) return std::nullopt;
   const off_t position = lseek(fd, 0, SEEK_CUR);
   const auto size = static_cast<std::uint64_t>(st.st_size);
@@ -81,7 +81,7 @@ std::optional<std::string> ReadBounded(int fd, std::uint64_t maxBytes) {
 
 HostFileRead ReadHostFile(const std::string& path, std::uint64_t maxBytes, Links links) {
   HostFileRead result;
-  struct stat st{};
+  struct stat st {};
   if ((links == Links::Refused ? lstat(path.c_str(), &st) : stat(path.c_str(), &st)) != 0) {
     result.status = (errno == ENOENT) ? HostFileRead::Missing : HostFileRead::Failed;
     return result;
@@ -144,7 +144,7 @@ void RemoveStaleTempFiles(const std::string& folder) {
   while (const dirent* entry = readdir(dir)) {
     const std::string writer = WriterOf(entry->d_name);
     if (writer.empty() || IdentityRunning(writer)) continue;
-    struct stat st{};
+    struct stat st {};
     if (fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
       unlinkat(dirFd, entry->d_name, 0);
   }
@@ -156,7 +156,7 @@ void RemoveStaleTempFiles(const std::string& folder) {
 // which a scratch file replaced every page step pays for. False, nothing
 // changed, when `to` is missing or a folder or names cannot be swapped.
 bool SwapInAndRemoveOld(const std::string& from, const std::string& to) {
-  struct stat st{};
+  struct stat st {};
   if (lstat(to.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0) return false;
   unlink(from.c_str());
@@ -204,7 +204,7 @@ bool TempFile::commit(const std::string& target, Durability durability) {
 bool WriteFileAtomically(const std::string& target, std::string_view bytes, Durability durability) {
   TempFile temp(HostParent(target));
   if (!temp.valid() || !WriteAll(temp.fd(), bytes)) return false;
-  struct stat st{};
+  struct stat st {};
   if (stat(target.c_str(), &st) == 0 && fchmod(temp.fd(), st.st_mode & 07777) != 0) return false;
   return temp.commit(target, durability);
 }

@@ -35,7 +35,7 @@ std::optional<std::string> FindNameNoCase(const std::string& folder, const std::
 }
 
 std::optional<FoundEntry> FindEntryNoCase(const std::string& folder, const std::string& name) {
-  struct stat st{};
+  struct stat st {};
   if (lstat(JoinHostPath(folder, name).c_str(), &st) == 0) return FoundEntry{name, S_ISLNK(st.st_mode)};
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return std::nullopt;

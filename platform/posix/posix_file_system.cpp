@@ -28,7 +28,9 @@ bool StatOf(const std::string& path, struct stat& st) { return ::stat(path.c_str
 bool IsReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-std::int64_t Nanoseconds(const struct timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+std::int64_t Nanoseconds(const struct timespec& t) {
+  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
 
 FileStamp StampOf(const struct stat& st) {
   return {.device = static_cast<std::uint64_t>(st.st_dev),
@@ -40,7 +42,7 @@ FileStamp StampOf(const struct stat& st) {
 
 // On the clock of the file system's timestamps.
 std::int64_t NowNs() {
-  struct timespec now{};
+  struct timespec now {};
   clock_gettime(CLOCK_REALTIME, &now);
   return Nanoseconds(now);
 }
@@ -64,8 +66,8 @@ class PosixReadableFile final : public ReadableFile {
     std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(count, size_ - offset)), '\0');
     std::size_t filled = 0;
     while (filled < bytes.size()) {
-      const ssize_t n =
-          pread(fd_.get(), bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(offset + filled));
+      const ssize_t n = pread(fd_.get(), bytes.data() + filled, bytes.size() - filled,
+                              static_cast<off_t>(offset + filled));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return std::nullopt;
       if (n == 0) break;
@@ -78,8 +80,9 @@ class PosixReadableFile final : public ReadableFile {
   std::optional<std::string_view> mapped() override {
     if (size_ == 0) return std::string_view();
     if (map_ == nullptr && !mapFailed_) {
-      void* at = size_ <= SIZE_MAX ? mmap(nullptr, static_cast<std::size_t>(size_), PROT_READ, MAP_PRIVATE, fd_.get(), 0)
-                                   : MAP_FAILED;
+      void* at = size_ <= SIZE_MAX
+                     ? mmap(nullptr, static_cast<std::size_t>(size_), PROT_READ, MAP_PRIVATE, fd_.get(), 0)
+                     : MAP_FAILED;
       if (at == MAP_FAILED)
         mapFailed_ = true;
       else
@@ -118,7 +121,7 @@ EntryKind KindOf(int folderFd, const dirent& entry, Links links) {
   unsigned char type = entry.d_type;
   if (type == DT_LNK && links == Links::Refused) return EntryKind::Other;
   if (type == DT_LNK || type == DT_UNKNOWN) {
-    struct stat st{};
+    struct stat st {};
     const int flags = links == Links::Refused ? AT_SYMLINK_NOFOLLOW : 0;
     if (fstatat(folderFd, entry.d_name, &st, flags) != 0) return EntryKind::Other;
     type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
@@ -174,7 +177,7 @@ bool RemoveReservedEntries(const std::string& folder) {
 // letter case reports the source itself as present under a new spelling.
 bool RenameNoReplace(const std::string& from, const std::string& to, const struct stat& source) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  struct stat existing{};
+  struct stat existing {};
   if (errno == EEXIST)
     return lstat(to.c_str(), &existing) == 0 && SameFile(existing, source) &&
            std::rename(from.c_str(), to.c_str()) == 0;
@@ -191,20 +194,20 @@ PosixFileSystem::PosixFileSystem(const DriveMap& drives, AttributeStorage storag
 
 bool PosixFileSystem::fileExists(const std::string& path) {
   const auto host = paths_.resolve(path);
-  struct stat st{};
+  struct stat st {};
   if (!host || !StatOf(host->path, st) || !S_ISREG(st.st_mode)) return false;
   return (attributes_.get(*host) & kHiddenOrSystem) == 0;
 }
 
 bool PosixFileSystem::folderExists(const std::string& path) {
   const auto host = paths_.resolve(path);
-  struct stat st{};
+  struct stat st {};
   return host && StatOf(host->path, st) && S_ISDIR(st.st_mode);
 }
 
 std::optional<FileAttributes> PosixFileSystem::attributes(const std::string& path) {
   const auto host = paths_.resolve(path);
-  struct stat st{};
+  struct stat st {};
   if (!host || !StatOf(host->path, st)) return std::nullopt;
   const std::uint32_t bits = attributes_.get(*host);
   FileAttributes attrs;
@@ -217,7 +220,7 @@ std::optional<FileAttributes> PosixFileSystem::attributes(const std::string& pat
 
 bool PosixFileSystem::setAttributes(const std::string& path, const FileAttributes& attrs) {
   const auto host = paths_.resolve(path);
-  struct stat st{};
+  struct stat st {};
   if (!host || !StatOf(host->path, st)) return false;
   const mode_t mode = st.st_mode & 07777;
   const mode_t wantedMode = attrs.readOnly ? (mode & ~mode_t{0222}) : (mode | S_IWUSR);
@@ -242,14 +245,12 @@ bool PosixFileSystem::createFolder(const std::string& path) {
 
 bool PosixFileSystem::removeFolder(const std::string& path) {
   const auto host = paths_.resolve(path);
-  struct stat st{};
-  if (!host || host->isDriveRoot() || lstat(host->path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-      IsReadOnly(st))
+  struct stat st {};
+  if (!host || host->isDriveRoot() || lstat(host->path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || IsReadOnly(st))
     return false;
   if (rmdir(host->path.c_str()) != 0) {
     // A sidecar (or a crashed write's leftover) is no content of the folder.
-    if ((errno != ENOTEMPTY && errno != EEXIST) || !RemoveReservedEntries(host->path) ||
-        rmdir(host->path.c_str()) != 0)
+    if ((errno != ENOTEMPTY && errno != EEXIST) || !RemoveReservedEntries(host->path) || rmdir(host->path.c_str()) != 0)
       return false;
   }
   attributes_.forget(*host);
@@ -259,7 +260,7 @@ bool PosixFileSystem::removeFolder(const std::string& path) {
 bool PosixFileSystem::deleteFile(const std::string& path) {
   // A link is removed itself, never what it names (unlink follows none).
   const auto host = paths_.resolve(path, true);
-  struct stat st{};
+  struct stat st {};
   if (!host || host->isDriveRoot() || lstat(host->path.c_str(), &st) != 0) return false;
   const bool link = S_ISLNK(st.st_mode);
   if (!link && (S_ISDIR(st.st_mode) || IsReadOnly(st))) return false;
@@ -273,9 +274,9 @@ bool PosixFileSystem::copyFile(const std::string& from, const std::string& to) {
   const auto target = paths_.resolve(to);
   if (!source || !target || target->isDriveRoot()) return false;
   const UniqueFd in = OpenRegularForReading(source->path, LinksOf(*source));
-  struct stat sourceStat{};
+  struct stat sourceStat {};
   if (!in.valid() || fstat(in.get(), &sourceStat) != 0) return false;
-  struct stat targetStat{};
+  struct stat targetStat {};
   if (StatOf(target->path, targetStat) && (!S_ISREG(targetStat.st_mode) || IsReadOnly(targetStat))) return false;
 
   TempFile temp(target->folder);
@@ -290,12 +291,12 @@ bool PosixFileSystem::copyFile(const std::string& from, const std::string& to) {
 bool PosixFileSystem::rename(const std::string& from, const std::string& to) {
   const auto source = paths_.resolve(from);
   const auto target = paths_.resolve(to);
-  struct stat sourceStat{};
+  struct stat sourceStat {};
   if (!source || !target || source->isDriveRoot() || target->isDriveRoot() ||
       lstat(source->path.c_str(), &sourceStat) != 0)
     return false;
   HostPath destination = *target;
-  struct stat targetStat{};
+  struct stat targetStat {};
   if (lstat(target->path.c_str(), &targetStat) == 0) {
     // Only the source itself may be there: a change of letter case.
     if (!SameFile(sourceStat, targetStat) || source->folder != target->folder ||
@@ -314,7 +315,7 @@ std::optional<std::string> PosixFileSystem::readFile(const std::string& path, st
   const auto host = paths_.resolve(path);
   if (!host) return std::nullopt;
   const UniqueFd fd = OpenRegularForReading(host->path, LinksOf(*host));
-  struct stat st{};
+  struct stat st {};
   if (!fd.valid() || fstat(fd.get(), &st) != 0) return std::nullopt;
   const FileStamp stamp = StampOf(st);
   if (std::optional<std::string> kept = readCache_.find(host->path, stamp)) {
@@ -341,7 +342,7 @@ bool PosixFileSystem::replaceScratchFile(const std::string& path, const std::str
 bool PosixFileSystem::replace(const std::string& path, const std::string& bytes, Durability durability) {
   const auto host = paths_.resolve(path);
   if (!host || host->isDriveRoot()) return false;
-  struct stat old{};
+  struct stat old {};
   const bool existed = StatOf(host->path, old);
   if (existed && (!S_ISREG(old.st_mode) || IsReadOnly(old))) return false;
 
@@ -365,14 +366,14 @@ std::unique_ptr<ReadableFile> PosixFileSystem::openForReading(const std::string&
   const auto host = paths_.resolve(path);
   if (!host) return nullptr;
   UniqueFd fd = OpenRegularForReading(host->path, LinksOf(*host));
-  struct stat st{};
+  struct stat st {};
   if (!fd.valid() || fstat(fd.get(), &st) != 0) return nullptr;
   return std::make_unique<PosixReadableFile>(std::move(fd), st);
 }
 
 std::optional<std::uint64_t> PosixFileSystem::fileSize(const std::string& path) {
   const auto host = paths_.resolve(path);
-  struct stat st{};
+  struct stat st {};
   if (!host || !StatOf(host->path, st) || !S_ISREG(st.st_mode)) return std::nullopt;
   return static_cast<std::uint64_t>(st.st_size);
 }
@@ -406,7 +407,7 @@ bool PosixFileSystem::makeExecutable(const std::string& path) {
   const auto host = paths_.resolve(path);
   if (!host) return false;
   const UniqueFd fd(open(host->path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
-  struct stat st{};
+  struct stat st {};
   if (!fd.valid() || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   const mode_t mode = st.st_mode & 07777;
   // Each read bit (0444) shifted onto its execute bit (0111).

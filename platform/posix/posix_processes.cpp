@@ -47,7 +47,7 @@ std::string PosixProcessLauncher::programFolder() { return files_.windowsPath(se
 
 bool PosixProcessLauncher::startProgram(const std::string& path, WindowStyle) {
   const auto host = files_.hostPath(path);
-  struct stat st{};
+  struct stat st {};
   if (!host || stat(host->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   std::vector<std::string> argv;
   if (HasBatchExtension(*host)) argv.emplace_back("/bin/sh");
@@ -57,7 +57,7 @@ bool PosixProcessLauncher::startProgram(const std::string& path, WindowStyle) {
 
 bool PosixProcessLauncher::openDocument(const std::string& path, WindowStyle) {
   const auto host = files_.hostPath(path);
-  struct stat st{};
+  struct stat st {};
   if (!host || setup_.opener.empty() || stat(host->c_str(), &st) != 0) return false;
   // An opener that finds no program for the file says so at once, in a
   // screenful of errors: the caller hears false, the terminal nothing.
@@ -66,7 +66,7 @@ bool PosixProcessLauncher::openDocument(const std::string& path, WindowStyle) {
 
 bool PosixProcessLauncher::openFolder(const std::string& path, WindowStyle) {
   const auto host = files_.hostPath(path);
-  struct stat st{};
+  struct stat st {};
   if (!host || setup_.opener.empty() || stat(host->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   return SpawnDetached({setup_.opener, *host}, *host);
 }

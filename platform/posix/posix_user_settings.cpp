@@ -59,8 +59,8 @@ std::optional<std::string> PosixUserSettingsStore::settingsFile(const std::strin
   return JoinHostPath(folder, FindNameNoCase(folder, fileName).value_or(fileName));
 }
 
-bool PosixUserSettingsStore::saveSetting(const std::string& app, const std::string& section,
-                                         const std::string& key, const std::string& value) {
+bool PosixUserSettingsStore::saveSetting(const std::string& app, const std::string& section, const std::string& key,
+                                         const std::string& value) {
   return save(app, section, key, value, Durability::Durable);
 }
 

@@ -10,7 +10,8 @@ namespace {
 // Controls parked far outside their window keep a place on it, not an
 // overflow.
 int Rounded(double value) {
-  return static_cast<int>(std::lround(std::clamp(value, static_cast<double>(INT_MIN / 2), static_cast<double>(INT_MAX / 2))));
+  return static_cast<int>(
+      std::lround(std::clamp(value, static_cast<double>(INT_MIN / 2), static_cast<double>(INT_MAX / 2))));
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ class NavigationGatePage final : public QWebEnginePage {
   // A link to a new window asks like any other; allowed, it opens here.
   QWebEnginePage* createWindow(WebWindowType type) override;
   // A page is shown no file of the learner's.
-  QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles, const QStringList& acceptedMimeTypes) override;
+  QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles,
+                          const QStringList& acceptedMimeTypes) override;
 
  private:
   QUrl allowed_;

@@ -31,8 +31,10 @@ PagePrinter::PagePrinter(QWebEnginePage& page, QWebEngineView& view) : QObject(&
   connect(&page, &QWebEnginePage::pdfPrintingFinished, this, [this](const QString& path, bool ok) {
     if (path != partialPdf_) return;
     const QString finalName = partialPdf_.chopped(static_cast<qsizetype>(sizeof kPdfSuffix - 1));
-    if (ok) QFile::rename(partialPdf_, finalName);
-    else QFile::remove(partialPdf_);
+    if (ok)
+      QFile::rename(partialPdf_, finalName);
+    else
+      QFile::remove(partialPdf_);
     partialPdf_.clear();
     printing_ = false;
   });

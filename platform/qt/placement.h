@@ -13,10 +13,8 @@ constexpr bool IsPlacement(ui::Prop p) {
     case ui::Prop::Width:
     case ui::Prop::Height:
     case ui::Prop::Visible:
-    case ui::Prop::Enabled:
-      return true;
-    default:
-      return false;
+    case ui::Prop::Enabled: return true;
+    default: return false;
   }
 }
 

@@ -24,7 +24,6 @@ class CheckBoxWidget final : public BoundWidget<QCheckBox, ui::CheckBox> {
       ui::Raise(box.onClick);
     });
   }
-
 };
 
 class CheckBoxPeer final : public WidgetPeer<CheckBoxWidget> {
@@ -64,7 +63,6 @@ class CommandButtonWidget final : public BoundWidget<QPushButton, ui::CommandBut
       if (control_) ui::Raise(control_->onClick);
     });
   }
-
 };
 
 class CommandButtonPeer final : public WidgetPeer<CommandButtonWidget> {

@@ -12,7 +12,8 @@ class ClickTracker {
   void press(const QMouseEvent& event) { pressed_ = event.button() == Qt::LeftButton; }
   // Whether this release ends a click.
   bool release(const QMouseEvent& event, const QWidget& widget) {
-    const bool click = pressed_ && event.button() == Qt::LeftButton && widget.rect().contains(event.position().toPoint());
+    const bool click = pressed_ && event.button() == Qt::LeftButton &&
+                       widget.rect().contains(event.position().toPoint());
     pressed_ = false;
     return click;
   }

@@ -48,9 +48,7 @@ class WidgetPeer : public Base, public ScaledPeer {
     if (IsPlacement(p)) place();
     apply(p);
   }
-  void refreshNow() override {
-    RepaintNow(widget_);
-  }
+  void refreshNow() override { RepaintNow(widget_); }
   void setFocus() override {
     if (widget_) widget_->setFocus(Qt::OtherFocusReason);
   }

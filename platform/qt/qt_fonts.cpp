@@ -27,8 +27,8 @@ bool IsFontFile(const std::string& name) {
   const std::size_t dot = name.rfind('.');
   if (dot == std::string::npos) return false;
   const std::string_view ext = std::string_view(name).substr(dot);
-  return common::EqualsNoCase(ext, ".ttf") || common::EqualsNoCase(ext, ".otf") ||
-         common::EqualsNoCase(ext, ".ttc") || common::EqualsNoCase(ext, ".fon");
+  return common::EqualsNoCase(ext, ".ttf") || common::EqualsNoCase(ext, ".otf") || common::EqualsNoCase(ext, ".ttc") ||
+         common::EqualsNoCase(ext, ".fon");
 }
 
 std::string WithBackslash(std::string folder) {
@@ -66,8 +66,7 @@ int AddFontFolder(platform::FileSystem& files, const std::string& folder) {
   return loaded;
 }
 
-void LoadProgramFonts(platform::FileSystem& files, platform::SystemFolders& folders,
-                      const std::string& programFolder) {
+void LoadProgramFonts(platform::FileSystem& files, platform::SystemFolders& folders, const std::string& programFolder) {
   AddFontFolder(files, WithBackslash(folders.windowsFolder()) + "fonts");
   AddFontFolder(files, WithBackslash(programFolder) + "Data\\Fonts");
 }

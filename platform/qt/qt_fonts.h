@@ -30,7 +30,6 @@ int AddFontFolder(platform::FileSystem& files, const std::string& folder);
 
 // The fonts the programs install into the Windows folder's "fonts", and, as
 // a fallback, those the program carries in its "Data\Fonts".
-void LoadProgramFonts(platform::FileSystem& files, platform::SystemFolders& folders,
-                      const std::string& programFolder);
+void LoadProgramFonts(platform::FileSystem& files, platform::SystemFolders& folders, const std::string& programFolder);
 
 }  // namespace quenlory::qt

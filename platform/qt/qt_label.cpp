@@ -41,7 +41,10 @@ class LabelPeer final : public WidgetPeer<LabelWidget> {
  private:
   void apply(ui::Prop p) override {
     switch (p) {
-      case ui::Prop::FontName: applyFont(); applyText(); break;
+      case ui::Prop::FontName:
+        applyFont();
+        applyText();
+        break;
       case ui::Prop::FontSize:
       case ui::Prop::FontBold: applyFont(); break;
       case ui::Prop::Caption: applyText(); break;
@@ -57,8 +60,7 @@ class LabelPeer final : public WidgetPeer<LabelWidget> {
   }
 
   void applyFont() {
-    widget_->setFont(
-        ToQFont(label_.fontName.get(), label_.fontSize.get(), label_.fontBold.get(), host_.designScale()));
+    widget_->setFont(ToQFont(label_.fontName.get(), label_.fontSize.get(), label_.fontBold.get(), host_.designScale()));
   }
   void applyScale() override { applyFont(); }
   void applyText() { widget_->setText(CaptionToDisplayText(label_.caption.get(), label_.fontName.get())); }

@@ -44,8 +44,8 @@ class LinePeer final : public WidgetPeer<LineWidget> {
 
  private:
   void apply(ui::Prop p) override {
-    if (p == ui::Prop::X1 || p == ui::Prop::Y1 || p == ui::Prop::X2 || p == ui::Prop::Y2 ||
-        p == ui::Prop::ForeColor || p == ui::Prop::BorderWidth)
+    if (p == ui::Prop::X1 || p == ui::Prop::Y1 || p == ui::Prop::X2 || p == ui::Prop::Y2 || p == ui::Prop::ForeColor ||
+        p == ui::Prop::BorderWidth)
       place();
   }
   // A line is placed by its end points, not by left, top, width and height.

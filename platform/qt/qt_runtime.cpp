@@ -63,8 +63,13 @@ QtRuntime::QtRuntime(int& argc, char** argv, MediaBackend media)
     : app_(StartApplication(argc, argv, media)),
       display_(QtDisplay::FromPrimaryScreen(DisplayScalingEnabled())),
       toolkit_(services_.files, display_, media),
-      platform_{services_.files,   services_.processes,     services_.userSettings, services_.http,
-                display_,          services_.systemFolders, toolkit_} {
+      platform_{services_.files,
+                services_.processes,
+                services_.userSettings,
+                services_.http,
+                display_,
+                services_.systemFolders,
+                toolkit_} {
   const std::string programFolder = services_.files.windowsPath(QCoreApplication::applicationDirPath().toStdString());
   LoadProgramFonts(services_.files, services_.systemFolders, programFolder);
 }

@@ -65,7 +65,8 @@ int QtToolkit::textBlockHeightPixels(const ui::FontSpec& font, const std::string
 
 void QtToolkit::endProgram() {
   endRequested_ = true;
-  QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void QtToolkit::setPageReach(const ui::PageReach& reach) {
@@ -73,9 +74,8 @@ void QtToolkit::setPageReach(const ui::PageReach& reach) {
 }
 
 void QtToolkit::windowClosedByUser() {
-  const bool anyShown = std::any_of(windows_.begin(), windows_.end(), [](const QtWindowPeer* w) {
-    return w->widget() && w->widget()->isVisible();
-  });
+  const bool anyShown = std::any_of(windows_.begin(), windows_.end(),
+                                    [](const QtWindowPeer* w) { return w->widget() && w->widget()->isVisible(); });
   if (!anyShown) endProgram();
 }
 

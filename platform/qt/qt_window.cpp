@@ -10,8 +10,8 @@
 #include "platform/qt/heap_trim.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_control_factory.h"
-#include "platform/qt/qt_display.h"
 #include "platform/qt/qt_control_peer.h"
+#include "platform/qt/qt_display.h"
 #include "platform/qt/qt_toolkit.h"
 
 namespace quenlory::qt {
@@ -207,9 +207,7 @@ void QtWindowPeer::setFocus() {
   Activate(*widget_);
 }
 
-void QtWindowPeer::refreshNow() {
-  RepaintNow(widget_);
-}
+void QtWindowPeer::refreshNow() { RepaintNow(widget_); }
 
 void QtWindowPeer::clear() {
   // Nothing is drawn on the windows themselves: their controls stay.

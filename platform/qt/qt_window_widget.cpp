@@ -46,9 +46,7 @@ void WindowWidget::fitDesign() {
   if (const auto changed = onDesignScaleChanged) changed();
 }
 
-void WindowWidget::mousePressEvent(QMouseEvent* event) {
-  click_.press(*event);
-}
+void WindowWidget::mousePressEvent(QMouseEvent* event) { click_.press(*event); }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (click_.release(*event, *this) && form_) ui::Raise(form_->onClick);
@@ -76,9 +74,7 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
   if (const auto close = onUserClose) close();
 }
 
-void WindowWidget::releaseWhenHidden() {
-  QTimer::singleShot(0, this, &WindowWidget::releaseNow);
-}
+void WindowWidget::releaseWhenHidden() { QTimer::singleShot(0, this, &WindowWidget::releaseNow); }
 
 void WindowWidget::releaseNow() {
   if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;

@@ -68,7 +68,7 @@ class WindowWidget final : public QWidget {
   double scale_ = 1.0;
   ClickTracker click_;
   bool wasActive_ = false;
-  bool released_ = false;  // the native window was given back since the last showing
+  bool released_ = false;    // the native window was given back since the last showing
   bool glChildren_ = false;  // and its children were told, as GL ones
 
   void releaseNow();

@@ -51,9 +51,7 @@ class SvgMoviePeer final : public ui::MoviePeer, public ScaledPeer {
   void rescale() override {
     if (player_) host_.placeWidget(movie_, *player_);
   }
-  void refreshNow() override {
-    RepaintNow(player_);
-  }
+  void refreshNow() override { RepaintNow(player_); }
   void bringToFront() override {
     if (player_) player_->raise();
   }
@@ -67,8 +65,8 @@ class SvgMoviePeer final : public ui::MoviePeer, public ScaledPeer {
  private:
   void loadMovie() {
     const std::string& path = movie_.movie.get();
-    const std::optional<std::string> svg =
-        path.empty() ? std::nullopt : host_.fileSystem().readFile(path, kMaxMovieBytes);
+    const std::optional<std::string> svg = path.empty() ? std::nullopt
+                                                        : host_.fileSystem().readFile(path, kMaxMovieBytes);
     if (svg)
       player_->load(QByteArray::fromStdString(*svg));
     else

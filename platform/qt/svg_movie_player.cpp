@@ -138,7 +138,8 @@ void SvgMoviePlayer::frameDue() {
     // Queued: reloading the document from inside its own timer's signal
     // would pull the renderer's state from under it.
     if (looping_) {
-      if (!std::exchange(restartQueued_, true)) QMetaObject::invokeMethod(this, &SvgMoviePlayer::play, Qt::QueuedConnection);
+      if (!std::exchange(restartQueued_, true))
+        QMetaObject::invokeMethod(this, &SvgMoviePlayer::play, Qt::QueuedConnection);
       return;
     }
     // The last frame is taken just before the end, not at the last tick

@@ -47,8 +47,9 @@ void WebBrowserPeer::makePage() {
   // A page starts at a zoom of 1: only a scaled window's needs another.
   if (host_.designScale() != 1.0) page_->setZoomFactor(host_.designScale());
   new PagePrinter(*page_, *view_);
-  connect(page_, &NavigationGatePage::navigationRequested, this,
-          [this](const QUrl& url) { ask({url, ReportedAddress(url, host_.fileSystem())}); });
+  connect(page_, &NavigationGatePage::navigationRequested, this, [this](const QUrl& url) {
+    ask({url, ReportedAddress(url, host_.fileSystem())});
+  });
   connect(page_, &NavigationGatePage::redirected, this, [this](const QUrl& url) {
     if (loading_) loading_->reported = url;
   });
@@ -180,9 +181,7 @@ void WebBrowserPeer::rescale() {
   if (page_) page_->setZoomFactor(host_.designScale());
 }
 
-void WebBrowserPeer::refreshNow() {
-  RepaintNow(view_);
-}
+void WebBrowserPeer::refreshNow() { RepaintNow(view_); }
 
 void WebBrowserPeer::ask(Request request) {
   waiting_.push_back(std::move(request));
@@ -228,11 +227,8 @@ void WebBrowserPeer::loadingChanged(const QWebEngineLoadingInfo& info) {
   // was aborted; the engine may then count the load let through as the same
   // one, report just its end, or drop it with the refused one.
   switch (info.status()) {
-    case QWebEngineLoadingInfo::LoadStartedStatus:
-      return;
-    case QWebEngineLoadingInfo::LoadSucceededStatus:
-      finish(true);
-      return;
+    case QWebEngineLoadingInfo::LoadStartedStatus: return;
+    case QWebEngineLoadingInfo::LoadSucceededStatus: finish(true); return;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
     case QWebEngineLoadingInfo::LoadFailedStatus:
       if (IsAbort(info) && loading_->retriesLeft > 0) {

@@ -1,13 +1,11 @@
 // The browser control on Qt WebEngine. Every navigation, the program's own
 // (navigate) and the page's (a click, a script), is asked about through
 // BeforeNavigate2, one request at a time and in the order they came: the
-// page's from a queued call, the program's at once when nothing else waits; a request let through is loaded, and its end raises
-// DownloadComplete and, when a document arrived, DocumentComplete. The view
-// gets its page (and the engine starts) only when it first navigates or is
-// shown; a view placed wholly outside its window shows no page, and its page,
-// made when it navigates, runs without one (no surface to draw into). A
-// window whose browser is moved for a new page keeps its old look until that
-// page is complete (DrawingHold).
+// page's from a queued call, the program's at once when nothing else waits; a request let through is loaded, and its
+// end raises DownloadComplete and, when a document arrived, DocumentComplete. The view gets its page (and the engine
+// starts) only when it first navigates or is shown; a view placed wholly outside its window shows no page, and its
+// page, made when it navigates, runs without one (no surface to draw into). A window whose browser is moved for a new
+// page keeps its old look until that page is complete (DrawingHold).
 #pragma once
 
 #include <deque>

@@ -45,8 +45,7 @@ void PrepareWebEngine() {
   AddFlag(flags, "--renderer-process-limit", "--renderer-process-limit=1");
   // WebRTC's peer connections bypass the request guard: no UDP of theirs
   // leaves but through a proxy (the courseware sets none).
-  AddFlag(flags, "--force-webrtc-ip-handling-policy",
-          "--force-webrtc-ip-handling-policy=disable_non_proxied_udp");
+  AddFlag(flags, "--force-webrtc-ip-handling-policy", "--force-webrtc-ip-handling-policy=disable_non_proxied_udp");
   // As a switch rather than QTWEBENGINE_DISABLE_SANDBOX, which also has the
   // engine announce it on every start.
   if (::geteuid() == 0) AddFlag(flags, "--no-sandbox", "--no-sandbox");

@@ -234,8 +234,8 @@ TEST(CourseFontPairs, DrawsWordsInBothShapers) {
       std::vector<zuq::PlacedGlyph> hbPlaced;
       double x = 0;
       for (std::size_t i = 0; i < shaped.infos.size(); ++i) {
-        hbPlaced.push_back({shaped.infos[i].codepoint, x + shaped.positions[i].x_offset / 64.0,
-                            -shaped.positions[i].y_offset / 64.0});
+        hbPlaced.push_back(
+            {shaped.infos[i].codepoint, x + shaped.positions[i].x_offset / 64.0, -shaped.positions[i].y_offset / 64.0});
         x += shaped.positions[i].x_advance / 64.0;
       }
       const int row = course->ascender() + course->descender();

@@ -18,7 +18,7 @@ FolderSnapshot SnapshotOf(const std::string& folder) {
   std::sort(paths.begin(), paths.end());
   FolderSnapshot snapshot;
   for (const auto& path : paths) {
-    struct stat st{};
+    struct stat st {};
     if (lstat(path.c_str(), &st) != 0) continue;
     std::string what = "<other>";
     if (S_ISDIR(st.st_mode)) {

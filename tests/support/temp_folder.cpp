@@ -39,9 +39,7 @@ std::string TempFolder::read(const std::string& relative) const {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void TempFolder::makeFolder(const std::string& relative) const {
-  fs::create_directories(fs::path(path_) / relative);
-}
+void TempFolder::makeFolder(const std::string& relative) const { fs::create_directories(fs::path(path_) / relative); }
 
 bool TempFolder::exists(const std::string& relative) const { return fs::exists(fs::path(path_) / relative); }
 

@@ -73,20 +73,34 @@ bool WebServer::startNginx(const std::string& root) {
   port_ = FreePort();
   if (port_ == 0) return false;
   // One process in the foreground, everything it writes in the test's folder.
-  work_.write("nginx.conf",
-              "daemon off;\nmaster_process off;\nworker_processes 1;\npid " + (work_ / "nginx.pid") +
-                  ";\nerror_log " + (work_ / "error.log") +
-                  " warn;\nevents { worker_connections 64; }\nhttp {\n"
-                  "  types { text/html htm html; image/jpeg jpg; audio/wav wav; }\n"
-                  "  default_type application/octet-stream;\n"
-                  "  access_log " + (work_ / "access.log") + " combined;\n"
-                  "  client_body_temp_path " + (work_ / "body") + ";\n"
-                  "  proxy_temp_path " + (work_ / "proxy") + ";\n"
-                  "  fastcgi_temp_path " + (work_ / "fastcgi") + ";\n"
-                  "  uwsgi_temp_path " + (work_ / "uwsgi") + ";\n"
-                  "  scgi_temp_path " + (work_ / "scgi") + ";\n"
-                  "  server {\n    listen 127.0.0.1:" + std::to_string(port_) + ";\n"
-                  "    location " + prefix_ + " { alias " + root + "/; }\n  }\n}\n");
+  work_.write("nginx.conf", "daemon off;\nmaster_process off;\nworker_processes 1;\npid " + (work_ / "nginx.pid") +
+                                ";\nerror_log " + (work_ / "error.log") +
+                                " warn;\nevents { worker_connections 64; }\nhttp {\n"
+                                "  types { text/html htm html; image/jpeg jpg; audio/wav wav; }\n"
+                                "  default_type application/octet-stream;\n"
+                                "  access_log " +
+                                (work_ / "access.log") +
+                                " combined;\n"
+                                "  client_body_temp_path " +
+                                (work_ / "body") +
+                                ";\n"
+                                "  proxy_temp_path " +
+                                (work_ / "proxy") +
+                                ";\n"
+                                "  fastcgi_temp_path " +
+                                (work_ / "fastcgi") +
+                                ";\n"
+                                "  uwsgi_temp_path " +
+                                (work_ / "uwsgi") +
+                                ";\n"
+                                "  scgi_temp_path " +
+                                (work_ / "scgi") +
+                                ";\n"
+                                "  server {\n    listen 127.0.0.1:" +
+                                std::to_string(port_) +
+                                ";\n"
+                                "    location " +
+                                prefix_ + " { alias " + root + "/; }\n  }\n}\n");
   pid_ = Spawn({nginx, "-p", work_.path(), "-c", work_ / "nginx.conf"});
   name_ = "nginx";
   if (pid_ > 0 && waitForPort()) return true;

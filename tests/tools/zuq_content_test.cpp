@@ -40,8 +40,8 @@ TEST_F(ZuqContentTest, CipherCommandsRefuseWhatTheyCannotDo) {
     std::vector<std::string> args;
     int status;
   } cases[] = {
-      {{"encipher", path("a.htm"), path("a.s")}, 2},                                  // no key at all
-      {{"encipher", path("a.htm"), path("a.s"), "--pass", "short"}, 2},               // no filler
+      {{"encipher", path("a.htm"), path("a.s")}, 2},                     // no key at all
+      {{"encipher", path("a.htm"), path("a.s"), "--pass", "short"}, 2},  // no filler
       {{"encipher", path("a.htm"), path("a.s"), "--pass", "k", "--filler", "ab"}, 2},
       {{"decipher", path("none.s"), path("a.htm"), "--app", DEMO_CD}, 1},
       {{"decipher", path("empty.htm"), path("x.htm"), "--app", DEMO_CD}, 1},

@@ -126,7 +126,9 @@ class ZuqCourseBuildTest : public ZuqTest {
     write(relative, text.replace(at, from.size(), to));
   }
   // SRC built into OUT, its pictures drawn by the stand-in drawers.
-  ZuqRun build() { return zuqWithErrors({"course", "build", work / "src", work / "cd", "--drawers", work / "drawers"}); }
+  ZuqRun build() {
+    return zuqWithErrors({"course", "build", work / "src", work / "cd", "--drawers", work / "drawers"});
+  }
 
   std::filesystem::file_time_type stamp(const std::string& relative) {
     return std::filesystem::last_write_time(work / ("cd/" + relative));

@@ -50,8 +50,8 @@ class ZuqCourseKillTest : public ZuqCourseBuildTest {
 
   // zuq started as a program of its own, as a shell starts it: its process id.
   pid_t startBuild() {
-    const std::vector<std::string> argv = {ZUQ_PATH, "course", "build", work / "src", work / "cd",
-                                           "--drawers", work / "drawers"};
+    const std::vector<std::string> argv = {ZUQ_PATH,    "course",    "build",         work / "src",
+                                           work / "cd", "--drawers", work / "drawers"};
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

@@ -27,8 +27,9 @@ class ZuqExerciseTest : public ZuqTest {
 
 TEST_F(ZuqExerciseTest, PrintsEveryRowOfAPlainPagesBoard) {
   // "بيت" and "باب", Windows-1256.
-  work.write("ex.htm", "<a href=\"_j_2\">go</a><a ily=\"j_q1_2\">\xC8\xED\xCA</a><a ily=\"j_q2_1\">\xC8\xC7\xC8</a>"
-                       "<a ily=\"j_a1\">\xC8\xC7\xC8</a><a ily=\"j_a2\">\xC8\xED\xCA</a>");
+  work.write("ex.htm",
+             "<a href=\"_j_2\">go</a><a ily=\"j_q1_2\">\xC8\xED\xCA</a><a ily=\"j_q2_1\">\xC8\xC7\xC8</a>"
+             "<a ily=\"j_a1\">\xC8\xC7\xC8</a><a ily=\"j_a2\">\xC8\xED\xCA</a>");
   const ZuqRun run = zuq({"exercise", work / "ex.htm", "--drop", "0", "1", "--answer"});
   ASSERT_EQ(run.status, 0);
   const std::vector<std::string> lines = Lines(run.out);
@@ -91,8 +92,7 @@ TEST_F(ZuqExerciseTest, RunsOnOneCourseAtOnceEachFindTheirBoard) {
               Quote(work / ("run" + std::to_string(i))) + " 2>&1 &\n";
   script += "wait\n";
   ASSERT_EQ(std::system(("sh -c " + Quote(script)).c_str()), 0);
-  for (int i = 0; i < kRuns; ++i)
-    EXPECT_EQ(Lines(work.read("run" + std::to_string(i))).at(0), "Kind=2") << "run " << i;
+  for (int i = 0; i < kRuns; ++i) EXPECT_EQ(Lines(work.read("run" + std::to_string(i))).at(0), "Kind=2") << "run " << i;
   EXPECT_FALSE(std::filesystem::exists(std::string(DEMO_CD) + "/M1/oop.htm"));
 }
 

@@ -15,28 +15,57 @@ TEST_F(ZuqTest, SettingsOfTheDemoCoursePrintsEveryFieldInOrder) {
   ASSERT_EQ(r.status, 0) << r.out;
   const auto lines = Lines(r.out);
 
-  std::vector<std::string> expectedNames = {"AlwaysUpdate", "Nodownload", "SetResolution", "Level", "ShowLink",
-                                            "RealMode", "MediaRoot", "MediaSeparator", "MediaIsUrl"};
+  std::vector<std::string> expectedNames = {"AlwaysUpdate", "Nodownload", "SetResolution",  "Level",     "ShowLink",
+                                            "RealMode",     "MediaRoot",  "MediaSeparator", "MediaIsUrl"};
   for (int i = 1; i <= 8; ++i) expectedNames.push_back("LangFiles" + std::to_string(i));
-  for (const char* n : {"LangIndex", "LangFile", "LanguageFont", "FontSize", "FontSmallSize", "ProgName",
-                        "LangCaption", "Meaning"})
+  for (const char* n :
+       {"LangIndex", "LangFile", "LanguageFont", "FontSize", "FontSmallSize", "ProgName", "LangCaption", "Meaning"})
     expectedNames.push_back(n);
   for (int i = 1; i <= 40; ++i) expectedNames.push_back("LessonTitles" + std::to_string(i));
-  for (const char* n : {"LabelsApplied", "MediaRootLength", "MediaImagesFolder", "MediaSoundsFolder",
-                        "MediaExpFolder", "MediaLangFolder", "CacheRoot", "CacheImagesFolder", "CacheSoundsFolder",
-                        "CacheExpFolder", "CacheM1Folder", "CacheLangFolder", "PictureExt", "SoundExt", "ExpExt",
-                        "PagePassPhraseSource", "DefaultPassPhraseSource", "KeyFillerSource", "PackShift",
+  for (const char* n : {"LabelsApplied",
+                        "MediaRootLength",
+                        "MediaImagesFolder",
+                        "MediaSoundsFolder",
+                        "MediaExpFolder",
+                        "MediaLangFolder",
+                        "CacheRoot",
+                        "CacheImagesFolder",
+                        "CacheSoundsFolder",
+                        "CacheExpFolder",
+                        "CacheM1Folder",
+                        "CacheLangFolder",
+                        "PictureExt",
+                        "SoundExt",
+                        "ExpExt",
+                        "PagePassPhraseSource",
+                        "DefaultPassPhraseSource",
+                        "KeyFillerSource",
+                        "PackShift",
                         "PackShiftSource"})
     expectedNames.push_back(n);
   ASSERT_EQ(lines.size(), expectedNames.size());
   for (std::size_t i = 0; i < lines.size(); ++i)
     EXPECT_EQ(lines[i].substr(0, lines[i].find('=')), expectedNames[i]) << "line " << i + 1;
 
-  for (const char* line : {"RealMode=true", "MediaRoot=C:\\Dovra\\", "MediaSeparator=\\", "MediaIsUrl=false",
-                           "LangFiles1=Eng", "LangFiles8=Tur", "LangIndex=1", "LangFile=Eng", "FontSize=18",
-                           "LessonTitles1=Greetings and Introductions", "LessonTitles40=", "LabelsApplied=true",
-                           "ShowLink=false", "MediaRootLength=9", "MediaImagesFolder=C:\\Dovra\\\\Images",
-                           "PictureExt=.jpg", "ExpExt=", "PagePassPhraseSource=file", "PackShift=77",
+  for (const char* line : {"RealMode=true",
+                           "MediaRoot=C:\\Dovra\\",
+                           "MediaSeparator=\\",
+                           "MediaIsUrl=false",
+                           "LangFiles1=Eng",
+                           "LangFiles8=Tur",
+                           "LangIndex=1",
+                           "LangFile=Eng",
+                           "FontSize=18",
+                           "LessonTitles1=Greetings and Introductions",
+                           "LessonTitles40=",
+                           "LabelsApplied=true",
+                           "ShowLink=false",
+                           "MediaRootLength=9",
+                           "MediaImagesFolder=C:\\Dovra\\\\Images",
+                           "PictureExt=.jpg",
+                           "ExpExt=",
+                           "PagePassPhraseSource=file",
+                           "PackShift=77",
                            "PackShiftSource=file"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
 }
@@ -45,10 +74,10 @@ TEST_F(ZuqTest, SettingsOfAFolderWithoutSettingsShowsTheDefaults) {
   const ZuqRun r = zuq({"settings", work.path()});
   ASSERT_EQ(r.status, 0);
   const auto lines = Lines(r.out);
-  for (const char* line : {"MediaRoot=c:\\Dovra", "RealMode=true", "Level=1", "ShowLink=false", "LangFile=",
-                           "LabelsApplied=false", "FontSize=0", "PagePassPhraseSource=built-in",
-                           "DefaultPassPhraseSource=built-in", "KeyFillerSource=built-in", "PackShift=77",
-                           "PackShiftSource=built-in"})
+  for (const char* line :
+       {"MediaRoot=c:\\Dovra", "RealMode=true", "Level=1", "ShowLink=false", "LangFile=", "LabelsApplied=false",
+        "FontSize=0", "PagePassPhraseSource=built-in", "DefaultPassPhraseSource=built-in", "KeyFillerSource=built-in",
+        "PackShift=77", "PackShiftSource=built-in"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
   // A program lying outside drive C sees its folder on drive Z.
   const std::string cacheRoot = "CacheRoot=Z:" + [&] {
@@ -95,7 +124,9 @@ TEST_F(ZuqTest, FailuresSayWhyAndExitOne) {
       {{"ini", "write", work / "big.ini", "A", "B", "2"}, "", "larger than the limit of 4194304 bytes"},
       {{"ini", "write", work / "no/folder.ini", "A", "B", "2"}, "", "its folder does not exist"},
       {{"ini", "write", work / "s.ini", "A", "B", "two\r\nC=3"}, "", "cannot stand on one INI line"},
-      {{"pack", "extract", work / "pack", "other.ini", work / "out", "--shift", "77"}, "0\n", "no member of that name (with shift 77)"},
+      {{"pack", "extract", work / "pack", "other.ini", work / "out", "--shift", "77"},
+       "0\n",
+       "no member of that name (with shift 77)"},
       {{"pack", "extract", work / "none", "s.ini", work / "out"}, "-1\n", "no such archive file"},
       {{"pack", "extract", work / "not_a_pack", "s.ini", work / "out"}, "-2\n", "not a pack archive"},
       {{"pack", "list", work / "pack", "--shift", "3"}, "", "is not a pack archive of shift 3"},
@@ -162,9 +193,10 @@ TEST_F(ZuqTest, ShapePrintsTheFontCodesOnOneLine) {
     EXPECT_EQ(r.status, 0) << c.args.back();
     EXPECT_EQ(r.out, c.out) << c.args.back();
   }
-  for (const std::vector<std::string>& wrong :
-       {std::vector<std::string>{"shape", "--hex", "6g"}, {"shape", "--hex", "686"}, {"shape", "--bold", "h"},
-        {"shape", "h", "g"}})
+  for (const std::vector<std::string>& wrong : {std::vector<std::string>{"shape", "--hex", "6g"},
+                                                {"shape", "--hex", "686"},
+                                                {"shape", "--bold", "h"},
+                                                {"shape", "h", "g"}})
     EXPECT_EQ(zuq(wrong).status, 2) << wrong[1];
 }
 

@@ -15,8 +15,8 @@ struct WindowLayout {
 };
 
 constexpr WindowLayout kWindows[] = {
-    {"FrmTitle", 0, 0, 400, 200, 0, 3},   {"FrmLesson", 0, 200, 400, 300, 1, 1},
-    {"FrmIndex", 400, 0, 400, 250, 1, 0}, {"FrmTranslation", 400, 250, 400, 150, 1, 0},
+    {"FrmTitle", 0, 0, 400, 200, 0, 3},    {"FrmLesson", 0, 200, 400, 300, 1, 1},
+    {"FrmIndex", 400, 0, 400, 250, 1, 0},  {"FrmTranslation", 400, 250, 400, 150, 1, 0},
     {"FrmMenu", 400, 400, 200, 100, 0, 1}, {"FrmBoard", 600, 400, 200, 100, 0, 1},
 };
 

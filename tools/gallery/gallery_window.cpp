@@ -20,8 +20,7 @@ constexpr char kKitabGlyphCodes[] = "\x44\x43\x4D\xEB";
 
 }  // namespace
 
-GalleryWindow::GalleryWindow(ui::Toolkit& toolkit, const std::string& dataFolder)
-    : form_(toolkit, "Gallery") {
+GalleryWindow::GalleryWindow(ui::Toolkit& toolkit, const std::string& dataFolder) : form_(toolkit, "Gallery") {
   const std::string data = dataFolder + "\\";
   form_.borderStyle = ui::WindowBorder::None;
   form_.windowState = ui::WindowState::Maximized;

@@ -18,9 +18,9 @@
 
 #include "platform/api/file_system.h"
 #include "platform/api/ui/window.h"
+#include "platform/qt/media_peers.h"
 #include "platform/qt/qt_first_expose.h"
 #include "platform/qt/qt_fonts.h"
-#include "platform/qt/media_peers.h"
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/qt_window.h"
 #include "tools/gallery/courseware_set.h"

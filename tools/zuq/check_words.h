@@ -38,7 +38,8 @@ class WordChecks {
       : course_(course), languages_(languages) {}
 
   // The word links of the lesson page `file`, whose file name is `pageName`.
-  void checkLinks(const std::string& file, const std::string& pageName, const std::vector<formats::ExerciseLink>& links);
+  void checkLinks(const std::string& file, const std::string& pageName,
+                  const std::vector<formats::ExerciseLink>& links);
 
   // The word and sentence files read, each once.
   int filesRead() const { return static_cast<int>(checked_.size()); }

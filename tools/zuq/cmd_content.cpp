@@ -182,8 +182,8 @@ int PackList(CommandContext& c) {
   }
   const formats::Parsed<formats::PackHeader> header = formats::ReadPackHeader(*file);
   if (!header) {
-    c.err << "zuq: " << o->positional[0] << " is not a valid archive (result " << velmor::PackRefusalCode(header.fault())
-          << ": " << formats::Describe(header.fault()) << ")\n";
+    c.err << "zuq: " << o->positional[0] << " is not a valid archive (result "
+          << velmor::PackRefusalCode(header.fault()) << ": " << formats::Describe(header.fault()) << ")\n";
     return kFailed;
   }
   formats::PackWalker walk(*file, *header, program.state.PackShift);
@@ -244,19 +244,33 @@ constexpr std::size_t kAnyNumber = 1u << 20;
 std::vector<Command> ContentCommands() {
   const std::string cipherOptions = "SRC DST [--app APPDIR] [--pass P] [--filler C] [--default-pass D]";
   return {
-      {{"encipher"}, cipherOptions,
+      {{"encipher"},
+       cipherOptions,
        "encipher the page SRC into DST with APPDIR's page pass phrase, or P ('' = the default pass phrase)",
-       Encipher, 2, 10},
+       Encipher,
+       2,
+       10},
       {{"decipher"}, cipherOptions, "decipher SRC into DST, as encipher takes its key", Decipher, 2, 10},
-      {{"pack", "create"}, "ARCHIVE FILE... [--app APPDIR] [--shift N] [--gap N] [--plain]",
-       "write a pack archive of the files, stored under their names in the order given", PackCreate, 2, kAnyNumber},
+      {{"pack", "create"},
+       "ARCHIVE FILE... [--app APPDIR] [--shift N] [--gap N] [--plain]",
+       "write a pack archive of the files, stored under their names in the order given",
+       PackCreate,
+       2,
+       kAnyNumber},
       {{"pack", "list"}, "ARCHIVE [--app APPDIR] [--shift N]", "print the member names, one a line", PackList, 1, 5},
-      {{"pack", "extract"}, "ARCHIVE MEMBER DEST [--app APPDIR] [--shift N]",
-       "write MEMBER to DEST and print ExtractFromPack's result code", PackExtract, 3, 7},
-      {{"fetch"}, "APPDIR MEDIAPATH",
+      {{"pack", "extract"},
+       "ARCHIVE MEMBER DEST [--app APPDIR] [--shift N]",
+       "write MEMBER to DEST and print ExtractFromPack's result code",
+       PackExtract,
+       3,
+       7},
+      {{"fetch"},
+       "APPDIR MEDIAPATH",
        "fetch MEDIAPATH into the cache as a program in APPDIR would; print FetchTarget, Exists and Busy (SIGTERM or "
        "SIGINT drop the download: exit status 128 + the signal)",
-       Fetch, 2, 2},
+       Fetch,
+       2,
+       2},
   };
 }
 

@@ -201,8 +201,8 @@ class CourseBuild {
       const bool translation = plan_.translationFolders.count(folder) > 0;
       const bool member = (folder == "M1" && ext == ".s") || (folder == "Images" && ext == ".jpg") || folder == "Exp" ||
                           (folder == "Sounds" && ext == ".wav") || translation;
-      const std::string archive =
-          velmor::PackArchiveFor("\\" + folder + "\\" + p.filename().string(), translation ? folder : "");
+      const std::string archive = velmor::PackArchiveFor("\\" + folder + "\\" + p.filename().string(),
+                                                         translation ? folder : "");
       if (member) packs["Data/" + archive][path] = fp;
     };
     for (const auto& [path, fp] : now.files) consider(path, fp);
@@ -245,7 +245,8 @@ class CourseBuild {
         if (!bytes) return -1;
         content.push_back({fs::path(path).filename().string(), std::move(*bytes)});
       }
-      const formats::PackLayout layout{.shift = static_cast<std::uint8_t>(plan_.course.packShift), .gap = 1, .plain = false};
+      const formats::PackLayout layout{
+          .shift = static_cast<std::uint8_t>(plan_.course.packShift), .gap = 1, .plain = false};
       if (!WriteFresh(stage / archive, formats::WritePack(content, layout))) return -1;
       ++written;
     }

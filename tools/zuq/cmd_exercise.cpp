@@ -170,9 +170,7 @@ bool Apply(ToolPlatform& tool, velmor::FrmSpecial& board, const std::vector<Acti
         }
         ui::Raise(board.lRight[a.first].onClick);
         break;
-      case Action::Answer:
-        tool.toolkit().sendCommand(board.Flash2, "answer", "");
-        break;
+      case Action::Answer: tool.toolkit().sendCommand(board.Flash2, "answer", ""); break;
     }
   }
   return true;

@@ -53,8 +53,12 @@ int IniWrite(CommandContext& c) {
 std::vector<Command> IniCommands() {
   return {
       {{"ini", "read"}, "FILE SECTION KEY", "print the value of KEY in SECTION of the INI file FILE", IniRead, 3, 3},
-      {{"ini", "write"}, "FILE SECTION KEY VALUE", "set KEY in SECTION of FILE to VALUE, keeping the rest", IniWrite,
-       4, 4},
+      {{"ini", "write"},
+       "FILE SECTION KEY VALUE",
+       "set KEY in SECTION of FILE to VALUE, keeping the rest",
+       IniWrite,
+       4,
+       4},
   };
 }
 

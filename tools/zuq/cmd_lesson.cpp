@@ -37,7 +37,8 @@ int Lesson(CommandContext& c) {
   }
   c.out << "lblTitle=" << DecimalCodes(program.Form1->lblTitle.caption.get()) << "\n";
   c.out << "lblTitleEnglish=" << common::Cp1256ToUtf8(program.Form1->lblTitleEnglish.caption.get()) << "\n";
-  for (const auto& box : tool.toolkit().messageBoxes()) c.out << "MessageBox=" << common::Cp1256ToUtf8(box.text) << "\n";
+  for (const auto& box : tool.toolkit().messageBoxes())
+    c.out << "MessageBox=" << common::Cp1256ToUtf8(box.text) << "\n";
   return kOk;
 }
 

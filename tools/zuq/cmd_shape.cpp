@@ -29,10 +29,14 @@ std::optional<std::string> BytesOfHex(const std::string& text) {
   for (char c : text) {
     if (c == ' ') continue;
     int v;
-    if (c >= '0' && c <= '9') v = c - '0';
-    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-    else return std::nullopt;
+    if (c >= '0' && c <= '9')
+      v = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      v = c - 'A' + 10;
+    else
+      return std::nullopt;
     if (high < 0) {
       high = v;
     } else {
@@ -63,9 +67,12 @@ std::optional<std::string> ShapedText(const TextOptions& o, const std::string& t
 // Takes the text options off the front of `args`; false on an unknown one.
 bool TakeTextOptions(std::vector<std::string>& args, TextOptions& o) {
   while (!args.empty() && args.front().starts_with("--")) {
-    if (args.front() == "--ansi") o.ansi = true;
-    else if (args.front() == "--hex") o.hex = true;
-    else return false;
+    if (args.front() == "--ansi")
+      o.ansi = true;
+    else if (args.front() == "--hex")
+      o.hex = true;
+    else
+      return false;
     args.erase(args.begin());
   }
   return true;
@@ -138,12 +145,19 @@ int Render(CommandContext& c) {
 
 std::vector<Command> ShapeCommands() {
   return {
-      {{"shape"}, "[--ansi] [--hex] TEXT",
+      {{"shape"},
+       "[--ansi] [--hex] TEXT",
        "the font codes of the shaped TEXT, left to right (TEXT is keyboard keys; with --ansi UTF-8 Arabic; with --hex "
        "the bytes as hex pairs)",
-       Shape, 1, 3},
-      {{"render"}, "--font NAME --size PT [--ansi] [--hex] TEXT OUT.png",
-       "draws the shaped TEXT in a course font (a01 ... a08, or a font file) into a PNG file", Render, 6, 8},
+       Shape,
+       1,
+       3},
+      {{"render"},
+       "--font NAME --size PT [--ansi] [--hex] TEXT OUT.png",
+       "draws the shaped TEXT in a course font (a01 ... a08, or a font file) into a PNG file",
+       Render,
+       6,
+       8},
   };
 }
 

@@ -12,10 +12,10 @@
 #include "tools/zuq/pictures_list.h"
 #include "tools/zuq/settings_files_plan.h"
 #include "tools/zuq/source_paths.h"
-#include "velmor/content/media_names.h"
 #include "tools/zuq/word_files_plan.h"
-#include "velmor/formats/link_names.h"
+#include "velmor/content/media_names.h"
 #include "velmor/formats/exercise_markup.h"
+#include "velmor/formats/link_names.h"
 #include "velmor/formats/page_cipher.h"
 #include "velmor/words/word_files.h"
 
@@ -245,10 +245,11 @@ class CoursePlanner {
     if (!all) return;
     plan_.pictures = ReadPicturesList(*pagePictures.bytes, listFile, errors_) + wordPictures_;
     std::string why;
-    plan_.steps.push_back({"pictures",
-                           {"/usr/bin/python3", ResolveInCourse(drawers_, drawerFile, why).value_or(""), "{LIST}", "{OUT}"},
-                           "Images",
-                           Fingerprint(*drawer.bytes + "\n" + plan_.pictures)});
+    plan_.steps.push_back(
+        {"pictures",
+         {"/usr/bin/python3", ResolveInCourse(drawers_, drawerFile, why).value_or(""), "{LIST}", "{OUT}"},
+         "Images",
+         Fingerprint(*drawer.bytes + "\n" + plan_.pictures)});
     plan_.steps.push_back({"window pictures",
                            {"/usr/bin/python3", ResolveInCourse(drawers_, windowsFile, why).value_or(""), "{OUT}"},
                            "",

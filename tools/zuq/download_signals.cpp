@@ -24,7 +24,7 @@ extern "C" void CancelDownloads(int signal) {
 DownloadEndSignals::DownloadEndSignals(platform::HttpClient& http) {
   receivedSignal = 0;
   downloading = &http;
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = CancelDownloads;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;

@@ -12,11 +12,10 @@ using quenlory::zuq::Command;
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
-  for (auto&& group : {quenlory::zuq::IniCommands(), quenlory::zuq::SettingsCommands(),
-                      quenlory::zuq::ContentCommands(), quenlory::zuq::ShapeCommands(), quenlory::zuq::LessonCommands(),
-                      quenlory::zuq::ExerciseCommands(),
-                      quenlory::zuq::WordCommands(), quenlory::zuq::CourseCommands(),
-                      quenlory::zuq::CourseBuildCommands()})
+  for (auto&& group :
+       {quenlory::zuq::IniCommands(), quenlory::zuq::SettingsCommands(), quenlory::zuq::ContentCommands(),
+        quenlory::zuq::ShapeCommands(), quenlory::zuq::LessonCommands(), quenlory::zuq::ExerciseCommands(),
+        quenlory::zuq::WordCommands(), quenlory::zuq::CourseCommands(), quenlory::zuq::CourseBuildCommands()})
     all.insert(all.end(), group.begin(), group.end());
   return all;
 }
@@ -69,8 +68,8 @@ int main(int argc, char** argv) {
     if (!group) std::cerr << "zuq: unknown command '" << args[0] << "' (zuq --help lists them)\n";
     return quenlory::zuq::kUsage;
   }
-  quenlory::zuq::CommandContext context{{args.begin() + static_cast<long>(found->words.size()), args.end()},
-                                        std::cout, std::cerr};
+  quenlory::zuq::CommandContext context{
+      {args.begin() + static_cast<long>(found->words.size()), args.end()}, std::cout, std::cerr};
   if (context.args.size() < found->minArgs || context.args.size() > found->maxArgs) {
     std::cerr << "usage: zuq " << Words(*found) << " " << found->usage << "\n";
     return quenlory::zuq::kUsage;

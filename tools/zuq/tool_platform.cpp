@@ -16,7 +16,7 @@ struct ToolPlatform::Parts {
   fake::FakeServices fakes{files};
   // Downloads are real, as the courseware makes them.
   platform::posix::CurlHttpClient http;
-  platform::Platform platform{files,          fakes.processes,     fakes.userSettings, http,
+  platform::Platform platform{files,         fakes.processes,     fakes.userSettings, http,
                               fakes.display, fakes.systemFolders, fakes.toolkit};
   std::filesystem::path scratch;
   ~Parts() {

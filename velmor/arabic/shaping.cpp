@@ -148,10 +148,10 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) bool PutMarks64(const cha
   const __m512i high = _mm512_permutex2var_epi8(_mm512_loadu_si512(table + 128), k, _mm512_loadu_si512(table + 192));
   const __m512i forms = _mm512_mask_blend_epi8(_mm512_movepi8_mask(k), low, high);
   if (_mm512_test_epi8_mask(forms, forms) != ~__mmask64{0}) return false;
-  const __m512i backwards = _mm512_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                            22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,
-                                            41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59,
-                                            60, 61, 62, 63);
+  const __m512i backwards = _mm512_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                            21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39,
+                                            40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58,
+                                            59, 60, 61, 62, 63);
   _mm512_storeu_si512(end - 64, _mm512_maskz_permutexvar_epi8(~__mmask64{0}, backwards, forms));
   return true;
 }
@@ -169,7 +169,9 @@ std::string ChooseForms(std::string_view keys) {
   const std::size_t n = keys.size();
   std::string reversed(n, ' ');
   char* const end = reversed.data() + n;  // position k goes to end[-k]
-  const auto put = [end](std::size_t k, std::int16_t code) { end[-static_cast<std::ptrdiff_t>(k)] = static_cast<char>(code); };
+  const auto put = [end](std::size_t k, std::int16_t code) {
+    end[-static_cast<std::ptrdiff_t>(k)] = static_cast<char>(code);
+  };
   const arabic::GlyphFormRow& space = GlyphForms(' ');
   std::size_t letter = 0;  // the last letter met, its form still open
   const arabic::GlyphFormRow* open = &space;

@@ -36,8 +36,8 @@ struct ContentSettings {
   std::string DefaultPassPhrase;  // used by CryptFile for an empty pass phrase
   std::string KeyFiller;          // one character padding the key text
   // Pack archives
-  std::uint8_t PackShift = 0;  // restores a transformed pack byte b as b + PackShift
-  std::string AppFolder;       // program folder, ending in a backslash; the archives lie in its "Data"
+  std::uint8_t PackShift = 0;     // restores a transformed pack byte b as b + PackShift
+  std::string AppFolder;          // program folder, ending in a backslash; the archives lie in its "Data"
   std::string TranslationFolder;  // the edition's translation folder ("Tur"), whose archive PackArchiveFor names
   // Media and cache
   bool RealMode = false;       // media from MediaRoot; else from the pack archives

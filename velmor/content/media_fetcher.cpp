@@ -31,8 +31,7 @@ void Download(ContentAccess& c, FetchHooks& hooks, const std::string& source, co
   if (!below) return;
   const std::optional<std::string> address = WebAddressOf(std::string_view(source).substr(0, rootLength), *below);
   if (!address) return;
-  const platform::HttpResult got =
-      c.http.get(*address, c.settings.DownloadLimits, [&hooks] { hooks.whileWaiting(); });
+  const platform::HttpResult got = c.http.get(*address, c.settings.DownloadLimits, [&hooks] { hooks.whileWaiting(); });
   if (!got.ok || got.body.size() < kDownloadTooShort || got.body.size() == kDownloadDiscardedSize) return;
   ReplaceWholeFile(c.files, target, got.body);
 }

@@ -11,7 +11,7 @@
 namespace quenlory::velmor {
 
 // Downloads of these sizes are failures and are not written.
-inline constexpr std::size_t kDownloadTooShort = 2;         // fewer bytes than this
+inline constexpr std::size_t kDownloadTooShort = 2;  // fewer bytes than this
 inline constexpr std::size_t kDownloadDiscardedSize = 3243;
 
 // The cache path of a media path: its part below the media root put below

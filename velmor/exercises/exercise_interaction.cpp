@@ -103,19 +103,14 @@ void FrmSpecial::ShowVerdicts() {
     const std::string expected = LblScore[r].tag;
     bool right = false;
     switch (tables_.ExerciseKind) {
-      case formats::kMatching:
-        right = expected == lJoin[r].tag.get() && expected != "none";
-        break;
+      case formats::kMatching: right = expected == lJoin[r].tag.get() && expected != "none"; break;
       case formats::kTrueFalse: {
         const int e = lRight[r].caption.get() != kCross ? 1 : 0;
         right = common::NumberValue(expected) == e;
         break;
       }
-      case formats::kOrdering:
-        right = expected == std::to_string(r + 1);
-        break;
-      default:
-        break;
+      case formats::kOrdering: right = expected == std::to_string(r + 1); break;
+      default: break;
     }
     LblScore[r].caption = right ? kCheckMark : kCross;
   }

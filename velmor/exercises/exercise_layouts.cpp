@@ -43,9 +43,8 @@ std::string ExpectedValue(const std::string& key) {
 }  // namespace
 
 ui::Colour RowColour(int r) {
-  static constexpr std::array<ui::Colour, 10> kColours = {0x00004080, 0x00000090, 0x00505050, 0x00009090,
-                                                          0x00009010, 0x00909010, 0x00901010, 0x00901090,
-                                                          0x009090FF, 0x00FF9090};
+  static constexpr std::array<ui::Colour, 10> kColours = {0x00004080, 0x00000090, 0x00505050, 0x00009090, 0x00009010,
+                                                          0x00909010, 0x00901010, 0x00901090, 0x009090FF, 0x00FF9090};
   if (r >= 0 && r < static_cast<int>(kColours.size())) return kColours[static_cast<std::size_t>(r)];
   return 0x00000000;
 }

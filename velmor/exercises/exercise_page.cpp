@@ -22,9 +22,8 @@ std::string ReadExercisePage(Session& p, const std::string& path) {
   if (!p.platform.files.fileExists(path)) return {};
   std::string text;
   common::Step([&] { p.DecodePage(path, 0); });
-  common::Step([&] {
-    text = p.platform.files.readFile(p.state.TempPage, formats::kMaxPageBytes).value_or(std::string());
-  });
+  common::Step(
+      [&] { text = p.platform.files.readFile(p.state.TempPage, formats::kMaxPageBytes).value_or(std::string()); });
   common::Step([&] { p.platform.files.deleteFile(p.state.TempPage); });
   return text;
 }

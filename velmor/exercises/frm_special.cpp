@@ -40,24 +40,46 @@ FrmSpecial::FrmSpecial(Session& program)
 constexpr int Px(int pixels) { return pixels * ui::TWIPS_PER_PIXEL; }
 
 void FrmSpecial::design() {
-  ui::Design(window, {.back = kBoardColour, .border = ui::WindowBorder::FixedDialog, .controlBox = false,
-                      .showInTaskbar = false, .scale = ui::ScaleMode::Pixels, .width = 9390, .height = 7245});
+  ui::Design(window, {.back = kBoardColour,
+                      .border = ui::WindowBorder::FixedDialog,
+                      .controlBox = false,
+                      .showInTaskbar = false,
+                      .scale = ui::ScaleMode::Pixels,
+                      .width = 9390,
+                      .height = 7245});
   window.fontName = "a01";
   window.fontSize = 20.25;
 
-  ui::Design(Image1, {.width = Px(624), .height = Px(484), .picture = ProgramPath(program_, "Data\\Special.jpg"),
-                      .stretch = true});
-  ui::Design(Flash1, {.left = Px(601), .top = Px(-2), .width = Px(25), .height = Px(25), .backgroundColor = kBoardColour});
+  ui::Design(
+      Image1,
+      {.width = Px(624), .height = Px(484), .picture = ProgramPath(program_, "Data\\Special.jpg"), .stretch = true});
+  ui::Design(Flash1,
+             {.left = Px(601), .top = Px(-2), .width = Px(25), .height = Px(25), .backgroundColor = kBoardColour});
   // The check button stands right of the first row's verdict (552 to 577).
-  ui::Design(Flash2, {.left = Px(588), .top = Px(40), .width = Px(33), .height = Px(41), .backgroundColor = kBoardColour});
+  ui::Design(Flash2,
+             {.left = Px(588), .top = Px(40), .width = Px(33), .height = Px(41), .backgroundColor = kBoardColour});
 
-  ui::Design(lRight.design(0), {.left = Px(384), .top = Px(48), .width = Px(169), .height = Px(41), .font = "a08",
-                                .size = 20.25, .color = 0x00C0FFFF, .back = ui::BackStyle::Opaque,
-                                .backColor = RowColour(0), .alignment = ui::Alignment::Center,
+  ui::Design(lRight.design(0), {.left = Px(384),
+                                .top = Px(48),
+                                .width = Px(169),
+                                .height = Px(41),
+                                .font = "a08",
+                                .size = 20.25,
+                                .color = 0x00C0FFFF,
+                                .back = ui::BackStyle::Opaque,
+                                .backColor = RowColour(0),
+                                .alignment = ui::Alignment::Center,
                                 .dragMode = ui::DragMode::Automatic});
   ui::Label& answer = lLeft.design(0);
-  ui::Design(answer, {.left = Px(64), .top = Px(48), .width = Px(169), .height = Px(41), .font = "a08", .size = 20.25,
-                      .color = 0x00000000, .backColor = kFreeAnswerColour, .alignment = ui::Alignment::Center,
+  ui::Design(answer, {.left = Px(64),
+                      .top = Px(48),
+                      .width = Px(169),
+                      .height = Px(41),
+                      .font = "a08",
+                      .size = 20.25,
+                      .color = 0x00000000,
+                      .backColor = kFreeAnswerColour,
+                      .alignment = ui::Alignment::Center,
                       .wordWrap = true});
   answer.tag = "-1";
 
@@ -67,8 +89,13 @@ void FrmSpecial::design() {
   line.tag = "none";
 
   ui::Label& verdict = LblScore.design(0);
-  ui::Design(verdict, {.left = Px(552), .top = Px(56), .width = Px(25), .height = Px(25), .font = "Wingdings",
-                       .size = 20.25, .color = 0x000000FF});
+  ui::Design(verdict, {.left = Px(552),
+                       .top = Px(56),
+                       .width = Px(25),
+                       .height = Px(25),
+                       .font = "Wingdings",
+                       .size = 20.25,
+                       .color = 0x000000FF});
   verdict.tag = "none";
 }
 

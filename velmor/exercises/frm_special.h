@@ -45,13 +45,13 @@ class FrmSpecial {
   const formats::ExerciseTables& tables() const { return tables_; }
 
   ui::Window window;
-  ui::Picture& Image1;  // the background picture
+  ui::Picture& Image1;                   // the background picture
   ui::ControlArray<ui::Label> lRight;    // questions, toggle boxes
   ui::ControlArray<ui::Label> lLeft;     // answers, statements, ordering rows
   ui::ControlArray<ui::Line> lJoin;      // a question's line to its answer
   ui::ControlArray<ui::Label> LblScore;  // verdicts
-  ui::Movie& Flash1;  // close
-  ui::Movie& Flash2;  // check
+  ui::Movie& Flash1;                     // close
+  ui::Movie& Flash2;                     // check
 
   void LoadHtmlTag(const std::string& path);
   void BuildExercise(const std::string& path);

@@ -19,10 +19,10 @@ namespace quenlory::formats {
 
 // One anchor of the page.
 struct ExerciseLink {
-  std::string Markup;  // "<a " through "</a>", every CR LF pair removed
-  std::string Target;  // the href value, or "-"
-  std::string Text;    // the visible text, or "-"
-  std::string Key;     // the value found by "ily" in the opening tag, or "-"
+  std::string Markup;      // "<a " through "</a>", every CR LF pair removed
+  std::string Target;      // the href value, or "-"
+  std::string Text;        // the visible text, or "-"
+  std::string Key;         // the value found by "ily" in the opening tag, or "-"
   std::size_t Offset = 0;  // where "<a " stands in the page
 };
 

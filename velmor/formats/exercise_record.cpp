@@ -88,8 +88,8 @@ ReadItems ReadStrictly(std::string_view page, std::string_view file) {
   // Every anchor, to see those the board leaves out (a page holds at most
   // one for each 8 of its bytes).
   std::vector<ExerciseLink> all = ReadPageLinks(page, page.size());
-  const auto declared =
-      std::find_if(all.begin(), all.end(), [](const ExerciseLink& l) { return IsExerciseLinkName(l.Target); });
+  const auto declared = std::find_if(all.begin(), all.end(),
+                                     [](const ExerciseLink& l) { return IsExerciseLinkName(l.Target); });
   if (declared == all.end()) return r;
   const std::string what = "exercise " + declared->Target;
   const std::size_t line = LineAt(page, declared->Offset);

@@ -11,9 +11,9 @@
 namespace quenlory::formats {
 
 struct FormatFault {
-  std::string file;        // the course file as the reader was told its name; may be empty
-  std::size_t line = 0;    // 1-based; 0 when the fault is the file's as a whole
-  std::string field;       // the field, key or column; may be empty
+  std::string file;      // the course file as the reader was told its name; may be empty
+  std::size_t line = 0;  // 1-based; 0 when the fault is the file's as a whole
+  std::string field;     // the field, key or column; may be empty
   std::string why;
 
   bool operator==(const FormatFault&) const = default;

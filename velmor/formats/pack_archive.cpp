@@ -18,7 +18,8 @@ constexpr std::uint64_t kCacheLine = 64;
 
 std::int32_t Int32At(std::string_view bytes, std::size_t at) {
   std::uint32_t v = 0;
-  for (std::size_t i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  for (std::size_t i = 0; i < 4; ++i)
+    v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
   return static_cast<std::int32_t>(v);
 }
 
@@ -109,8 +110,8 @@ Parsed<PackHeader> ReadPackHeader(platform::ReadableFile& file) {
 std::optional<PackEntry> ReadPackEntry(platform::ReadableFile& file, const PackHeader& header, std::uint8_t shift,
                                        std::uint64_t offset) {
   std::string held;
-  const std::optional<PackEntryView> view =
-      EntryAt(file.size(), header, offset, [&](std::uint64_t at, std::size_t count) -> std::optional<std::string_view> {
+  const std::optional<PackEntryView> view = EntryAt(
+      file.size(), header, offset, [&](std::uint64_t at, std::size_t count) -> std::optional<std::string_view> {
         held = ReadOrThrow(file, at, count);
         return std::string_view(held);
       });
@@ -157,8 +158,8 @@ std::optional<PackEntry> PackWalker::next() {
 
 std::optional<PackEntryView> PackWalker::nextView() {
   if (left_ <= 0) return std::nullopt;
-  const std::optional<PackEntryView> entry =
-      EntryAt(file_.size(), header_, at_, [this](std::uint64_t at, std::size_t n) { return bytesAt(at, n); });
+  const std::optional<PackEntryView> entry = EntryAt(
+      file_.size(), header_, at_, [this](std::uint64_t at, std::size_t n) { return bytesAt(at, n); });
   if (!entry) {
     left_ = 0;
     return std::nullopt;
@@ -267,7 +268,8 @@ Parsed<PackArchive> ReadPack(std::string_view bytes, std::uint8_t shift, std::st
     const std::optional<PackEntryView> entry = EntryAt(bytes.size(), *header, at, read);
     const std::string member = "member " + std::to_string(i);
     if (!entry || entry->next > bytes.size()) return fault(member, "not whole (the archive ends inside it)");
-    const std::string_view contents = bytes.substr(static_cast<std::size_t>(entry->contentsOffset), entry->contentsLength);
+    const std::string_view contents = bytes.substr(static_cast<std::size_t>(entry->contentsOffset),
+                                                   entry->contentsLength);
     if (!AllZero(bytes.substr(static_cast<std::size_t>(entry->contentsOffset) - gap, gap)) ||
         !AllZero(bytes.substr(static_cast<std::size_t>(entry->contentsOffset) + entry->contentsLength, gap)))
       return fault(member, "a gap holds a byte that is not 0");
@@ -277,7 +279,8 @@ Parsed<PackArchive> ReadPack(std::string_view bytes, std::uint8_t shift, std::st
     archive.members.push_back(std::move(m));
     at = entry->next;
   }
-  if (at != bytes.size()) return fault("", "bytes after the last of its " + std::to_string(header->memberCount) + " members");
+  if (at != bytes.size())
+    return fault("", "bytes after the last of its " + std::to_string(header->memberCount) + " members");
   return archive;
 }
 

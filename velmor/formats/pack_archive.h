@@ -52,11 +52,11 @@ struct PackHeader {
 };
 
 struct PackEntry {
-  std::uint64_t offset = 0;          // where the entry starts
-  std::string name;                  // restored
+  std::uint64_t offset = 0;  // where the entry starts
+  std::string name;          // restored
   std::uint64_t contentsOffset = 0;
   std::uint32_t contentsLength = 0;
-  std::uint64_t next = 0;            // where the next entry starts
+  std::uint64_t next = 0;  // where the next entry starts
 };
 
 // An entry as the walk meets it: the name as stored (not restored), in
@@ -140,9 +140,9 @@ struct PackMember {
 };
 
 struct PackLayout {
-  std::uint8_t shift = 0;      // a transformed byte b is stored as b - shift
-  std::int32_t gap = 1;        // bytes before and after every member's contents
-  bool plain = false;          // contents flag 0 instead of -1
+  std::uint8_t shift = 0;  // a transformed byte b is stored as b - shift
+  std::int32_t gap = 1;    // bytes before and after every member's contents
+  bool plain = false;      // contents flag 0 instead of -1
 
   bool operator==(const PackLayout&) const = default;
 };

@@ -58,8 +58,7 @@ std::string HexByte(unsigned char c) {
 
 }  // namespace
 
-CipherKey MakeCipherKey(std::string_view passPhrase, std::string_view defaultPassPhrase,
-                        std::string_view keyFiller) {
+CipherKey MakeCipherKey(std::string_view passPhrase, std::string_view defaultPassPhrase, std::string_view keyFiller) {
   const std::string_view phrase = passPhrase.empty() ? defaultPassPhrase : passPhrase;
   std::string text;
   text.reserve(2 * phrase.size() + 50 * keyFiller.size());

@@ -44,8 +44,7 @@ std::optional<std::string> PageDocumentFault(std::string_view bytes);
 // The key of a pass phrase: the key text is the pass phrase (the default
 // one when it is empty) twice, then 50 fillers; byte j is its character j.
 // Positions the key text does not reach (no filler set) hold 0.
-CipherKey MakeCipherKey(std::string_view passPhrase, std::string_view defaultPassPhrase,
-                        std::string_view keyFiller);
+CipherKey MakeCipherKey(std::string_view passPhrase, std::string_view defaultPassPhrase, std::string_view keyFiller);
 
 // Enciphers (adds the key) or deciphers (subtracts it) `size` bytes in place,
 // byte i with key position i mod 51.

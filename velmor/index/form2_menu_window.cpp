@@ -13,11 +13,19 @@ Form2::Form2(Session& program)
       Picture1(window.add<ui::PictureBox>("Picture1")),
       Flash1(window.add<ui::Movie>("Flash1", &Picture1)),
       program_(program) {
-  ui::Design(window, {.caption = kProductNameAnsi, .back = 0x00CD9499, .border = ui::WindowBorder::FixedDialog,
-                      .state = ui::WindowState::Maximized, .controlBox = false, .showInTaskbar = false});
+  ui::Design(window, {.caption = kProductNameAnsi,
+                      .back = 0x00CD9499,
+                      .border = ui::WindowBorder::FixedDialog,
+                      .state = ui::WindowState::Maximized,
+                      .controlBox = false,
+                      .showInTaskbar = false});
 
-  ui::Design(Image2, {.left = 360, .top = 75, .width = 11565, .height = 8760,
-                      .picture = ProgramPath(program, "Data\\menu.jpg"), .stretch = true});
+  ui::Design(Image2, {.left = 360,
+                      .top = 75,
+                      .width = 11565,
+                      .height = 8760,
+                      .picture = ProgramPath(program, "Data\\menu.jpg"),
+                      .stretch = true});
   ui::Place(Picture1, 840, 420, 10540, 7935);
   Picture1.borderStyle = ui::BorderStyle::None;
   Picture1.backColor = 0x00CD9499;

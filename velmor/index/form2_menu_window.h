@@ -17,9 +17,9 @@ class Form2 {
   void unload() {}
 
   ui::Window window;
-  ui::Picture& Image2;     // the frame; clickable
+  ui::Picture& Image2;       // the frame; clickable
   ui::PictureBox& Picture1;  // clips the movie
-  ui::Movie& Flash1;       // the menu movie
+  ui::Movie& Flash1;         // the menu movie
 
   void Flash1_FSCommand(const std::string& command);
   void Image2_Click();

@@ -28,8 +28,7 @@ constexpr ui::Colour kNormal = 0x00000000;
 constexpr ui::Colour kButtonFace = 0x004BA2C9;
 
 // The level captions, by Level 1 to 4: "part one" to "part four".
-constexpr std::array<const char*, 4> kLevelCaptions = {"hg[.x hgH,g", "hg[.x hgehkd", "hg[.x hgehge",
-                                                       "hg[.x hgvhfu"};
+constexpr std::array<const char*, 4> kLevelCaptions = {"hg[.x hgH,g", "hg[.x hgehkd", "hg[.x hgehge", "hg[.x hgvhfu"};
 
 bool Highlighted(const ui::Label& command) { return common::NumberValue(command.tag.get()) == 1; }
 
@@ -48,32 +47,78 @@ Form3::Form3(Session& program)
       Label4(window.add<ui::Label>("Label4")),
       Timer1(window.add<ui::Timer>("Timer1")),
       program_(program) {
-  ui::Design(window, {.caption = kProductNameAnsi, .back = 0x007C636C, .border = ui::WindowBorder::None,
-                      .state = ui::WindowState::Maximized, .controlBox = false, .showInTaskbar = false});
+  ui::Design(window, {.caption = kProductNameAnsi,
+                      .back = 0x007C636C,
+                      .border = ui::WindowBorder::None,
+                      .state = ui::WindowState::Maximized,
+                      .controlBox = false,
+                      .showInTaskbar = false});
 
   ui::Place(WB1, 720, 840, 10935, 6615);
-  ui::Design(Label1, {.left = 5400, .top = 120, .font = "a02", .size = 20.25, .color = kCaptionGrey,
+  ui::Design(Label1, {.left = 5400,
+                      .top = 120,
+                      .font = "a02",
+                      .size = 20.25,
+                      .color = kCaptionGrey,
                       .alignment = ui::Alignment::Center});
   // Labels as buttons, with a face of their own and the English word under.
-  ui::Design(Command2, {.left = 600, .top = 7560, .width = 1800, .height = 900, .font = "a02", .size = 20.25,
-                        .color = kNormal, .back = ui::BackStyle::Opaque, .backColor = kButtonFace,
-                        .border = ui::BorderStyle::FixedSingle, .alignment = ui::Alignment::Center});
-  ui::Design(Command1, {.left = 10080, .top = 7560, .width = 1800, .height = 900, .font = "a02", .size = 20.25,
-                        .color = kNormal, .back = ui::BackStyle::Opaque, .backColor = kButtonFace,
-                        .border = ui::BorderStyle::FixedSingle, .alignment = ui::Alignment::Center,
+  ui::Design(Command2, {.left = 600,
+                        .top = 7560,
+                        .width = 1800,
+                        .height = 900,
+                        .font = "a02",
+                        .size = 20.25,
+                        .color = kNormal,
+                        .back = ui::BackStyle::Opaque,
+                        .backColor = kButtonFace,
+                        .border = ui::BorderStyle::FixedSingle,
+                        .alignment = ui::Alignment::Center});
+  ui::Design(Command1, {.left = 10080,
+                        .top = 7560,
+                        .width = 1800,
+                        .height = 900,
+                        .font = "a02",
+                        .size = 20.25,
+                        .color = kNormal,
+                        .back = ui::BackStyle::Opaque,
+                        .backColor = kButtonFace,
+                        .border = ui::BorderStyle::FixedSingle,
+                        .alignment = ui::Alignment::Center,
                         .visible = false});
-  ui::Design(Command2English, {.left = 615, .top = 8190, .width = 1770, .height = 240, .font = "Times New Roman",
-                               .size = 9.75, .color = kNormal, .alignment = ui::Alignment::Center,
+  ui::Design(Command2English, {.left = 615,
+                               .top = 8190,
+                               .width = 1770,
+                               .height = 240,
+                               .font = "Times New Roman",
+                               .size = 9.75,
+                               .color = kNormal,
+                               .alignment = ui::Alignment::Center,
                                .caption = "Exit"});
-  ui::Design(Command1English, {.left = 10095, .top = 8190, .width = 1770, .height = 240, .font = "Times New Roman",
-                               .size = 9.75, .color = kNormal, .alignment = ui::Alignment::Center,
-                               .visible = false, .caption = "Back to the page"});
-  ui::Design(Label2, {.left = 5640, .top = 7440, .font = "a02", .size = 12, .color = kCaptionGrey,
+  ui::Design(Command1English, {.left = 10095,
+                               .top = 8190,
+                               .width = 1770,
+                               .height = 240,
+                               .font = "Times New Roman",
+                               .size = 9.75,
+                               .color = kNormal,
+                               .alignment = ui::Alignment::Center,
+                               .visible = false,
+                               .caption = "Back to the page"});
+  ui::Design(Label2, {.left = 5640,
+                      .top = 7440,
+                      .font = "a02",
+                      .size = 12,
+                      .color = kCaptionGrey,
                       .alignment = ui::Alignment::Center});
-  ui::Design(Label3, {.left = 5640, .top = 7800, .font = "a02", .size = 12, .color = kCaptionGrey,
+  ui::Design(Label3, {.left = 5640,
+                      .top = 7800,
+                      .font = "a02",
+                      .size = 12,
+                      .color = kCaptionGrey,
                       .alignment = ui::Alignment::Center});
-  ui::Design(Label4, {.left = 5640, .top = 8160, .font = "a02", .size = 12, .color = 0x008080FF,
-                      .alignment = ui::Alignment::Center});
+  ui::Design(
+      Label4,
+      {.left = 5640, .top = 8160, .font = "a02", .size = 12, .color = 0x008080FF, .alignment = ui::Alignment::Center});
   for (ui::Label* label : {&Label1, &Command2, &Command1, &Label2, &Label3, &Label4}) label->tag = "0";
   Timer1.interval = 300;
   Timer1.enabled = false;
@@ -142,7 +187,9 @@ void Form3::ShowCommand1() {
   Command1English.visible = true;
 }
 
-ui::Label& Form3::englishOf(const ui::Label& command) { return &command == &Command1 ? Command1English : Command2English; }
+ui::Label& Form3::englishOf(const ui::Label& command) {
+  return &command == &Command1 ? Command1English : Command2English;
+}
 
 void Form3::setHighlight(ui::Label& command, bool on) {
   command.tag = on ? "1" : "0";

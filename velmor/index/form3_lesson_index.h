@@ -24,10 +24,10 @@ class Form3 {
   // The buttons' words in English, on their faces under the Arabic.
   ui::Label& Command2English;
   ui::Label& Command1English;
-  ui::Label& Label2;    // credit heading
-  ui::Label& Label3;    // author
-  ui::Label& Label4;    // level caption
-  ui::Timer& Timer1;    // deletes the deciphered page files
+  ui::Label& Label2;  // credit heading
+  ui::Label& Label3;  // author
+  ui::Label& Label4;  // level caption
+  ui::Timer& Timer1;  // deletes the deciphered page files
 
   void WB1_BeforeNavigate2(const std::string& url, bool& cancel);
   void WB1_DocumentComplete();

@@ -20,13 +20,12 @@ namespace quenlory::velmor {
 namespace {
 
 // "لا يتم إنشاء هذا الدرس": this lesson has not been made, in Windows-1256.
-constexpr const char* kLessonNotMade =
-    "\xE1\xC7 \xED\xCA\xE3 \xC5\xE4\xD4\xC7\xC1 \xE5\xD0\xC7 \xC7\xE1\xCF\xD1\xD3";
+constexpr const char* kLessonNotMade = "\xE1\xC7 \xED\xCA\xE3 \xC5\xE4\xD4\xC7\xC1 \xE5\xD0\xC7 \xC7\xE1\xCF\xD1\xD3";
 
 constexpr std::array<std::string_view, 24> kOrdinals = {
-    "",           "hgH,g",      "hgehkd",     "hgehge",     "hgvhfu",          "hgohls",
-    "hgsh]s",     "hgshfu",     "hgehlk",     "hgjhsu",     "hguhav",          "hgph]d uav",
-    "hgehkd uav", "hgehge uav", "hgvhfu uav", "hgohls uav", "hgsh]s uav",      "hgshfu uav",
+    "",           "hgH,g",      "hgehkd",     "hgehge",          "hgvhfu",          "hgohls",
+    "hgsh]s",     "hgshfu",     "hgehlk",     "hgjhsu",          "hguhav",          "hgph]d uav",
+    "hgehkd uav", "hgehge uav", "hgvhfu uav", "hgohls uav",      "hgsh]s uav",      "hgshfu uav",
     "hgehlk uav", "hgjhsu uav", "hguav,k",    "hgph]d ,hguav,k", "hgehkd ,hguav,k", "hgehge ,hguav,k"};
 
 }  // namespace

@@ -27,14 +27,14 @@ struct Session {
 
   platform::Platform& platform;
   ProgramState state;
-  PackIndexCache PackIndexes;  // ExtractFromPack's index of each archive
+  PackIndexCache PackIndexes;     // ExtractFromPack's index of each archive
   int ExerciseBoardOpenings = 0;  // how often ShowExerciseBoard opened the board
-  int MessagesOpen = 0;  // message boxes waiting for the learner (ShowMessage)
+  int MessagesOpen = 0;           // message boxes waiting for the learner (ShowMessage)
 
-  LazyWindow<velmor::Form1> Form1{*this};  // the lesson window
-  LazyWindow<velmor::Form2> Form2{*this};  // the menu window
-  LazyWindow<velmor::Form3> Form3{*this};  // the lesson index
-  LazyWindow<velmor::Form5> Form5{*this};  // the translation popup
+  LazyWindow<velmor::Form1> Form1{*this};            // the lesson window
+  LazyWindow<velmor::Form2> Form2{*this};            // the menu window
+  LazyWindow<velmor::Form3> Form3{*this};            // the lesson index
+  LazyWindow<velmor::Form5> Form5{*this};            // the translation popup
   LazyWindow<velmor::FrmSpecial> FrmSpecial{*this};  // the exercise board
 
   // The shell's operations, as its Program carries them out (program_content.h).

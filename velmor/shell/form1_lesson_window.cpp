@@ -23,20 +23,33 @@ namespace {
 constexpr ui::Colour kCardText = 0x00FFFFFF;
 
 // The toolbar's tool tips, over its buttons from left to right.
-constexpr std::array<const char*, 6> kToolTips = {"Print this page", "Next page", "Key",
-                                                  "Previous page", "Table of Contents", "Exit"};
+constexpr std::array<const char*, 6> kToolTips = {"Print this page", "Next page",         "Key",
+                                                  "Previous page",   "Table of Contents", "Exit"};
 
 // A value label of the word card: centred, in the card's Arabic font.
 ui::LabelDesign CardValue(int left, int top, int width, int height, double size) {
-  return {.left = left, .top = top, .width = width, .height = height, .font = "a08", .size = size,
-          .color = kCardText, .alignment = ui::Alignment::Center};
+  return {.left = left,
+          .top = top,
+          .width = width,
+          .height = height,
+          .font = "a08",
+          .size = size,
+          .color = kCardText,
+          .alignment = ui::Alignment::Center};
 }
 
 // A word-card row caption: right-aligned inside the card's frame, hidden
 // until a page shows the card.
 ui::LabelDesign RowCaption(int top) {
-  return {.left = 10080, .top = top, .width = 1725, .height = 300, .font = "a05", .size = 12, .color = 0x0080FFFF,
-          .alignment = ui::Alignment::Right, .visible = false};
+  return {.left = 10080,
+          .top = top,
+          .width = 1725,
+          .height = 300,
+          .font = "a05",
+          .size = 12,
+          .color = 0x0080FFFF,
+          .alignment = ui::Alignment::Right,
+          .visible = false};
 }
 
 }  // namespace
@@ -79,34 +92,61 @@ Form1::Form1(Session& program)
 }
 
 void Form1::design() {
-  ui::Design(window, {.caption = kProductNameAnsi, .back = 0x007C636C, .border = ui::WindowBorder::None,
-                      .state = ui::WindowState::Maximized, .controlBox = false, .scale = ui::ScaleMode::Pixels});
+  ui::Design(window, {.caption = kProductNameAnsi,
+                      .back = 0x007C636C,
+                      .border = ui::WindowBorder::None,
+                      .state = ui::WindowState::Maximized,
+                      .controlBox = false,
+                      .scale = ui::ScaleMode::Pixels});
 
   ui::Place(WB1, 360, 960, 8415, 6975);
   ui::Place(F1, 7200, -240, 5220, 1215);
   for (int i = 0; i < static_cast<int>(kToolTips.size()); ++i) {
     const bool last = i + 1 == static_cast<int>(kToolTips.size());
-    ui::Design(Label15.design(i), {.left = 7560 + 720 * i, .top = 0, .width = last ? 855 : 735, .height = 735,
+    ui::Design(Label15.design(i), {.left = 7560 + 720 * i,
+                                   .top = 0,
+                                   .width = last ? 855 : 735,
+                                   .height = 735,
                                    .toolTip = kToolTips[static_cast<std::size_t>(i)]});
   }
   // Clear of the toolbar (the design's width reached under it), leaving the
   // room on its left to the other title (FitLessonTitles).
-  ui::Design(lblTitle, {.left = 600, .top = 0, .width = kTitleRight - 600, .height = 1035, .font = "a02",
-                        .size = 27.75, .color = 0x004B162B, .alignment = ui::Alignment::Right});
+  ui::Design(lblTitle, {.left = 600,
+                        .top = 0,
+                        .width = kTitleRight - 600,
+                        .height = 1035,
+                        .font = "a02",
+                        .size = 27.75,
+                        .color = 0x004B162B,
+                        .alignment = ui::Alignment::Right});
   ui::Design(lblTitleEnglish, {.left = 120, .top = 120, .font = "Times New Roman", .size = 18, .color = 0x003D5E0F});
   for (int i = 1; i <= kPageStripButtons; ++i) {
-    ui::Design(lblLesson.design(i), {.left = 7920 - 240 * (i - 1), .top = 8640, .width = 195, .height = 195,
-                                     .back = ui::BackStyle::Opaque, .backColor = kStripUnused,
-                                     .alignment = ui::Alignment::Center, .visible = false,
+    ui::Design(lblLesson.design(i), {.left = 7920 - 240 * (i - 1),
+                                     .top = 8640,
+                                     .width = 195,
+                                     .height = 195,
+                                     .back = ui::BackStyle::Opaque,
+                                     .backColor = kStripUnused,
+                                     .alignment = ui::Alignment::Center,
+                                     .visible = false,
                                      .caption = std::to_string(i)});
   }
-  ui::Design(lblStatus, {.left = 9480, .top = 8640, .width = 2415, .height = 255, .color = 0x00000080,
+  ui::Design(lblStatus, {.left = 9480,
+                         .top = 8640,
+                         .width = 2415,
+                         .height = 255,
+                         .color = 0x00000080,
                          .alignment = ui::Alignment::Center});
   ui::Design(Label9, {.left = 1200, .top = 840, .font = "Times New Roman", .size = 9.75, .color = 0x00400040});
-  ui::Design(Image2, {.left = 240, .top = 9240, .width = 9405, .height = 7920,
-                      .picture = ProgramPath(program_, "Data\\frame1.jpg")});
-  ui::Design(Image3, {.left = 480, .top = 10320, .width = 12060, .height = 7410,
-                      .picture = ProgramPath(program_, "Data\\frame2.jpg"), .stretch = true});
+  ui::Design(
+      Image2,
+      {.left = 240, .top = 9240, .width = 9405, .height = 7920, .picture = ProgramPath(program_, "Data\\frame1.jpg")});
+  ui::Design(Image3, {.left = 480,
+                      .top = 10320,
+                      .width = 12060,
+                      .height = 7410,
+                      .picture = ProgramPath(program_, "Data\\frame2.jpg"),
+                      .stretch = true});
 
   Timer1.interval = 500;
   Timer1.enabled = false;
@@ -118,8 +158,14 @@ void Form1::design() {
 
 void Form1::designWordCard() {
   ui::Design(img9, {.left = 9480, .top = 720, .width = 2415, .height = 8175, .border = ui::BorderStyle::FixedSingle});
-  ui::Design(Label1, {.left = 9480, .top = 720, .width = 2415, .height = 375, .font = "a02", .size = 12,
-                      .color = kCardText, .alignment = ui::Alignment::Center});
+  ui::Design(Label1, {.left = 9480,
+                      .top = 720,
+                      .width = 2415,
+                      .height = 375,
+                      .font = "a02",
+                      .size = 12,
+                      .color = kCardText,
+                      .alignment = ui::Alignment::Center});
   ui::LabelDesign headword = CardValue(9480, 1080, 2415, 855, 24);
   headword.color = 0x00000000;
   headword.back = ui::BackStyle::Opaque;
@@ -127,9 +173,11 @@ void Form1::designWordCard() {
   headword.border = ui::BorderStyle::FixedSingle;
   ui::Design(Label2, headword);
   const std::array<card_captions::RowCaption, 4> rows = {card_captions::kWordTypeRow, card_captions::kNounRows[0],
-                                                          card_captions::kNounRows[1], card_captions::kNounRows[2]};
+                                                         card_captions::kNounRows[1], card_captions::kNounRows[2]};
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    ui::Design(Label14.design(i), {.left = 9600, .top = 2040 + 840 * i, .color = 0x00E0E0E0,
+    ui::Design(Label14.design(i), {.left = 9600,
+                                   .top = 2040 + 840 * i,
+                                   .color = 0x00E0E0E0,
                                    .caption = rows[static_cast<std::size_t>(i)].english});
   }
   ui::Design(Label6, RowCaption(1920));
@@ -141,11 +189,21 @@ void Form1::designWordCard() {
   ui::Design(Label5, CardValue(9480, 3840, 2295, 855, 20.25));
   ui::Design(Label11, CardValue(9360, 4680, 2415, 855, 20.25));
   // Below the fourth form's glyphs (which reach 5400), above the picture.
-  ui::Design(Label12, {.left = 9600, .top = 5400, .font = "Times New Roman", .size = 12, .color = kCardText,
-                       .caption = "Defenition"});
-  ui::Design(Label13, {.left = 9480, .top = 5700, .width = 2295, .height = 900, .color = kCardText,
-                       .alignment = ui::Alignment::Center, .wordWrap = true});
-  ui::Design(Image1, {.left = 9600, .top = 6600, .width = 2175, .height = 2055, .stretch = true,
+  ui::Design(
+      Label12,
+      {.left = 9600, .top = 5400, .font = "Times New Roman", .size = 12, .color = kCardText, .caption = "Defenition"});
+  ui::Design(Label13, {.left = 9480,
+                       .top = 5700,
+                       .width = 2295,
+                       .height = 900,
+                       .color = kCardText,
+                       .alignment = ui::Alignment::Center,
+                       .wordWrap = true});
+  ui::Design(Image1, {.left = 9600,
+                      .top = 6600,
+                      .width = 2175,
+                      .height = 2055,
+                      .stretch = true,
                       .border = ui::BorderStyle::FixedSingle});
 }
 
@@ -163,8 +221,8 @@ void Form1::wireEvents() {
 }
 
 std::vector<ui::Control*> Form1::WordCardPanel() {
-  return {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8,
-          &Label10, &Label11, &Label12, &Label13, &img9, &Image1};
+  return {&Label1, &Label2,  &Label3,  &Label4,  &Label5,  &Label6, &Label7,
+          &Label8, &Label10, &Label11, &Label12, &Label13, &img9,   &Image1};
 }
 
 void Form1::ResetWordCard() {

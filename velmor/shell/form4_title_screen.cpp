@@ -67,8 +67,12 @@ Form4::Form4(Program& program)
       Label9(window.add<ui::Label>("Label9", &Frame1)),
       Timer1(window.add<ui::Timer>("Timer1")),
       program_(program) {
-  ui::Design(window, {.caption = kProductNameAnsi, .back = 0x00FFC0C0, .border = ui::WindowBorder::None,
-                      .state = ui::WindowState::Maximized, .controlBox = false, .showInTaskbar = false,
+  ui::Design(window, {.caption = kProductNameAnsi,
+                      .back = 0x00FFC0C0,
+                      .border = ui::WindowBorder::None,
+                      .state = ui::WindowState::Maximized,
+                      .controlBox = false,
+                      .showInTaskbar = false,
                       .scale = ui::ScaleMode::Pixels});
 
   ui::Place(Frame1, 120, 120, 11775, 8775);
@@ -83,19 +87,31 @@ Form4::Form4(Program& program)
 
   ui::Design(Label1, {.left = 1200, .top = 720, .font = "a02", .size = 24, .color = 0x00FFFFFF});
   // 120 twips inside the frame's edge: at the design's left it was cut.
-  ui::Design(Label2, {.left = 7920, .top = 8280, .width = 3735, .height = 375, .font = "a04", .size = 14.25, .color = 0x00D7ECD2,
+  ui::Design(Label2, {.left = 7920,
+                      .top = 8280,
+                      .width = 3735,
+                      .height = 375,
+                      .font = "a04",
+                      .size = 14.25,
+                      .color = 0x00D7ECD2,
                       .alignment = ui::Alignment::Right});
-  ui::Design(Label4, {.left = 1680, .top = 2040, .font = "a02", .size = 48, .color = 0x00D1EDEC,
-                      .alignment = ui::Alignment::Center});
-  ui::Design(Label3, {.left = 1680, .top = 2010, .font = "a02", .size = 48, .color = 0x00008080,
-                      .alignment = ui::Alignment::Center});
+  ui::Design(
+      Label4,
+      {.left = 1680, .top = 2040, .font = "a02", .size = 48, .color = 0x00D1EDEC, .alignment = ui::Alignment::Center});
+  ui::Design(
+      Label3,
+      {.left = 1680, .top = 2010, .font = "a02", .size = 48, .color = 0x00008080, .alignment = ui::Alignment::Center});
   ui::Design(Label5, {.left = 4920, .top = 0, .font = "a02", .size = 15.75, .color = 0x00000000});
-  ui::Design(Label6, {.left = 4800, .top = 1680, .font = "Times New Roman", .size = 26.25, .color = 0x0080C0FF,
+  ui::Design(Label6, {.left = 4800,
+                      .top = 1680,
+                      .font = "Times New Roman",
+                      .size = 26.25,
+                      .color = 0x0080C0FF,
                       .caption = kProductNameLatin});
-  ui::Design(Label8, {.left = 1560, .top = 1800, .font = "Times New Roman", .size = 18, .color = 0x00FFFFFF,
-                      .visible = false});
-  ui::Design(Label9, {.left = 9360, .top = 1920, .font = "Times New Roman", .size = 12, .color = 0x0026ECF7,
-                      .visible = false});
+  ui::Design(Label8,
+             {.left = 1560, .top = 1800, .font = "Times New Roman", .size = 18, .color = 0x00FFFFFF, .visible = false});
+  ui::Design(Label9,
+             {.left = 9360, .top = 1920, .font = "Times New Roman", .size = 12, .color = 0x0026ECF7, .visible = false});
 
   Timer1.interval = 400;
   Timer1.enabled = false;

@@ -19,9 +19,16 @@ FormHelp::FormHelp(Program& program)
       cmdClose(window.add<ui::CommandButton>("cmdClose")),
       program_(program) {
   // In the middle of the 800 x 600 screen, over the title screen.
-  ui::Design(window, {.caption = "Help", .back = 0x007C636C, .border = ui::WindowBorder::FixedSingle,
-                      .controlBox = false, .showInTaskbar = false, .scale = ui::ScaleMode::Pixels, .left = 900,
-                      .top = 300, .width = 10200, .height = 8400});
+  ui::Design(window, {.caption = "Help",
+                      .back = 0x007C636C,
+                      .border = ui::WindowBorder::FixedSingle,
+                      .controlBox = false,
+                      .showInTaskbar = false,
+                      .scale = ui::ScaleMode::Pixels,
+                      .left = 900,
+                      .top = 300,
+                      .width = 10200,
+                      .height = 8400});
   ui::Place(WB1, 120, 120, 9720, 7020);
   ui::Place(cmdClose, 8625, 7290, 1215, 375);
   cmdClose.caption = "Close";
@@ -29,13 +36,14 @@ FormHelp::FormHelp(Program& program)
   window.onCloseRequest = cmdClose.onClick;
 }
 
-void FormHelp::load() { common::Step([&] { WB1.navigate2(ProgramPath(program_, kHelpPage)); }); }
+void FormHelp::load() {
+  common::Step([&] { WB1.navigate2(ProgramPath(program_, kHelpPage)); });
+}
 
 void OpenHelp(Program& p) {
   bool opened = false;
-  common::Step([&] {
-    opened = p.platform.processes.openDocument(ProgramPath(p, kHelpPage), platform::WindowStyle::Normal);
-  });
+  common::Step(
+      [&] { opened = p.platform.processes.openDocument(ProgramPath(p, kHelpPage), platform::WindowStyle::Normal); });
   if (opened) return;
   FormHelp& help = p.FormHelp.get();
   help.window.show();

@@ -18,7 +18,7 @@ namespace quenlory::velmor {
 struct Program final : Session {
   explicit Program(platform::Platform& p) : Session(p) {}
 
-  LazyWindow<velmor::Form4, Program> Form4{*this};  // the title screen
+  LazyWindow<velmor::Form4, Program> Form4{*this};        // the title screen
   LazyWindow<velmor::FormHelp, Program> FormHelp{*this};  // the help page, where the desktop cannot open it
 
   void DecodePage(const std::string& source, std::int32_t target) override;

@@ -55,8 +55,8 @@ ContentAccess ContentAccessOf(Program& p) {
           .settings = ContentSettingsOf(p.state)};
 }
 
-void CryptFile(Program& p, const std::string& source, const std::string& destination,
-               const std::string& passPhrase, bool encipher) {
+void CryptFile(Program& p, const std::string& source, const std::string& destination, const std::string& passPhrase,
+               bool encipher) {
   ContentAccess c = ContentAccessOf(p);
   CryptFile(c, source, destination, passPhrase, encipher);
 }

@@ -21,8 +21,8 @@ ContentSettings ContentSettingsOf(const ProgramState& s);
 // The program's files, HTTP client and pack index with those settings.
 ContentAccess ContentAccessOf(Program& p);
 
-void CryptFile(Program& p, const std::string& source, const std::string& destination,
-               const std::string& passPhrase, bool encipher);
+void CryptFile(Program& p, const std::string& source, const std::string& destination, const std::string& passPhrase,
+               bool encipher);
 void DecryptPage(Program& p, const std::string& source, const std::string& destination);
 // DecryptPage into TempPage2 for target 1, else TempPage; a damaged page
 // leaves the notice there, then throws as DecryptPage does.

@@ -34,23 +34,23 @@ class Form1 {
   void unload();
 
   ui::Window window;
-  ui::Picture& Image2;  // frame behind a page with the word card
-  ui::Picture& Image3;  // frame behind a wide page
-  ui::Browser& WB1;     // the page
-  ui::Movie& F1;        // the toolbar
-  ui::ControlArray<ui::Label> Label15;  // tool tips over the toolbar
-  ui::Label& lblTitle;                  // Arabic lesson title
-  ui::Label& lblTitleEnglish;           // the lesson title in the chosen language
+  ui::Picture& Image2;                    // frame behind a page with the word card
+  ui::Picture& Image3;                    // frame behind a wide page
+  ui::Browser& WB1;                       // the page
+  ui::Movie& F1;                          // the toolbar
+  ui::ControlArray<ui::Label> Label15;    // tool tips over the toolbar
+  ui::Label& lblTitle;                    // Arabic lesson title
+  ui::Label& lblTitleEnglish;             // the lesson title in the chosen language
   ui::ControlArray<ui::Label> lblLesson;  // the page strip, 1 to 29
-  ui::Label& lblStatus;  // status text; while it is not empty the toolbar is busy
-  ui::Label& Label9;     // link information
+  ui::Label& lblStatus;                   // status text; while it is not empty the toolbar is busy
+  ui::Label& Label9;                      // link information
 
   // The word-card panel.
-  ui::Picture& img9;  // frame behind the card
-  ui::Label& Label1;  // card heading
-  ui::Label& Label2;  // headword
+  ui::Picture& img9;                    // frame behind the card
+  ui::Label& Label1;                    // card heading
+  ui::Label& Label2;                    // headword
   ui::ControlArray<ui::Label> Label14;  // fixed row names
-  ui::Label& Label6;  // row captions
+  ui::Label& Label6;                    // row captions
   ui::Label& Label7;
   ui::Label& Label8;
   ui::Label& Label10;
@@ -58,8 +58,8 @@ class Form1 {
   ui::Label& Label4;
   ui::Label& Label5;
   ui::Label& Label11;
-  ui::Label& Label12;  // definition heading
-  ui::Label& Label13;  // definition text
+  ui::Label& Label12;   // definition heading
+  ui::Label& Label13;   // definition text
   ui::Picture& Image1;  // the word's picture
 
   ui::Timer& Timer1;  // the exit step

@@ -14,13 +14,15 @@ void ReportHandlerFailure(const char* what) noexcept {
 }
 
 const char* PropName(Prop p) {
-  static constexpr const char* names[] = {
-      "Caption", "FontName", "FontSize", "FontBold", "ForeColor", "BackColor", "BackStyle",
-      "BorderStyle", "Alignment", "AutoSize", "WordWrap", "DragMode", "Tag", "Visible", "Enabled",
-      "Left", "Top", "Width", "Height", "ToolTip", "Picture", "Stretch", "X1", "Y1", "X2", "Y2",
-      "BorderWidth", "Interval", "Value", "Path", "Hidden", "System", "Movie", "Loop", "Menu",
-      "WindowState", "ShowInTaskbar", "ControlBox", "ScaleMode", "TakesFocus", "Transparent",
-      "ChosenCommand"};
+  static constexpr const char* names[] = {"Caption",     "FontName",      "FontSize",    "FontBold",  "ForeColor",
+                                          "BackColor",   "BackStyle",     "BorderStyle", "Alignment", "AutoSize",
+                                          "WordWrap",    "DragMode",      "Tag",         "Visible",   "Enabled",
+                                          "Left",        "Top",           "Width",       "Height",    "ToolTip",
+                                          "Picture",     "Stretch",       "X1",          "Y1",        "X2",
+                                          "Y2",          "BorderWidth",   "Interval",    "Value",     "Path",
+                                          "Hidden",      "System",        "Movie",       "Loop",      "Menu",
+                                          "WindowState", "ShowInTaskbar", "ControlBox",  "ScaleMode", "TakesFocus",
+                                          "Transparent", "ChosenCommand"};
   const auto i = static_cast<std::size_t>(p);
   return i < std::size(names) ? names[i] : "?";
 }
@@ -34,9 +36,7 @@ Control::Control(Window& window, ControlKind kind, std::string name, int index, 
 
 Control::~Control() = default;
 
-std::string Control::displayName() const {
-  return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
-}
+std::string Control::displayName() const { return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"; }
 
 void Control::move(int newLeft, int newTop) {
   left = newLeft;
@@ -97,8 +97,8 @@ void Label::drag(DragAction action) {
 
 void Label::afterWrite(Prop p) {
   if (!autoSize.get()) return;
-  if (p != Prop::Caption && p != Prop::FontName && p != Prop::FontSize && p != Prop::FontBold &&
-      p != Prop::AutoSize && p != Prop::BorderStyle && p != Prop::WordWrap)
+  if (p != Prop::Caption && p != Prop::FontName && p != Prop::FontSize && p != Prop::FontBold && p != Prop::AutoSize &&
+      p != Prop::BorderStyle && p != Prop::WordWrap)
     return;
   Toolkit& tk = window().toolkit();
   const FontSpec font{fontName.get(), fontSize.get(), fontBold.get()};

@@ -19,8 +19,18 @@ namespace quenlory::ui {
 using Colour = std::uint32_t;  // Windows colour value 0x00BBGGRR
 
 enum class ControlKind : std::uint8_t {
-  Label, Line, Picture, PictureBox, Frame, Timer, FileList, CheckBox, CommandButton,
-  Browser, Movie, SoundPlayer,
+  Label,
+  Line,
+  Picture,
+  PictureBox,
+  Frame,
+  Timer,
+  FileList,
+  CheckBox,
+  CommandButton,
+  Browser,
+  Movie,
+  SoundPlayer,
 };
 
 enum class BackStyle : std::uint8_t { Transparent = 0, Opaque = 1 };
@@ -65,7 +75,7 @@ class ControlPeer {
   virtual void propertyWritten(Prop) {}
   virtual void refreshNow() {}  // repaint at once, without waiting for the event loop
   virtual void setFocus() {}
-  virtual void bringToFront() {}  // over its sibling controls
+  virtual void bringToFront() {}    // over its sibling controls
   virtual void drag(DragAction) {}  // a drag of the control (labels)
 };
 

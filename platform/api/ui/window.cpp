@@ -46,9 +46,7 @@ int Window::toScale(int pixels) const {
   return scaleMode.get() == ScaleMode::Twips ? pixels * TWIPS_PER_PIXEL : pixels;
 }
 
-int Window::toPixels(int units) const {
-  return scaleMode.get() == ScaleMode::Twips ? PixelsFromTwips(units) : units;
-}
+int Window::toPixels(int units) const { return scaleMode.get() == ScaleMode::Twips ? PixelsFromTwips(units) : units; }
 
 int Window::textWidth(const std::string& text) const {
   return toScale(toolkit_->textWidthPixels(FontSpec{fontName.get(), fontSize.get(), fontBold.get()}, text));

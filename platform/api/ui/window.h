@@ -121,7 +121,10 @@ class Window final : public PropertyOwner {
   WindowPeer& peer() const { return *peer_; }
 
   // For backends: the window was hidden from outside (end of a modal loop).
-  void markHidden() { visible_ = false; modal_ = false; }
+  void markHidden() {
+    visible_ = false;
+    modal_ = false;
+  }
 
  private:
   friend class Control;  // bringToFront
@@ -207,8 +210,7 @@ class ControlArray {
     if constexpr (requires { c.onClick; }) c.onClick = [this, i] { Raise(onClick, i); };
     if constexpr (requires { c.onMouseDown; })
       c.onMouseDown = [this, i](MouseButton b, int x, int y) { Raise(onMouseDown, i, b, x, y); };
-    if constexpr (requires { c.onMouseMove; })
-      c.onMouseMove = [this, i](int x, int y) { Raise(onMouseMove, i, x, y); };
+    if constexpr (requires { c.onMouseMove; }) c.onMouseMove = [this, i](int x, int y) { Raise(onMouseMove, i, x, y); };
     if constexpr (requires { c.onDragOver; })
       c.onDragOver = [this, i](Control& s, int x, int y, DragState st) { Raise(onDragOver, i, s, x, y, st); };
     if constexpr (requires { c.onDragDrop; })

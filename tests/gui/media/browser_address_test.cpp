@@ -27,8 +27,8 @@ TEST_P(AddressToLoad, IsTheUrlOrTheHostFileOfTheWindowsPath) {
 INSTANTIATE_TEST_SUITE_P(
     Forms, AddressToLoad,
     ::testing::Values(LoadCase{{"WindowsPath"}, "C:\\media\\pages\\page1.htm", "file://@C/media/pages/page1.htm"},
-                      LoadCase{{"WindowsPathInOtherCase"}, "c:\\MEDIA\\Pages\\PAGE1.HTM",
-                               "file://@C/media/pages/page1.htm"},
+                      LoadCase{
+                          {"WindowsPathInOtherCase"}, "c:\\MEDIA\\Pages\\PAGE1.HTM", "file://@C/media/pages/page1.htm"},
                       LoadCase{{"DriveZ"}, "Z:\\usr\\share", "file:///usr/share"},
                       LoadCase{{"Http"}, "http://example.org/a/b.htm", "http://example.org/a/b.htm"},
                       LoadCase{{"HttpsInCapitals"}, "HTTPS://example.org/", "https://example.org/"},

@@ -363,8 +363,8 @@ TEST_F(BrowserTest, WithoutAPdfFolderAPrintOpensThePrintDialogAndTheWindowMayClo
 // view was asked for a menu and showed none.
 std::optional<std::vector<QString>> MenuAfterRightClick(QWebEngineView& view, QPoint at) {
   bool asked = false;
-  const QMetaObject::Connection c =
-      QObject::connect(&view, &QWidget::customContextMenuRequested, [&](const QPoint&) { asked = true; });
+  const QMetaObject::Connection c = QObject::connect(&view, &QWidget::customContextMenuRequested,
+                                                     [&](const QPoint&) { asked = true; });
   QTest::mouseClick(view.focusProxy(), Qt::RightButton, {}, at);
   const bool answered = WaitUntil([&] { return asked; });
   QObject::disconnect(c);

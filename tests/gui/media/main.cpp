@@ -1,7 +1,7 @@
 // The media peers' tests need a QApplication, and Qt WebEngine needs its
 // switches before that.
-#include <gtest/gtest.h>
 #include <QApplication>
+#include <gtest/gtest.h>
 
 #include "platform/qt/web_engine_setup.h"
 #include "tests/gui/qt/wait_with_events.h"

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include <gtest/gtest.h>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include "platform/api/ui/window.h"
 #include "platform/fake/fake_toolkit.h"

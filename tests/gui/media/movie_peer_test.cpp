@@ -31,16 +31,15 @@ TEST_P(MovieReadyState, IsFourForAMovieThatParsedAndThreeOtherwise) {
   EXPECT_EQ(movie.readyState(), GetParam().readyState);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, MovieReadyState,
-    ::testing::Values(ReadyCase{{"Good"}, kButtons, 4},
-                      ReadyCase{{"OtherLetterCase"}, "c:\\MEDIA\\Movies\\BUTTONS.SVG", 4},
-                      ReadyCase{{"Missing"}, "C:\\media\\movies\\fpage.swf", 3},
-                      ReadyCase{{"Broken"}, "C:\\media\\movies\\broken.svg", 3},
-                      ReadyCase{{"NotSvg"}, "C:\\media\\pages\\word1.htm", 3},
-                      ReadyCase{{"NoDrive"}, "Q:\\movies\\buttons.svg", 3},
-                      ReadyCase{{"None"}, "", 3}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Files, MovieReadyState,
+                         ::testing::Values(ReadyCase{{"Good"}, kButtons, 4},
+                                           ReadyCase{{"OtherLetterCase"}, "c:\\MEDIA\\Movies\\BUTTONS.SVG", 4},
+                                           ReadyCase{{"Missing"}, "C:\\media\\movies\\fpage.swf", 3},
+                                           ReadyCase{{"Broken"}, "C:\\media\\movies\\broken.svg", 3},
+                                           ReadyCase{{"NotSvg"}, "C:\\media\\pages\\word1.htm", 3},
+                                           ReadyCase{{"NoDrive"}, "Q:\\movies\\buttons.svg", 3},
+                                           ReadyCase{{"None"}, "", 3}),
+                         CaseName());
 
 TEST_F(MediaTest, AMovieFileTooLargeToBeAMovieIsNotRead) {
   std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><!--)";
@@ -84,18 +83,17 @@ TEST_P(MovieButtons, AClickSendsTheCommandOfTheTopmostButtonUnderIt) {
   EXPECT_EQ(commands, GetParam().commands);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, MovieButtons,
-    ::testing::Values(ClickCase{{"PlainButton"}, {25, 25}, {"left"}},
-                      ClickCase{{"InsideATranslatedGroup"}, {115, 65}, {"Exit"}},
-                      ClickCase{{"WhereTheGroupWouldBeUntranslated"}, {15, 15}, {"left"}},
-                      ClickCase{{"WithItsOwnTransform"}, {60, 70}, {"print"}},
-                      ClickCase{{"LowerOfTwo"}, {160, 40}, {"under"}},
-                      ClickCase{{"WhereTwoOverlap"}, {180, 20}, {"over"}},
-                      ClickCase{{"ElementWithoutCommand"}, {70, 20}, {}},
-                      ClickCase{{"Background"}, {5, 95}, {}},
-                      ClickCase{{"MarginAboveTheDrawing"}, {100, -10}, {}}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Points, MovieButtons,
+                         ::testing::Values(ClickCase{{"PlainButton"}, {25, 25}, {"left"}},
+                                           ClickCase{{"InsideATranslatedGroup"}, {115, 65}, {"Exit"}},
+                                           ClickCase{{"WhereTheGroupWouldBeUntranslated"}, {15, 15}, {"left"}},
+                                           ClickCase{{"WithItsOwnTransform"}, {60, 70}, {"print"}},
+                                           ClickCase{{"LowerOfTwo"}, {160, 40}, {"under"}},
+                                           ClickCase{{"WhereTwoOverlap"}, {180, 20}, {"over"}},
+                                           ClickCase{{"ElementWithoutCommand"}, {70, 20}, {}},
+                                           ClickCase{{"Background"}, {5, 95}, {}},
+                                           ClickCase{{"MarginAboveTheDrawing"}, {100, -10}, {}}),
+                         CaseName());
 
 TEST_F(MediaTest, AButtonSendsOnlyWhenReleasedOverTheButtonItWasPressedOn) {
   ui::Movie& movie = addMovie("F1", 0, 0, 400, 300);
@@ -103,7 +101,7 @@ TEST_F(MediaTest, AButtonSendsOnlyWhenReleasedOverTheButtonItWasPressedOn) {
   movie.onFSCommand = [&](const std::string&, const std::string&) { ++commands; };
   movie.movie = kButtons;
   auto* player = widgetOf<qt::SvgMoviePlayer>(movie);
-  QTest::mousePress(player, Qt::LeftButton, {}, QPoint(50, 100));    // "left"
+  QTest::mousePress(player, Qt::LeftButton, {}, QPoint(50, 100));     // "left"
   QTest::mouseRelease(player, Qt::LeftButton, {}, QPoint(230, 180));  // "Exit"
   EXPECT_EQ(commands, 0);
 }
@@ -184,7 +182,7 @@ TEST_F(MediaTest, ALoopingMovieStartsAgainAtItsEndAndPlayRestartsOne) {
 
 // How a movie that plays once is kept from the learner's sight while it runs.
 struct InterruptionCase : Case {
-  int hideAfterMs;  // -1: not hidden
+  int hideAfterMs;       // -1: not hidden
   int playAgainAfterMs;  // -1: not played again
 };
 

@@ -9,9 +9,9 @@
 
 #include <atomic>
 #include <filesystem>
-#include <thread>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QJsonDocument>

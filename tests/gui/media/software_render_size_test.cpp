@@ -40,15 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{{"wide page at 1.8"}, {713, 465}, 1.8, {715, 465}},
         SizeCase{{"wide page at 1.6"}, {713, 465}, 1.6, {713, 465}},
         SizeCase{{"card page at 1.8"}, {561, 478}, 1.8, {561, 480}},
-        SizeCase{{"help at 1.8"}, {648, 468}, 1.8, {650, 470}},
-        SizeCase{{"help at 1.6"}, {648, 468}, 1.6, {648, 468}},
+        SizeCase{{"help at 1.8"}, {648, 468}, 1.8, {650, 470}}, SizeCase{{"help at 1.6"}, {648, 468}, 1.6, {648, 468}},
         // The ratio as the programs' scale sets it ("1.8000"), read back by Qt.
         SizeCase{{"index at nearly 1.8"}, {729, 441}, 1.79999, {730, 441}},
-        SizeCase{{"whole ratio"}, {729, 441}, 2.0, {729, 441}},
-        SizeCase{{"no scale"}, {713, 465}, 1.0, {713, 465}},
+        SizeCase{{"whole ratio"}, {729, 441}, 2.0, {729, 441}}, SizeCase{{"no scale"}, {713, 465}, 1.0, {713, 465}},
         SizeCase{{"halves always round up"}, {713, 465}, 1.5, {713, 465}},
-        SizeCase{{"screen smaller than the design"}, {4, 3}, 0.8, {5, 5}},
-        SizeCase{{"empty"}, {0, 0}, 1.8, {0, 0}}),
+        SizeCase{{"screen smaller than the design"}, {4, 3}, 0.8, {5, 5}}, SizeCase{{"empty"}, {0, 0}, 1.8, {0, 0}}),
     CaseName());
 
 }  // namespace

@@ -25,16 +25,16 @@ TEST_P(DesignScaleTest, IsTheLargestAtWhichTheWholeDesignFits) {
   EXPECT_DOUBLE_EQ(qt::DesignScale(GetParam().window, kDesign), GetParam().scale);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, DesignScaleTest,
-    ::testing::Values(ScaleCase{"the design's own size", {800, 600}, 1.0},
-                      ScaleCase{"wider only: bars left and right", {1000, 600}, 1.0},
-                      ScaleCase{"taller only: bars above and below", {800, 900}, 1.0},
-                      ScaleCase{"larger, held by its height", {1200, 750}, 1.25},
-                      ScaleCase{"900 x 700 device pixels at a Qt scale of 1.6", {562, 437}, 562.0 / 800},
-                      ScaleCase{"smaller, held by its width", {400, 500}, 0.5},
-                      ScaleCase{"smaller than the least scale", {100, 60}, qt::kLeastDesignScale},
-                      ScaleCase{"empty", {0, 0}, qt::kLeastDesignScale}));
+INSTANTIATE_TEST_SUITE_P(Windows, DesignScaleTest,
+                         ::testing::Values(ScaleCase{"the design's own size", {800, 600}, 1.0},
+                                           ScaleCase{"wider only: bars left and right", {1000, 600}, 1.0},
+                                           ScaleCase{"taller only: bars above and below", {800, 900}, 1.0},
+                                           ScaleCase{"larger, held by its height", {1200, 750}, 1.25},
+                                           ScaleCase{
+                                               "900 x 700 device pixels at a Qt scale of 1.6", {562, 437}, 562.0 / 800},
+                                           ScaleCase{"smaller, held by its width", {400, 500}, 0.5},
+                                           ScaleCase{"smaller than the least scale", {100, 60}, qt::kLeastDesignScale},
+                                           ScaleCase{"empty", {0, 0}, qt::kLeastDesignScale}));
 
 TEST(DesignScaleTest, AnEmptyDesignIsDrawnAsItIs) {
   EXPECT_EQ(qt::DesignScale({640, 480}, {0, 0}), 1.0);
@@ -67,7 +67,8 @@ TEST(ScaledRectTest, NeighboursStillTouch) {
 TEST(ScaledRectTest, TheMouseComesBackToTheDesignPixel) {
   for (const double scale : {0.7025, 1.125, 0.25, 1.8}) {
     for (const QPoint design : {QPoint(0, 0), QPoint(799, 599), QPoint(400, 37)}) {
-      const QPoint back = qt::UnscaledPoint(QPoint(qt::Scaled(design.x(), scale), qt::Scaled(design.y(), scale)), scale);
+      const QPoint back = qt::UnscaledPoint(QPoint(qt::Scaled(design.x(), scale), qt::Scaled(design.y(), scale)),
+                                            scale);
       // Below a scale of 1 several design pixels share a screen pixel.
       const int slack = scale < 1 ? static_cast<int>(1 / scale) : 0;
       EXPECT_LE(std::abs(back.x() - design.x()), slack) << design.x() << " at " << scale;

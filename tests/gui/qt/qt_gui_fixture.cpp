@@ -56,7 +56,8 @@ int PixelsUnlike(const QImage& image, QColor background) {
     for (int x = 0; x < rgb.width(); ++x) {
       const QColor c = rgb.pixelColor(x, y);
       if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
-              std::abs(c.blue() - background.blue()) > 60)
+              std::abs(c.blue() - background.blue()) >
+          60)
         ++count;
     }
   return count;

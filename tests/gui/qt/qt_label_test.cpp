@@ -40,8 +40,7 @@ const LabelCase kLabelCases[] = {
      [](const qt::LabelWidget& w) { EXPECT_TRUE(w.alignment() & Qt::AlignRight); }},
     {"alignment centre", [](ui::Label& l) { l.alignment = ui::Alignment::Center; },
      [](const qt::LabelWidget& w) { EXPECT_TRUE(w.alignment() & Qt::AlignHCenter); }},
-    {"alignment left", [](ui::Label&) {},
-     [](const qt::LabelWidget& w) { EXPECT_TRUE(w.alignment() & Qt::AlignLeft); }},
+    {"alignment left", [](ui::Label&) {}, [](const qt::LabelWidget& w) { EXPECT_TRUE(w.alignment() & Qt::AlignLeft); }},
     {"word wrap", [](ui::Label& l) { l.wordWrap = true; }, [](const qt::LabelWidget& w) { EXPECT_TRUE(w.wordWrap()); }},
     {"fore colour is BGR", [](ui::Label& l) { l.foreColor = 0x00FF0000; },
      [](const qt::LabelWidget& w) { EXPECT_EQ(w.palette().color(QPalette::WindowText), QColor(0, 0, 255)); }},
@@ -89,7 +88,8 @@ const LabelCase kLabelCases[] = {
     {"position in pixels", [](ui::Label&) {},
      [](const qt::LabelWidget& w) { EXPECT_EQ(w.geometry(), QRect(10, 20, 120, 40)); }},
     {"hidden", [](ui::Label& l) { l.visible = false; }, [](const qt::LabelWidget& w) { EXPECT_FALSE(w.isVisible()); }},
-    {"disabled", [](ui::Label& l) { l.enabled = false; }, [](const qt::LabelWidget& w) { EXPECT_FALSE(w.isEnabled()); }},
+    {"disabled", [](ui::Label& l) { l.enabled = false; },
+     [](const qt::LabelWidget& w) { EXPECT_FALSE(w.isEnabled()); }},
     {"automatic size fits the text",
      [](ui::Label& l) {
        l.fontName = "DejaVu Sans";

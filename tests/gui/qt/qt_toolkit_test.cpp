@@ -1,4 +1,3 @@
-#include <functional>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -6,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/api/file_system.h"
@@ -177,7 +177,9 @@ TEST_F(PictureTest, ADrawnPictureFollowsEachChangeOfSizeLookAndFile) {
 }
 
 TEST_F(PictureTest, MissingOrBrokenPictureDrawsNothing) {
-  for (const std::string& path : {std::string("C:\\nothing\\here.jpg"), GuiToolkit().fileSystem().windowsPath(QUENLORY_GUI_DATA "/page.htm"), std::string()}) {
+  for (const std::string& path :
+       {std::string("C:\\nothing\\here.jpg"), GuiToolkit().fileSystem().windowsPath(QUENLORY_GUI_DATA "/page.htm"),
+        std::string()}) {
     picture.picture = path;
     EXPECT_TRUE(NearColour(drawn().pixelColor(10, 10), Qt::white)) << path;
   }

@@ -107,8 +107,8 @@ TEST_P(WindowSizeTest, ShowsTheWholeDesignScaledToFitAndCentred) {
   // The design fills the window one way, keeps its shape, and has even
   // bars the other way.
   EXPECT_TRUE(content.width() == window.width() || content.height() == window.height())
-      << "the design is drawn " << content.width() << " x " << content.height() << " in a window of "
-      << window.width() << " x " << window.height();
+      << "the design is drawn " << content.width() << " x " << content.height() << " in a window of " << window.width()
+      << " x " << window.height();
   EXPECT_LE(std::abs(content.width() * design.height() - content.height() * design.width()),
             std::max(design.width(), design.height()))
       << "the design's shape is lost: " << content.width() << " x " << content.height();
@@ -157,7 +157,8 @@ TEST_P(WindowSizeTest, ShowsTheWholeDesignScaledToFitAndCentred) {
   const auto at = [&](double x, double y) {
     return shot.pixelColor(picture + QPoint(static_cast<int>(x * scale), static_cast<int>(y * scale)));
   };
-  EXPECT_TRUE(NearColour(at(61, 45), QColor(200, 40, 40))) << "the picture's corner is " << at(61, 45).name().toStdString();
+  EXPECT_TRUE(NearColour(at(61, 45), QColor(200, 40, 40)))
+      << "the picture's corner is " << at(61, 45).name().toStdString();
   EXPECT_TRUE(NearColour(at(68, 52), Qt::white)) << "past the picture is " << at(68, 52).name().toStdString();
 }
 
@@ -177,7 +178,8 @@ TEST_P(WindowSizeTest, TheMouseReachesTheControlsAndTheFormHearsDesignPixels) {
 
   QWindow& native = *sized.window().windowHandle();
   const auto designed = [&](QPoint p) {
-    return content.topLeft() + QPoint(static_cast<int>(std::lround(p.x() * scale)), static_cast<int>(std::lround(p.y() * scale)));
+    return content.topLeft() +
+           QPoint(static_cast<int>(std::lround(p.x() * scale)), static_cast<int>(std::lround(p.y() * scale)));
   };
   QTest::mouseClick(&native, Qt::LeftButton, {}, designed({design.width() / 2, design.height() / 2}));
   EXPECT_TRUE(WaitUntil([&] { return clicks == 1; })) << "the click on the button's middle was not heard";
@@ -217,12 +219,9 @@ TEST_P(WindowSizeTest, TheFormHearsDropsInDesignPixels) {
 }
 
 const SizeCase kSizeCases[] = {
-    {"larger than designed", false, {100, 100}},
-    {"wider only", false, {200, 0}},
-    {"smaller than designed", false, {-100, -100}},
-    {"smaller than a quarter of the design", false, {-700, -500}},
-    {"maximised window made larger", true, {200, 100}},
-    {"maximised window made smaller", true, {-300, -200}},
+    {"larger than designed", false, {100, 100}},        {"wider only", false, {200, 0}},
+    {"smaller than designed", false, {-100, -100}},     {"smaller than a quarter of the design", false, {-700, -500}},
+    {"maximised window made larger", true, {200, 100}}, {"maximised window made smaller", true, {-300, -200}},
 };
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowSizeTest, ::testing::ValuesIn(kSizeCases));
 

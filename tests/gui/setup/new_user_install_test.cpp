@@ -107,8 +107,8 @@ TEST_F(NewUserInstallTest, InstallsTheCourseAndRunsTheInstalledProgram) {
   // installation, and the CD recorded as the media location.
   for (const char* present : {"Velmor.exe", "Vesk.exe", "Data\\ZuQ.ini", "Data\\Fonts\\a01.ttf"})
     EXPECT_TRUE(files().fileExists(installed(present))) << present;
-  for (const char* gone : {"Velmor.ex", "Vesk.ex", "setup.ba", "setup.bat", "Velmor.lnk", "autorun.inf",
-                           "Autorun.exe", "Setup.exe"})
+  for (const char* gone :
+       {"Velmor.ex", "Vesk.ex", "setup.ba", "setup.bat", "Velmor.lnk", "autorun.inf", "Autorun.exe", "Setup.exe"})
     EXPECT_FALSE(files().fileExists(installed(gone))) << gone;
   for (const char* folder : {"Data\\L1", "Data\\Register", "M1", "Images", "Exp", "Eng", "Help\\Images",
                              "Data\\New\\sounds", "Data\\New\\images"})

@@ -26,8 +26,8 @@ struct CardWord {
 };
 
 const std::vector<CardWord> kWords = {
-    {"akh", {"Dual", "Plural", "Feminine"}},              // kind 0, a feminine form
-    {"ukht", {"Dual", "Plural", "Masculine"}},            // kind 0, a masculine form
+    {"akh", {"Dual", "Plural", "Feminine"}},               // kind 0, a feminine form
+    {"ukht", {"Dual", "Plural", "Masculine"}},             // kind 0, a masculine form
     {"kataba", {"Present", "Imperative", "Verbal noun"}},  // kind 1
     {"nama", {"Present", "Imperative", "Verbal noun"}},    // kind 1
     {"yaftahu", {"Past", "Imperative", "Verbal noun"}},    // kind 2
@@ -67,9 +67,9 @@ class CardFitTest : public ::testing::TestWithParam<const char*> {
   std::vector<const QLabel*> cardLabels() {
     velmor::Form1& f = lesson();
     std::vector<const QLabel*> labels;
-    for (const ui::Label* l : {&f.Label1, &f.Label3, &f.Label4, &f.Label5, &f.Label6, &f.Label7, &f.Label8,
-                               &f.Label10, &f.Label11, &f.Label12, &f.Label13, &f.Label14[0], &f.Label14[1],
-                               &f.Label14[2], &f.Label14[3]}) {
+    for (const ui::Label* l :
+         {&f.Label1, &f.Label3, &f.Label4, &f.Label5, &f.Label6, &f.Label7, &f.Label8, &f.Label10, &f.Label11,
+          &f.Label12, &f.Label13, &f.Label14[0], &f.Label14[1], &f.Label14[2], &f.Label14[3]}) {
       const auto* label = qobject_cast<const QLabel*>(WidgetOf(*l));
       if (label && label->isVisible() && !label->text().trimmed().isEmpty()) labels.push_back(label);
     }
@@ -83,8 +83,8 @@ class CardFitTest : public ::testing::TestWithParam<const char*> {
 TEST_P(CardFitTest, EveryCaptionFollowsTheKindCodeAndFitsTheCard) {
   ASSERT_NO_FATAL_FAILURE(openCardPage(GetParam()));
   const QSize screen = QGuiApplication::primaryScreen()->size();
-  const std::string suffix = std::string(*GetParam() ? "_turkish_" : "_english_") +
-                             std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+  const std::string suffix = std::string(*GetParam() ? "_turkish_" : "_english_") + std::to_string(screen.width()) +
+                             "x" + std::to_string(screen.height());
   for (const CardWord& word : kWords) {
     SCOPED_TRACE(word.name);
     lesson().ImportFiles(word.name, true, false);
@@ -102,9 +102,9 @@ TEST_P(CardFitTest, EveryCaptionFollowsTheKindCodeAndFitsTheCard) {
       const std::string name = label->objectName().toStdString();
       const QRect ink = InkOf(*label);
       const QRect drawn = InkDrawn(*label);
-      EXPECT_NEAR(ink.height(), drawn.height(), 2) << name << " cut at its top or bottom: " << ink.top() << ".."
-                                                    << ink.bottom() << " in " << label->geometry().top() << ".."
-                                                    << label->geometry().bottom();
+      EXPECT_NEAR(ink.height(), drawn.height(), 2)
+          << name << " cut at its top or bottom: " << ink.top() << ".." << ink.bottom() << " in "
+          << label->geometry().top() << ".." << label->geometry().bottom();
       EXPECT_NEAR(ink.width(), drawn.width(), 4) << name << " cut at its side";
       EXPECT_TRUE(inside.contains(ink)) << name << " leaves the card";
       for (const auto& [other, otherInk] : shown)

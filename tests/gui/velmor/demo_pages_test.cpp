@@ -90,8 +90,7 @@ TEST(DemoPagesTest, NoPageScrollsSidewaysAtItsBrowsersWidth) {
       const std::string path = program->state.PagePaths[static_cast<std::size_t>(page)];
       SCOPED_TRACE(path);
       if (page > 1) {
-        ASSERT_TRUE(
-            WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kPageTimeoutMs));
+        ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kPageTimeoutMs));
         MarkOldPage(lesson.WB1);
         program->state.CurrentPage = page;
         velmor::OpenCurrentPage(*program);

@@ -69,10 +69,10 @@ bool ClickButtonOf(const ui::Movie& movie, const std::string& command) {
 // A real click on a page's link, where the page shows it.
 bool ClickLinkOnScreen(const ui::Browser& browser, const QString& href) {
   auto* view = WidgetAs<QWebEngineView>(browser);
-  const std::optional<QVariant> place =
-      RunScript(browser, "(function(){const a=document.querySelector('a[href=\"" + href +
-                             "\"]'); if(!a) return null; a.scrollIntoView({block:'center'});"
-                             " const r=a.getBoundingClientRect(); return [r.left+r.width/2, r.top+r.height/2];})()");
+  const std::optional<QVariant> place = RunScript(
+      browser, "(function(){const a=document.querySelector('a[href=\"" + href +
+                   "\"]'); if(!a) return null; a.scrollIntoView({block:'center'});"
+                   " const r=a.getBoundingClientRect(); return [r.left+r.width/2, r.top+r.height/2];})()");
   if (!view || !place || !place->isValid() || place->toList().size() != 2) return false;
   const QVariantList xy = place->toList();
   return ClickAt(view->mapToGlobal(QPoint(int(xy[0].toDouble()), int(xy[1].toDouble()))));
@@ -291,7 +291,8 @@ TEST_F(ExerciseBoardGuiTest, TrueFalseStatementsAreToggledAndJudged) {
     const std::string printed = zuq.readAllStandardOutput().toStdString();
     for (int r = 0; r < 5; ++r) {
       std::string codes;
-      for (const char c : b.lLeft[r].caption.get()) codes += (codes.empty() ? "" : " ") + std::to_string(static_cast<unsigned char>(c));
+      for (const char c : b.lLeft[r].caption.get())
+        codes += (codes.empty() ? "" : " ") + std::to_string(static_cast<unsigned char>(c));
       EXPECT_NE(printed.find("lLeft" + std::to_string(r) + ".Caption=" + codes + "\n"), std::string::npos) << r;
     }
     SaveScreenshot(Picture(b), "exercise_truefalse_open");

@@ -30,7 +30,8 @@ class HostedCourseTest : public ::testing::Test {
     for (const auto& entry : std::filesystem::directory_iterator(course.hostPath("M1"))) {
       if (entry.path().filename() != "Engindex.s") std::filesystem::remove(entry.path());
     }
-    for (const char* installed : {"Images/marhaban.jpg", "Exp/marhaban"}) std::filesystem::remove(course.hostPath(installed));
+    for (const char* installed : {"Images/marhaban.jpg", "Exp/marhaban"})
+      std::filesystem::remove(course.hostPath(installed));
   }
   void setting(const char* key, const std::string& value) {
     common::WriteIni(course.files(), "C:\\Quenlory\\Data\\ZuQ.ini", "ZuQSetting", key, value);

@@ -48,8 +48,8 @@ class HostileCourse;
 
 struct Hostility : Case {
   std::function<void(HostileCourse&)> layOut;  // made after the course is installed
-  bool opensIndex = false;                      // the learner clicks "open" on the title
-  bool cardsAWord = false;                      // a word's card is loaded (picture, sound, files)
+  bool opensIndex = false;                     // the learner clicks "open" on the title
+  bool cardsAWord = false;                     // a word's card is loaded (picture, sound, files)
 };
 
 class HostileCourse : public ::testing::TestWithParam<Hostility> {
@@ -144,9 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   true},
         Hostility{{"a sparse index page of 2 GiB"},
-                  [](HostileCourse& c) {
-                    fs::resize_file(c.installed("M1/Engindex.s"), kSparsePageBytes);
-                  },
+                  [](HostileCourse& c) { fs::resize_file(c.installed("M1/Engindex.s"), kSparsePageBytes); },
                   true},
         Hostility{{"M1 a link outside"}, [](HostileCourse& c) { c.linkOutside("M1"); }, true},
         Hostility{{"Images and Sounds links outside, the CD's sound a link"},
@@ -155,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                     c.linkOutside("Images");
                     ASSERT_EQ(symlink(c.outside.path().c_str(), c.installed("Sounds").c_str()), 0);
                   },
-                  false, true}),
+                  false,
+                  true}),
     CaseName());
 
 }  // namespace

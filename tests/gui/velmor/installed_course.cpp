@@ -43,8 +43,8 @@ InstalledCourse::InstalledCourse(bool openerFails)
       platform_{runtime_.services().files, launcher_,          store_,
                 runtime_.services().http,  runtime_.display(), runtime_.services().systemFolders,
                 runtime_.toolkit()} {
-  const std::string layOut = std::string(QUENLORY_LAY_OUT_INSTALLED) + " '" + QUENLORY_ZUQ + "' '" +
-                             QUENLORY_DEMO_CD + "' '" + drive_ + "'";
+  const std::string layOut = std::string(QUENLORY_LAY_OUT_INSTALLED) + " '" + QUENLORY_ZUQ + "' '" + QUENLORY_DEMO_CD +
+                             "' '" + drive_ + "'";
   EXPECT_EQ(std::system(layOut.c_str()), 0) << layOut;
   // The companion the courseware starts reads the same store.
   setenv("XDG_CONFIG_HOME", config_.path().c_str(), 1);
@@ -103,10 +103,10 @@ std::optional<QVariant> RunScript(const ui::Browser& browser, const QString& scr
 }
 
 std::optional<QPoint> LinkPoint(const ui::Browser& browser, const QString& href) {
-  const std::optional<QVariant> place =
-      RunScript(browser, "(function(){const a=document.querySelector('a[href=\"" + href +
-                             "\"]'); if(!a) return null; a.scrollIntoView({block:'center'});"
-                             " const r=a.getBoundingClientRect(); return [r.left+r.width/2, r.top+r.height/2];})()");
+  const std::optional<QVariant> place = RunScript(
+      browser, "(function(){const a=document.querySelector('a[href=\"" + href +
+                   "\"]'); if(!a) return null; a.scrollIntoView({block:'center'});"
+                   " const r=a.getBoundingClientRect(); return [r.left+r.width/2, r.top+r.height/2];})()");
   if (!place || !place->isValid() || place->toList().size() != 2) return std::nullopt;
   const QVariantList xy = place->toList();
   // The page's pixels, zoomed by the window's design scale.
@@ -124,8 +124,7 @@ bool ClickLink(const ui::Browser& browser, const QString& href) {
 }
 
 QString PageTitle(const ui::Browser& browser) {
-  const std::optional<QVariant> title =
-      RunScript(browser, "document.readyState == 'complete' ? document.title : ''");
+  const std::optional<QVariant> title = RunScript(browser, "document.readyState == 'complete' ? document.title : ''");
   return title ? title->toString() : QString();
 }
 

@@ -185,19 +185,22 @@ TEST(WindowsOnOneScreen, DISABLED_PicturesEveryWindow) {
     ASSERT_TRUE(WaitUntil(
         [&] { return program->FormHelp.loaded() && WidgetOf(program->FormHelp->window)->isVisible(); }, kTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->FormHelp->WB1).isEmpty(); }, kTimeoutMs));
-    ExpectPageToItsEdges(PictureScreen(program->FormHelp->window, "velmor_help", screen), program->FormHelp->WB1, "velmor_help");
+    ExpectPageToItsEdges(PictureScreen(program->FormHelp->window, "velmor_help", screen), program->FormHelp->WB1,
+                         "velmor_help");
     program->FormHelp->window.hide();
 
     ASSERT_TRUE(ClickMovieButton(title.Flash1, "open"));
     ASSERT_TRUE(WaitUntil([&] { return program->state.IndexWindowLoaded; }, kTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->Form3->WB1).isEmpty(); }, kTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kTimeoutMs));
-    ExpectPageToItsEdges(PictureScreen(program->Form3->window, "velmor_index", screen), program->Form3->WB1, "velmor_index");
+    ExpectPageToItsEdges(PictureScreen(program->Form3->window, "velmor_index", screen), program->Form3->WB1,
+                         "velmor_index");
 
     ASSERT_TRUE(ClickLink(program->Form3->WB1, "le1"));
     ASSERT_TRUE(WaitUntil([&] { return program->state.CurrentPage == 1; }, kTimeoutMs));
     ASSERT_TRUE(WaitUntil([&] { return !PageTitle(program->Form1->WB1).isEmpty(); }, kTimeoutMs));
-    ExpectPageToItsEdges(PictureScreen(program->Form1->window, "velmor_lesson_wide", screen), program->Form1->WB1, "velmor_lesson_wide");
+    ExpectPageToItsEdges(PictureScreen(program->Form1->window, "velmor_lesson_wide", screen), program->Form1->WB1,
+                         "velmor_lesson_wide");
     ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(course.hostPath("M1/oop.htm")); }, kTimeoutMs));
     const QString wide = PageTitle(program->Form1->WB1);
     program->state.CurrentPage = 2;

@@ -52,8 +52,8 @@ bool ShowsBelow(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t pi
 }  // namespace
 
 bool ShowsAWindow(const std::string& display, int pid) {
-  const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
-      xcb_connect(display.c_str(), nullptr), &xcb_disconnect);
+  const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(display.c_str(), nullptr),
+                                                                                &xcb_disconnect);
   if (xcb_connection_has_error(connection.get()) != 0) return false;
   const xcb_atom_t pidAtom = Atom(connection.get(), "_NET_WM_PID");
   if (pidAtom == XCB_ATOM_NONE) return false;

@@ -46,8 +46,8 @@ class LessonWindowSizeTest : public LessonWalkTest {
   }
   // The learner drags the window to 900 x 700 pixels of the screen.
   void resizeByTheLearner(const ui::Window& form) {
-    const std::string resize =
-        "xdotool windowsize " + std::to_string(window(form).winId()) + " 900 700 >/dev/null 2>&1";
+    const std::string resize = "xdotool windowsize " + std::to_string(window(form).winId()) +
+                               " 900 700 >/dev/null 2>&1";
     ASSERT_EQ(std::system(resize.c_str()), 0);
     // Until the window has its new size and the design its place in it.
     const auto fitted = [&] {
@@ -113,8 +113,7 @@ class LessonWindowSizeTest : public LessonWalkTest {
     EXPECT_TRUE(d.width() == w.width() || d.height() == w.height())
         << "the design is drawn " << d.width() << " x " << d.height() << " in a window of " << w.width() << " x "
         << w.height();
-    EXPECT_LE(std::abs(d.width() * virtualScreen.height() - d.height() * virtualScreen.width()),
-              virtualScreen.width());
+    EXPECT_LE(std::abs(d.width() * virtualScreen.height() - d.height() * virtualScreen.width()), virtualScreen.width());
     EXPECT_TRUE(w.rect().contains(d));
     EXPECT_EQ(d.topLeft(), QPoint((w.width() - d.width()) / 2, (w.height() - d.height()) / 2));
   }
@@ -129,7 +128,8 @@ class LessonWindowSizeTest : public LessonWalkTest {
     EXPECT_TRUE(WaitUntil([&] {
       width = RunScript(browser, "window.innerWidth");
       return width && std::abs(width->toDouble() - designWidth) <= 2;
-    })) << "the page is laid out " << (width ? width->toDouble() : -1) << " wide, not " << designWidth;
+    })) << "the page is laid out "
+        << (width ? width->toDouble() : -1) << " wide, not " << designWidth;
   }
 
   // The lesson window's whole design, and in it the card's right edge, the
@@ -137,8 +137,8 @@ class LessonWindowSizeTest : public LessonWalkTest {
   // where the design puts them at its scale.
   void expectWholeLessonScaled(const std::string& shot) {
     expectWholeDesignScaled(lesson().window, shot);
-    const ui::Control* placed[] = {&lesson().img9, &lesson().lblLesson[1], &lesson().lblLesson[2],
-                                   &lesson().lblStatus, &lesson().WB1};
+    const ui::Control* placed[] = {&lesson().img9, &lesson().lblLesson[1], &lesson().lblLesson[2], &lesson().lblStatus,
+                                   &lesson().WB1};
     for (const ui::Control* control : placed) expectAtItsScaledPlace(*control);
     const std::optional<QPoint> exit = MovieButtonInWindow(lesson().F1, "close");
     ASSERT_TRUE(exit.has_value());

@@ -146,7 +146,7 @@ struct StaleWordCase {
   std::vector<PageStep> before;  // from the lesson's second page to the word's
   const char* word;
   const char* picture;
-  std::vector<PageStep> after;   // to a page with the card
+  std::vector<PageStep> after;  // to a page with the card
 };
 void PrintTo(const StaleWordCase& c, std::ostream* os) { *os << c.name; }
 
@@ -174,11 +174,15 @@ TEST_P(StaleWordPicture, TheNextCardPageShowsNoPictureOfTheWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, StaleWordPicture,
-    ::testing::Values(StaleWordCase{"card_page", "le1", {}, "marhaban", "C:\\Quenlory\\Images\\marhaban.jpg",
-                                    {{"left", 3}}},
-                      // The card hidden on the wide page between: its picture still goes.
-                      StaleWordCase{"across_a_wide_page", "le3", {{"right", 1}}, "qitta",
-                                    "C:\\Quenlory\\Images\\qitta.jpg", {{"left", 2}, {"left", 3}}}),
+    ::testing::Values(
+        StaleWordCase{"card_page", "le1", {}, "marhaban", "C:\\Quenlory\\Images\\marhaban.jpg", {{"left", 3}}},
+        // The card hidden on the wide page between: its picture still goes.
+        StaleWordCase{"across_a_wide_page",
+                      "le3",
+                      {{"right", 1}},
+                      "qitta",
+                      "C:\\Quenlory\\Images\\qitta.jpg",
+                      {{"left", 2}, {"left", 3}}}),
     [](const ::testing::TestParamInfo<StaleWordCase>& shown) { return std::string(shown.param.name); });
 
 }  // namespace

@@ -54,15 +54,13 @@ class VeskProgramTest : public ::testing::Test {
     ASSERT_TRUE(flags.saveSetting("zuq\\Orlendis", "Verb", key, value));
   }
   void startVesk(const Environment& extra = {}) {
-    Environment environment{{"DISPLAY", screen.display()},
-                            {"QT_QPA_PLATFORM", "xcb"},
-                            {"QUENLORY_NO_DISPLAY_SCALING", "0"},
-                            {"QUENLORY_DRIVE_C", home / "drive_c"},
-                            {"HOME", home.path()},
-                            {"XDG_CONFIG_HOME", home / "config"},
-                            {"XDG_DATA_HOME", home / "share"}};
+    Environment environment{
+        {"DISPLAY", screen.display()},          {"QT_QPA_PLATFORM", "xcb"}, {"QUENLORY_NO_DISPLAY_SCALING", "0"},
+        {"QUENLORY_DRIVE_C", home / "drive_c"}, {"HOME", home.path()},      {"XDG_CONFIG_HOME", home / "config"},
+        {"XDG_DATA_HOME", home / "share"}};
     environment.insert(environment.end(), extra.begin(), extra.end());
-    vesk = std::async(std::launch::async, [program = program, environment] { return RunProgram(program, environment); });
+    vesk = std::async(std::launch::async,
+                      [program = program, environment] { return RunProgram(program, environment); });
   }
   bool ended() { return vesk.wait_for(kEndsWithin) == std::future_status::ready; }
 

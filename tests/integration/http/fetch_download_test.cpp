@@ -53,7 +53,7 @@ class FetchDownloadTest : public ::testing::Test {
   platform::posix::PosixFileSystem files;
   fake::FakeServices fakes;
   platform::posix::CurlHttpClient http;
-  platform::Platform platform{files,          fakes.processes,     fakes.userSettings, http,
+  platform::Platform platform{files,         fakes.processes,     fakes.userSettings, http,
                               fakes.display, fakes.systemFolders, fakes.toolkit};
   velmor::Program program{platform};
 };
@@ -105,8 +105,8 @@ TEST_F(NeverAnswers, TheTimeOutEndsTheFetchWhileWindowMessagesRun) {
 class EndlessBody : public FetchDownloadTest {
  protected:
   EndlessBody()
-      : FetchDownloadTest({{"/course/Images/big.jpg",
-                            {"HTTP/1.0 200 OK\r\nContent-Type: image/jpeg\r\n\r\n", 0ms, true}}}) {}
+      : FetchDownloadTest(
+            {{"/course/Images/big.jpg", {"HTTP/1.0 200 OK\r\nContent-Type: image/jpeg\r\n\r\n", 0ms, true}}}) {}
 };
 
 TEST_F(EndlessBody, TheSizeCapEndsItAndNothingIsWritten) {

@@ -73,24 +73,33 @@ INSTANTIATE_TEST_SUITE_P(
         Operation{{"attributes"}, [](auto& f) { return !f.attributes(kThroughFolder) && !f.attributes(kLinkedFile); }},
         Operation{{"host path"}, [](auto& f) { return !f.hostPath(kThroughFolder) && !f.hostPath(kLinkedFile); }},
         Operation{{"listing"}, [](auto& f) { return f.listFiles(kLinkedFolder).empty(); }},
-        Operation{{"copy from"},
-                  [](auto& f) { return !f.copyFile(kLinkedFile, "C:\\Quenlory\\Data\\copy.txt"); }},
+        Operation{{"copy from"}, [](auto& f) { return !f.copyFile(kLinkedFile, "C:\\Quenlory\\Data\\copy.txt"); }},
         Operation{{"copy into a folder"},
                   [](auto& f) { return !f.copyFile("C:\\Quenlory\\Data\\real.txt", kThroughFolder); }},
-        Operation{{"copy over a file"}, [](auto& f) { return !f.copyFile("C:\\Quenlory\\Data\\real.txt", kLinkedFile); }},
-        Operation{{"replace"}, [](auto& f) { return !f.replaceFile(kThroughFolder, "x") && !f.replaceFile(kLinkedFile, "x"); }},
+        Operation{{"copy over a file"},
+                  [](auto& f) { return !f.copyFile("C:\\Quenlory\\Data\\real.txt", kLinkedFile); }},
+        Operation{{"replace"},
+                  [](auto& f) { return !f.replaceFile(kThroughFolder, "x") && !f.replaceFile(kLinkedFile, "x"); }},
         Operation{{"scratch replace"},
-                  [](auto& f) { return !f.replaceScratchFile(kThroughFolder, "x") && !f.replaceScratchFile(kLinkedFile, "x"); }},
-        Operation{{"write"}, [](auto& f) { return !f.writeFile(kThroughFolder, "x") && !f.writeFile(kLinkedFile, "x"); }},
+                  [](auto& f) {
+                    return !f.replaceScratchFile(kThroughFolder, "x") && !f.replaceScratchFile(kLinkedFile, "x");
+                  }},
+        Operation{{"write"},
+                  [](auto& f) { return !f.writeFile(kThroughFolder, "x") && !f.writeFile(kLinkedFile, "x"); }},
         Operation{{"write a new file"}, [](auto& f) { return !f.writeFile("C:\\Quenlory\\M1\\new.htm", "x"); }},
         Operation{{"delete through a folder"}, [](auto& f) { return !f.deleteFile(kThroughFolder); }},
         Operation{{"attributes set"},
-                  [](auto& f) { return !f.setAttributes(kThroughFolder, {true, true, true, false}); }},
+                  [](auto& f) {
+                    return !f.setAttributes(kThroughFolder, {true, true, true, false});
+                  }},
         Operation{{"create a folder"}, [](auto& f) { return !f.createFolder("C:\\Quenlory\\M1\\sub"); }},
         Operation{{"remove a folder"},
-                  [](auto& f) { return !f.removeFolder("C:\\Quenlory\\Data\\linkedFolder") && !f.removeFolder(kLinkedFolder); }},
+                  [](auto& f) {
+                    return !f.removeFolder("C:\\Quenlory\\Data\\linkedFolder") && !f.removeFolder(kLinkedFolder);
+                  }},
         Operation{{"rename out"}, [](auto& f) { return !f.rename(kThroughFolder, "C:\\Quenlory\\Data\\got.htm"); }},
-        Operation{{"rename in"}, [](auto& f) { return !f.rename("C:\\Quenlory\\Data\\real.txt", "C:\\Quenlory\\M1\\real.txt"); }}),
+        Operation{{"rename in"},
+                  [](auto& f) { return !f.rename("C:\\Quenlory\\Data\\real.txt", "C:\\Quenlory\\M1\\real.txt"); }}),
     CaseName());
 
 TEST_F(CourseLinksTest, DeletingALinkRemovesTheLinkAloneSoThatAFileOrFolderCanTakeItsPlace) {

@@ -26,7 +26,7 @@ bool SupportsUserXattrs(const std::string& folder) {
 }
 
 mode_t ModeOf(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
   return st.st_mode & 07777;
 }
@@ -53,12 +53,11 @@ TEST_P(FileAttributesTest, AttributesRoundTripAndDecideWhetherAFileExists) {
     bool readOnly, hidden, system;
   };
   const std::vector<Case> cases = {
-      {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true},
+      {false, false, false}, {true, false, false}, {false, true, false},  {false, false, true},
       {true, true, true},    {false, true, true},  {false, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "readOnly " << c.readOnly << " hidden " << c.hidden << " system "
-                                      << c.system);
+    SCOPED_TRACE(::testing::Message() << "readOnly " << c.readOnly << " hidden " << c.hidden << " system " << c.system);
     ASSERT_TRUE(drive.files.setAttributes("C:\\data\\FILE.txt", {c.readOnly, c.hidden, c.system, false}));
     const auto attrs = drive.files.attributes("C:\\Data\\file.txt");
     ASSERT_TRUE(attrs);
@@ -230,8 +229,8 @@ TEST_F(StoredFormTest, ExtendedAttributeIsReadLeniently) {
   const std::vector<Case> cases = {
       {"0x2", true, false},
       {std::string("0x4\0", 4), false, true},
-      {"0X26", true, true},               // archive and other bits are kept apart
-      {"0x1", false, false},              // read-only is the write permission, not this bit
+      {"0X26", true, true},   // archive and other bits are kept apart
+      {"0x1", false, false},  // read-only is the write permission, not this bit
       {std::string("\x03\x00\x04\x00\x04\x00\x00\x00\x26", 9), false, false},  // Samba's binary form
       {"0x", false, false},
       {"hidden", false, false},

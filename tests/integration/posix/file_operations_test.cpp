@@ -1,7 +1,7 @@
 // Copying, replacing, reading, renaming and folder rules on a real drive
 // folder.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,8 +112,8 @@ TEST_F(FileOperationsTest, AScratchReplacementGoesInWholeAsANewFile) {
   struct Case {
     std::string path, hostPath;
   };
-  for (const Case& c : std::vector<Case>{{"C:\\Data\\target.txt", "Data/target.txt"},
-                                         {"C:\\Data\\fresh.htm", "Data/fresh.htm"}}) {
+  for (const Case& c :
+       std::vector<Case>{{"C:\\Data\\target.txt", "Data/target.txt"}, {"C:\\Data\\fresh.htm", "Data/fresh.htm"}}) {
     SCOPED_TRACE(c.path);
     ASSERT_TRUE(drive.files.replaceScratchFile(c.path, "page"));
     EXPECT_EQ(drive.folder.read(c.hostPath), "page");
@@ -129,8 +129,8 @@ TEST_F(FileOperationsTest, AScratchReplacementGoesInWholeAsANewFile) {
   drive.folder.makeFolder("Data/folder");
   EXPECT_FALSE(drive.files.replaceScratchFile("C:\\Data\\folder", "page"));
   EXPECT_TRUE(std::filesystem::is_directory(drive.folder / "Data/folder"));
-  EXPECT_EQ(HostEntries(drive.folder / "Data"), (std::vector<std::string>{"folder", "fresh.htm", "link.txt",
-                                                                         "linked.txt", "source.txt", "target.txt"}));
+  EXPECT_EQ(HostEntries(drive.folder / "Data"),
+            (std::vector<std::string>{"folder", "fresh.htm", "link.txt", "linked.txt", "source.txt", "target.txt"}));
 }
 
 // What writes killed half-way leave: a temporary file named after its
@@ -239,18 +239,18 @@ TEST_F(FileOperationsTest, RenameOntoADifferentFileSpelledOtherwiseFails) {
 
 TEST_F(FileOperationsTest, FolderRules) {
   EXPECT_TRUE(drive.files.createFolder("C:\\Data\\New"));
-  EXPECT_FALSE(drive.files.createFolder("C:\\DATA\\new"));           // exists, in another case
-  EXPECT_FALSE(drive.files.createFolder("C:\\Data\\source.txt"));    // a file is there
-  EXPECT_FALSE(drive.files.createFolder("C:\\Missing\\New"));        // no parent
+  EXPECT_FALSE(drive.files.createFolder("C:\\DATA\\new"));         // exists, in another case
+  EXPECT_FALSE(drive.files.createFolder("C:\\Data\\source.txt"));  // a file is there
+  EXPECT_FALSE(drive.files.createFolder("C:\\Missing\\New"));      // no parent
   EXPECT_FALSE(drive.files.createFolder("C:\\"));
   EXPECT_TRUE(drive.folder.exists("Data/New"));
 
-  EXPECT_FALSE(drive.files.removeFolder("C:\\Data"));                // not empty
+  EXPECT_FALSE(drive.files.removeFolder("C:\\Data"));  // not empty
   EXPECT_FALSE(drive.files.removeFolder("C:\\Data\\source.txt"));
   EXPECT_FALSE(drive.files.removeFolder("C:\\Data\\Missing"));
   EXPECT_FALSE(drive.files.removeFolder("C:\\"));
   ASSERT_TRUE(drive.files.setAttributes("C:\\Data\\New", {true, false, false, false}));
-  EXPECT_FALSE(drive.files.removeFolder("C:\\Data\\New"));           // read-only
+  EXPECT_FALSE(drive.files.removeFolder("C:\\Data\\New"));  // read-only
   ASSERT_TRUE(drive.files.setAttributes("C:\\Data\\New", {}));
   EXPECT_TRUE(drive.files.removeFolder("c:\\data\\NEW"));
   EXPECT_FALSE(drive.folder.exists("Data/New"));

@@ -111,8 +111,7 @@ TEST_F(HttpTest, TotalTimeOutEndsASlowTransferWhileTheCallerKeepsRunning) {
 }
 
 TEST_F(HttpTest, WhatTheWaitingCallbackThrowsReachesTheCaller) {
-  EXPECT_THROW(client.get(server.url("/slow"), limits, [] { throw std::runtime_error("stop"); }),
-               std::runtime_error);
+  EXPECT_THROW(client.get(server.url("/slow"), limits, [] { throw std::runtime_error("stop"); }), std::runtime_error);
 }
 
 // A server that accepts and never answers, and one that answers a byte a

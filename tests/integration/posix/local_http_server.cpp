@@ -39,8 +39,8 @@ std::string LocalHttpServer::url(const std::string& path) const {
 }
 
 std::string LocalHttpServer::Ok(const std::string& body) {
-  return "HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-         std::to_string(body.size()) + "\r\n\r\n" + body;
+  return "HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\n\r\n" + body;
 }
 
 LocalHttpServer::Answer LocalHttpServer::Silent() { return {.response = {}, .delay = std::chrono::hours(1)}; }

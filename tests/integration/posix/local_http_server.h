@@ -15,9 +15,9 @@ namespace quenlory::testing {
 class LocalHttpServer {
  public:
   struct Answer {
-    std::string response;                 // status line, headers and body, sent as they are
-    std::chrono::milliseconds delay{0};   // waited before answering
-    bool endlessBody = false;             // then body bytes until the client hangs up
+    std::string response;                    // status line, headers and body, sent as they are
+    std::chrono::milliseconds delay{0};      // waited before answering
+    bool endlessBody = false;                // then body bytes until the client hangs up
     std::chrono::milliseconds byteEvery{0};  // when set, the response goes one byte at a time
   };
   // Accepts and reads the request, then never answers.

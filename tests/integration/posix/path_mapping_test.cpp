@@ -42,12 +42,12 @@ TEST_F(PathMappingTest, ResolvesWindowsPathsToHostPaths) {
   };
   const std::vector<Case> cases = {
       {"C:\\Data\\Fonts\\a01.ttf", "Data/Fonts/a01.ttf"},
-      {"C:\\Data\\fonts\\A01.TTF", "Data/Fonts/a01.ttf"},  // every component matched without case
+      {"C:\\Data\\fonts\\A01.TTF", "Data/Fonts/a01.ttf"},   // every component matched without case
       {"c:/data//FONTS\\\\a01.ttf", "Data/Fonts/a01.ttf"},  // either separator, doubled ones collapse
       {"C:\\Data\\.\\Fonts\\..\\ZuQ.ini", "Data/ZuQ.ini"},
-      {"C:\\..\\..\\Data", "Data"},                             // ".." stops at the drive root
-      {"C:\\Data\\..\\..\\..\\etc\\passwd", "etc/passwd"},      // and never reaches the host's /etc
-      {"C:\\Data\\New File.TXT", "Data/New File.TXT"},          // a new name keeps its case
+      {"C:\\..\\..\\Data", "Data"},                         // ".." stops at the drive root
+      {"C:\\Data\\..\\..\\..\\etc\\passwd", "etc/passwd"},  // and never reaches the host's /etc
+      {"C:\\Data\\New File.TXT", "Data/New File.TXT"},      // a new name keeps its case
       {"C:\\data\\Missing\\Sub\\X.txt", "Data/Missing/Sub/X.txt"},
       {"C:\\", ""},
       {"C:", ""},

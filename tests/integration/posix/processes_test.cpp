@@ -1,9 +1,9 @@
 // Starting real programs, batch files and the document opener, detached.
+#include <csignal>
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -105,7 +105,7 @@ TEST_F(ProcessesTest, ProgramFolderIsAWindowsPath) {
 
 TEST_F(ProcessesTest, StartsExecutablesAndBatchFilesInTheirFolder) {
   struct Case {
-    std::string file;   // under the drive folder
+    std::string file;  // under the drive folder
     mode_t mode;
     std::string windows;
     std::string marker;
@@ -129,8 +129,8 @@ TEST_F(ProcessesTest, StartedProgramsGetOnlyTheStandardDescriptors) {
   int held[2];
   ASSERT_EQ(pipe(held), 0);
   const std::string marker = drive.folder / "descriptors";
-  writeScript("Quenlory/Vesk.exe",
-              "#!/bin/sh\nls /proc/self/fd > '" + marker + "'\ntouch '" + marker + ".done'\n", 0755);
+  writeScript("Quenlory/Vesk.exe", "#!/bin/sh\nls /proc/self/fd > '" + marker + "'\ntouch '" + marker + ".done'\n",
+              0755);
   ASSERT_TRUE(launcher.startProgram("C:\\Quenlory\\Vesk.exe", WindowStyle::Normal));
   // The listing itself reads its descriptor folder through one more (3).
   EXPECT_EQ(WaitForMarker(drive.folder, "descriptors"), "0\n1\n2\n3\n");
@@ -183,8 +183,7 @@ TEST_F(ProcessesTest, AStartedProgramKnowsWhichProcessStartedIt) {
   ASSERT_EQ(setenv(platform::posix::kStartedByVariable, "someone-else", 1), 0);
   const std::string marker = drive.folder / "starter";
   writeScript("Quenlory/Vesk.exe",
-              "#!/bin/sh\nenv | grep '^QUENLORY_STARTED_BY=' > '" + marker + "'\ntouch '" + marker + ".done'\n",
-              0755);
+              "#!/bin/sh\nenv | grep '^QUENLORY_STARTED_BY=' > '" + marker + "'\ntouch '" + marker + ".done'\n", 0755);
   ASSERT_TRUE(launcher.startProgram("C:\\Quenlory\\Vesk.exe", WindowStyle::Normal));
   EXPECT_EQ(WaitForMarker(drive.folder, "starter"), "QUENLORY_STARTED_BY=" + launcher.ownProcess() + "\n");
   EXPECT_EQ(PosixProcessLauncher(drive.files, platform::posix::LauncherSetupFromProcess()).startingProcess(),
@@ -195,7 +194,10 @@ TEST_F(ProcessesTest, AStartedProgramKnowsWhichProcessStartedIt) {
 
 TEST_F(ProcessesTest, FailsWhenTheProgramCannotRun) {
   writeScript("Quenlory/plain.exe", recorder("never"), 0644);
-  writeScript("Quenlory/garbage.exe", "\x7f" "ELF garbage", 0755);
+  writeScript("Quenlory/garbage.exe",
+              "\x7f"
+              "ELF garbage",
+              0755);
   ASSERT_TRUE(drive.files.createFolder("C:\\Quenlory\\Folder.exe"));
   for (const std::string path : {"C:\\Quenlory\\plain.exe", "C:\\Quenlory\\garbage.exe", "C:\\Quenlory\\missing.exe",
                                  "C:\\Quenlory\\Folder.exe", "Quenlory\\plain.exe", "D:\\x.exe"}) {
@@ -214,8 +216,7 @@ TEST_F(ProcessesTest, OpensDocumentsAndFoldersWithTheOpener) {
             drive.folder / "Quenlory/Help|" + drive.folder / "Quenlory/Help/index.htm\n");
   std::filesystem::remove(drive.folder / "opened.done");
   ASSERT_TRUE(launcher.openFolder("C:\\quenlory\\help", WindowStyle::Normal));
-  EXPECT_EQ(WaitForMarker(drive.folder, "opened"),
-            drive.folder / "Quenlory/Help|" + drive.folder / "Quenlory/Help\n");
+  EXPECT_EQ(WaitForMarker(drive.folder, "opened"), drive.folder / "Quenlory/Help|" + drive.folder / "Quenlory/Help\n");
 
   EXPECT_FALSE(launcher.openDocument("C:\\Quenlory\\missing.htm", WindowStyle::Normal));
   EXPECT_FALSE(launcher.openFolder("C:\\Quenlory\\Help\\index.htm", WindowStyle::Normal));

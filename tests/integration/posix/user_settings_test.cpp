@@ -53,12 +53,21 @@ TEST_F(UserSettingsTest, RefusesNamesThatLeaveTheStoreOrBreakTheFile) {
     std::string app, section, key, value;
   };
   const std::vector<Case> cases = {
-      {"", "s", "k", "v"},          {"\\zuq", "s", "k", "v"},       {"zuq\\", "s", "k", "v"},
-      {"zuq\\\\x", "s", "k", "v"},  {".", "s", "k", "v"},           {"..", "s", "k", "v"},
-      {"zuq\\..\\..\\x", "s", "k", "v"}, {"../x", "s", "k", "v"},  {"a/b", "s", "k", "v"},
+      {"", "s", "k", "v"},
+      {"\\zuq", "s", "k", "v"},
+      {"zuq\\", "s", "k", "v"},
+      {"zuq\\\\x", "s", "k", "v"},
+      {".", "s", "k", "v"},
+      {"..", "s", "k", "v"},
+      {"zuq\\..\\..\\x", "s", "k", "v"},
+      {"../x", "s", "k", "v"},
+      {"a/b", "s", "k", "v"},
       {std::string("a\0b", 3), "s", "k", "v"},
-      {"zuq", "", "k", "v"},        {"zuq", "s", "", "v"},          {"zuq", "s", "k", "line\r\nbreak=1"},
-      {"zuq", "s]", "k", "v"},      {"zuq", "s", "k=x", "v"},
+      {"zuq", "", "k", "v"},
+      {"zuq", "s", "", "v"},
+      {"zuq", "s", "k", "line\r\nbreak=1"},
+      {"zuq", "s]", "k", "v"},
+      {"zuq", "s", "k=x", "v"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.app + "|" + c.section + "|" + c.key);

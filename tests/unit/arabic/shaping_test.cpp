@@ -36,9 +36,7 @@ std::string CaseName(const ::testing::TestParamInfo<ShapeCase>& c) { return c.pa
 
 class ShapeTable : public ::testing::TestWithParam<ShapeCase> {};
 
-TEST_P(ShapeTable, GivesTheFontCodesInVisualOrder) {
-  EXPECT_EQ(CodesOf(Shape(GetParam())), GetParam().codes);
-}
+TEST_P(ShapeTable, GivesTheFontCodesInVisualOrder) { EXPECT_EQ(CodesOf(Shape(GetParam())), GetParam().codes); }
 
 const ShapeCase kWorkedExamples[] = {
     {"EmptyKeys", false, "", {}},
@@ -63,8 +61,7 @@ const ShapeCase kWorkedExamples[] = {
     {"LatinLettersAreSpaces", true, "abc", {32, 32, 32}},
     {"CodePageLamAlef", true, Bytes({225, 199}), {176}},
 };
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, ShapeTable, ::testing::ValuesIn(kWorkedExamples),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, ShapeTable, ::testing::ValuesIn(kWorkedExamples), CaseName);
 
 const ShapeCase kBeyondTheExamples[] = {
     // Joining: only the preceding neighbour's class counts.
@@ -96,8 +93,7 @@ const ShapeCase kBeyondTheExamples[] = {
     // before alef with madda keeps its own form.
     {"CodePageLamBeforeAlefMadda", true, Bytes({225, 194}), {197, 148}},
 };
-INSTANTIATE_TEST_SUITE_P(BeyondTheExamples, ShapeTable, ::testing::ValuesIn(kBeyondTheExamples),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(BeyondTheExamples, ShapeTable, ::testing::ValuesIn(kBeyondTheExamples), CaseName);
 
 TEST(ShapeArabic, LongTextKeepsTheRulesWithoutCutting) {
   const std::string text(1200, 'f');

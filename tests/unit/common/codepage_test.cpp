@@ -27,9 +27,9 @@ TEST(Codepage, TableEntries) {
     char32_t codePoint;
   };
   const std::vector<Case> cases = {
-      {0x41, U'A'},    {0x80, 0x20AC}, {0x81, 0x067E}, {0x90, 0x06AF}, {0x9D, 0x200C},
-      {0xA0, 0x00A0},  {0xA1, 0x060C}, {0xBF, 0x061F}, {0xC1, 0x0621}, {0xC7, 0x0627},
-      {0xD7, 0x00D7},  {0xE1, 0x0644}, {0xE3, 0x0645}, {0xF0, 0x064B}, {0xFF, 0x06D2},
+      {0x41, U'A'},   {0x80, 0x20AC}, {0x81, 0x067E}, {0x90, 0x06AF}, {0x9D, 0x200C},
+      {0xA0, 0x00A0}, {0xA1, 0x060C}, {0xBF, 0x061F}, {0xC1, 0x0621}, {0xC7, 0x0627},
+      {0xD7, 0x00D7}, {0xE1, 0x0644}, {0xE3, 0x0645}, {0xF0, 0x064B}, {0xFF, 0x06D2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int{c.byte});
@@ -50,11 +50,17 @@ TEST(Codepage, UnmappableAndMalformedBecomeTheReplacement) {
     std::string name, utf8, expected;
   };
   const std::vector<Case> cases = {
-      {"CJK letter", "a\xE4\xB8\xAD" "b", "a?b"},
+      {"CJK letter",
+       "a\xE4\xB8\xAD"
+       "b",
+       "a?b"},
       {"emoji, one replacement", "\xF0\x9F\x98\x80", "?"},
       {"Latin letter cp1256 lacks", "\xC3\x81", "?"},
       {"truncated at the end", "a\xD8", "a?"},
-      {"continuation missing", "\xD8" "a", "?a"},
+      {"continuation missing",
+       "\xD8"
+       "a",
+       "?a"},
       {"lone continuation", "\x80", "?"},
       {"invalid lead", "\xFF", "?"},
       {"overlong slash", "\xC0\xAF", "??"},

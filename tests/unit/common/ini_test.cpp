@@ -139,8 +139,8 @@ TEST_F(IniTest, FailedWritesLeaveTheFileAlone) {
       {"replace fails", kSettings, false, true, "Lang"},
       {"file unreadable", kSettings, true, false, "Lang"},
       {"file too large", kSettings + std::string(kMaxProfileBytes, ' '), false, false, "Lang"},
-      {"file would grow too large", kSettings + std::string(kMaxProfileBytes - kSettings.size() - 4, ' '), false,
-       false, "Lang"},
+      {"file would grow too large", kSettings + std::string(kMaxProfileBytes - kSettings.size() - 4, ' '), false, false,
+       "Lang"},
       {"unwritable key", kSettings, false, false, "La\r\nng"},
   };
   for (const Case& c : cases) {

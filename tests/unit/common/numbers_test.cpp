@@ -103,8 +103,18 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     double value, expected;
   };
   const std::vector<Case> cases = {
-      {0.5, 0},     {1.5, 2},   {2.5, 2},   {3.5, 4},   {-0.5, 0},  {-1.5, -2}, {-2.5, -2},
-      {2.4, 2},     {2.6, 3},   {-2.6, -3}, {7, 7},     {0.49999999999999994, 0},
+      {0.5, 0},
+      {1.5, 2},
+      {2.5, 2},
+      {3.5, 4},
+      {-0.5, 0},
+      {-1.5, -2},
+      {-2.5, -2},
+      {2.4, 2},
+      {2.6, 3},
+      {-2.6, -3},
+      {7, 7},
+      {0.49999999999999994, 0},
       {4503599627370497.0, 4503599627370497.0},  // 2^52 + 1: already whole
       {1e300, 1e300},
   };
@@ -120,12 +130,28 @@ TEST(ReadBoolean, TrueFalseOrANumber) {
     std::optional<bool> expected;
   };
   const std::vector<Case> cases = {
-      {"true", true},    {"TRUE", true},    {"tRuE", true},        {" False\t", false},
-      {"1", true},       {"0", false},      {"-1", true},          {" 2 ", true},
-      {"0.0", false},    {"0.4", true},     {"-0", false},         {"1e3", true},
-      {"&H0", false},    {"&H1", true},     {"yes", std::nullopt}, {"", std::nullopt},
-      {" ", std::nullopt}, {"truex", std::nullopt}, {"t rue", std::nullopt},
-      {"1 2", std::nullopt}, {"1x", std::nullopt}, {".", std::nullopt},
+      {"true", true},
+      {"TRUE", true},
+      {"tRuE", true},
+      {" False\t", false},
+      {"1", true},
+      {"0", false},
+      {"-1", true},
+      {" 2 ", true},
+      {"0.0", false},
+      {"0.4", true},
+      {"-0", false},
+      {"1e3", true},
+      {"&H0", false},
+      {"&H1", true},
+      {"yes", std::nullopt},
+      {"", std::nullopt},
+      {" ", std::nullopt},
+      {"truex", std::nullopt},
+      {"t rue", std::nullopt},
+      {"1 2", std::nullopt},
+      {"1x", std::nullopt},
+      {".", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -181,9 +207,19 @@ TEST(ReadLenientNumber, NeverFailsAndSaturates) {
     std::int32_t expected;
   };
   const std::vector<Case> cases = {
-      {"", 0},          {"abc", 0},        {"2", 2},       {"2.5", 2},          {"3.5", 4},
-      {"12abc", 12},    {" 1 2 ", 12},     {"-0.5", 0},    {"&HFF", 255},       {"3000000000", kMax},
-      {"-3000000000", kMin}, {"1e999", kMax}, {"-1e999", kMin},
+      {"", 0},
+      {"abc", 0},
+      {"2", 2},
+      {"2.5", 2},
+      {"3.5", 4},
+      {"12abc", 12},
+      {" 1 2 ", 12},
+      {"-0.5", 0},
+      {"&HFF", 255},
+      {"3000000000", kMax},
+      {"-3000000000", kMin},
+      {"1e999", kMax},
+      {"-1e999", kMin},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

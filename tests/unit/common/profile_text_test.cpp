@@ -73,8 +73,8 @@ TEST(ProfileUpdate, WritesInPlaceOrAdds) {
       {"new section at the end", "[A]\r\nx=1\r\n", "S", "K", "v", "[A]\r\nx=1\r\n[S]\r\nK=v\r\n"},
       {"new section after a last line without end", "[A]\r\nx=1", "S", "K", "v", "[A]\r\nx=1\r\n[S]\r\nK=v\r\n"},
       {"new section in a bare LF file", "[A]\nx=1\n", "S", "K", "v", "[A]\nx=1\n[S]\r\nK=v\r\n"},
-      {"new key after the last key, before trailing blank lines", "[S]\r\na=1\r\nb=2\r\n\r\n[T]\r\nc=3\r\n", "S",
-       "K", "v", "[S]\r\na=1\r\nb=2\r\nK=v\r\n\r\n[T]\r\nc=3\r\n"},
+      {"new key after the last key, before trailing blank lines", "[S]\r\na=1\r\nb=2\r\n\r\n[T]\r\nc=3\r\n", "S", "K",
+       "v", "[S]\r\na=1\r\nb=2\r\nK=v\r\n\r\n[T]\r\nc=3\r\n"},
       {"new key after the last key, before other lines", "[S]\r\na=1\r\n; note\r\n", "S", "K", "v",
        "[S]\r\na=1\r\nK=v\r\n; note\r\n"},
       {"new key in a section without keys", "[S]\r\n\r\n[T]\r\n", "S", "K", "v", "[S]\r\nK=v\r\n\r\n[T]\r\n"},
@@ -83,8 +83,8 @@ TEST(ProfileUpdate, WritesInPlaceOrAdds) {
       {"new key into the first of duplicate sections", "[S]\r\na=1\r\n[s]\r\nK=old\r\n", "S", "K", "v",
        "[S]\r\na=1\r\nK=v\r\n[s]\r\nK=old\r\n"},
       {"key before any section is another key", "K=1\r\n[S]\r\n", "S", "K", "v", "K=1\r\n[S]\r\nK=v\r\n"},
-      {"replace keeps spelling, indent and every other byte", "x=0\n[s]\r\n  level = 1 \r\nb=2\n", "S", "LEVEL",
-       "5", "x=0\n[s]\r\n  level=5\r\nb=2\n"},
+      {"replace keeps spelling, indent and every other byte", "x=0\n[s]\r\n  level = 1 \r\nb=2\n", "S", "LEVEL", "5",
+       "x=0\n[s]\r\n  level=5\r\nb=2\n"},
       {"replace the first of two", "[S]\r\nK=1\r\nK=2\r\n", "S", "K", "v", "[S]\r\nK=v\r\nK=2\r\n"},
       {"replace with empty", "[S]\r\nK=1\r\n", "S", "K", "", "[S]\r\nK=\r\n"},
       {"replace on a last line without end", "[S]\r\nK=1", "S", "K", "v", "[S]\r\nK=v"},
@@ -138,11 +138,8 @@ TEST(ProfileUpdate, ReadsBackWhatItWroteAndLeavesOtherKeys) {
     std::string section, key, value;
   };
   const std::vector<Write> writes = {
-      {"ZuQSetting", "Level", "4"},
-      {"zuqsetting", "LANG", " 5 "},
-      {"ZuQSetting", "URLPath", "Z:\\media\\cd"},
-      {"New", "Key", "a=b"},
-      {"Other", "Level", ""},
+      {"ZuQSetting", "Level", "4"}, {"zuqsetting", "LANG", " 5 "}, {"ZuQSetting", "URLPath", "Z:\\media\\cd"},
+      {"New", "Key", "a=b"},        {"Other", "Level", ""},
   };
   for (const std::string& text : texts) {
     for (const Write& w : writes) {

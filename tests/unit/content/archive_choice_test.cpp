@@ -26,8 +26,8 @@ TEST(PackArchiveFor, FollowsTheChoiceTable) {
       {"C:\\Quenlory\\Sounds\\du1_19.wav", "S5"},
       {"C:\\Quenlory\\Sounds\\du1_20.wav", "S6"},
       {"C:\\Quenlory\\Sounds\\du1_23.wav", "S6"},
-      {"C:\\Quenlory\\Sounds\\du1_24.wav", "Sw"},   // first letter d
-      {"C:\\Quenlory\\Sounds\\du1_1", "Sw"},        // shorter than six characters
+      {"C:\\Quenlory\\Sounds\\du1_24.wav", "Sw"},  // first letter d
+      {"C:\\Quenlory\\Sounds\\du1_1", "Sw"},       // shorter than six characters
       {"C:\\Quenlory\\Sounds\\apple.wav", "Sw"},
       {"C:\\Quenlory\\Sounds\\man.wav", "Sw"},
       {"C:\\Quenlory\\Sounds\\Nose.wav", "Sw"},
@@ -45,12 +45,8 @@ TEST(PackArchiveFor, FollowsTheChoiceTable) {
 // editions' folders, and the media folders, keep theirs.
 TEST(PackArchiveFor, ATranslationFolderHasItsOwnArchive) {
   const std::pair<const char*, const char*> cases[] = {
-      {"C:\\Quenlory\\Tur\\marhaban", "LTur"},
-      {"C:\\Quenlory\\TUR\\ab", "LTur"},
-      {"C:\\Quenlory\\Eng\\ab", ""},
-      {"C:\\Quenlory\\Turkish\\ab", ""},
-      {"C:\\Quenlory\\Exp\\ab", "E"},
-      {"C:\\Quenlory\\Images\\ab.jpg", "I"},
+      {"C:\\Quenlory\\Tur\\marhaban", "LTur"}, {"C:\\Quenlory\\TUR\\ab", "LTur"}, {"C:\\Quenlory\\Eng\\ab", ""},
+      {"C:\\Quenlory\\Turkish\\ab", ""},       {"C:\\Quenlory\\Exp\\ab", "E"},    {"C:\\Quenlory\\Images\\ab.jpg", "I"},
   };
   for (const auto& [path, archive] : cases) EXPECT_EQ(velmor::PackArchiveFor(path, "Tur"), archive) << path;
 }

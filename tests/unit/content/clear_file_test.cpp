@@ -34,7 +34,8 @@ TEST_F(ClearFileTest, DeletesReadOnlyHiddenAndSystemFiles) {
   files.setAttributes("C:\\~temp\\t~101\\Sounds\\b.wav", {.hidden = true});
   files.setAttributes("C:\\~temp\\t~101\\M1\\c.s", {.system = true});
   clear(false);
-  for (const char* f : {"Images/a.jpg", "Sounds/b.wav", "M1/c.s"}) EXPECT_FALSE(drive.exists(std::string("~temp/t~101/") + f)) << f;
+  for (const char* f : {"Images/a.jpg", "Sounds/b.wav", "M1/c.s"})
+    EXPECT_FALSE(drive.exists(std::string("~temp/t~101/") + f)) << f;
   EXPECT_TRUE(files.folderExists("C:\\~temp\\t~101\\Images")) << "RemoveAll false keeps every folder";
   EXPECT_TRUE(fakes.toolkit.soundCalls().empty());
 }

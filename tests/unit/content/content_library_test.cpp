@@ -8,9 +8,9 @@
 #include "platform/fake/fake_http.h"
 #include "platform/posix/posix_file_system.h"
 #include "tests/support/temp_folder.h"
-#include "velmor/formats/pack_archive.h"
 #include "velmor/content/content_access.h"
 #include "velmor/content/media_fetcher.h"
+#include "velmor/formats/pack_archive.h"
 
 namespace quenlory::testing {
 namespace {

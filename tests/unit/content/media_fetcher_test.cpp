@@ -3,9 +3,9 @@
 
 #include "platform/fake/fake_ui_records.h"
 #include "tests/unit/content/content_fixture.h"
-#include "velmor/formats/pack_archive.h"
 #include "velmor/content/media_fetcher.h"
 #include "velmor/content/temp_cache.h"
+#include "velmor/formats/pack_archive.h"
 #include "velmor/shell/program_content.h"
 
 namespace quenlory::testing {
@@ -48,9 +48,8 @@ TEST_F(FetchTest, RefusedSourcesGiveNothingAndLeaveTheStatusAlone) {
   for (const char* source : {"http://127.0.0.1/course/.hidden/x.jpg", "http://127.0.0.1/course/Images/",
                              "C:\\Dovra\\..\\x.jpg", "C:\\Dovra\\Images\\",
                              // Names that would leave their folder.
-                             "C:\\Dovra\\Images\\..\\..\\x.jpg", "C:\\Dovra\\Sounds/../../x.wav",
-                             "C:\\Dovra\\Exp\\..", "http://127.0.0.1/course/Images/../../x.jpg",
-                             "C:\\Dovra\\M1\\ \\..\\..\\x.s"}) {
+                             "C:\\Dovra\\Images\\..\\..\\x.jpg", "C:\\Dovra\\Sounds/../../x.wav", "C:\\Dovra\\Exp\\..",
+                             "http://127.0.0.1/course/Images/../../x.jpg", "C:\\Dovra\\M1\\ \\..\\..\\x.s"}) {
     program.state.FetchTarget = "earlier";
     EXPECT_EQ(velmor::FetchFile(program, source), "") << source;
     EXPECT_EQ(program.state.FetchTarget, "earlier");

@@ -10,9 +10,9 @@ TEST(FileNameOf, IsTheTextAfterTheLastSeparator) {
   const std::pair<const char*, const char*> cases[] = {
       {"C:\\Dovra\\Images\\cat.jpg", "cat.jpg"},
       {"http://host/course/M1/l1p1.s", "l1p1.s"},
-      {"cat.jpg", ""},                      // no separator
-      {"C:\\Dovra\\Images\\", ""},          // ends in one
-      {"http://host/a\\b.jpg", "a\\b.jpg"}, // a "/" wins over a later "\"
+      {"cat.jpg", ""},                       // no separator
+      {"C:\\Dovra\\Images\\", ""},           // ends in one
+      {"http://host/a\\b.jpg", "a\\b.jpg"},  // a "/" wins over a later "\"
       {"", ""},
   };
   for (const auto& [path, name] : cases) EXPECT_EQ(velmor::FileNameOf(path), name) << path;

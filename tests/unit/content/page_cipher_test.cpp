@@ -22,10 +22,10 @@ TEST(CipherKey, IsTheDoubledPassPhraseThenTheFiller) {
     std::string pass;
     std::string expected;
   } cases[] = {
-      {"Pg7Pass", "Pg7PassPg7Pass" + std::string(37, '~')},        // 7 characters: filler at 14 to 50
-      {"", fifty5.substr(0, 51)},                                     // the default pass phrase
-      {thirty, (thirty + thirty).substr(0, 51)},                      // 26 or more: no filler
-      {fifty5 + "xyz", fifty5.substr(0, 51)},                         // 51 or more: the phrase alone
+      {"Pg7Pass", "Pg7PassPg7Pass" + std::string(37, '~')},  // 7 characters: filler at 14 to 50
+      {"", fifty5.substr(0, 51)},                            // the default pass phrase
+      {thirty, (thirty + thirty).substr(0, 51)},             // 26 or more: no filler
+      {fifty5 + "xyz", fifty5.substr(0, 51)},                // 51 or more: the phrase alone
       {"A", "AA" + std::string(49, '~')},
   };
   for (const Case& c : cases) EXPECT_EQ(KeyText(MakeCipherKey(c.pass, fifty5, "~")), c.expected) << c.pass;
@@ -49,8 +49,28 @@ TEST(CryptBytes, AddsTheKeyByPositionModulo256) {
 TEST(CryptBytes, MatchesTheByteFormulaAtEveryLength) {
   const CipherKey key = MakeCipherKey("Pg7Pass", "", "~");
   std::mt19937 random(7);
-  for (std::size_t length : {1u, 2u, 50u, 51u, 52u, 63u, 64u, 65u, 101u, 102u, 103u, 815u, 816u, 817u, 1632u, 3263u, 3264u,
-                             3265u, 3264u + 64u + 7u, 5000u, 6528u, 65536u}) {
+  for (std::size_t length : {1u,
+                             2u,
+                             50u,
+                             51u,
+                             52u,
+                             63u,
+                             64u,
+                             65u,
+                             101u,
+                             102u,
+                             103u,
+                             815u,
+                             816u,
+                             817u,
+                             1632u,
+                             3263u,
+                             3264u,
+                             3265u,
+                             3264u + 64u + 7u,
+                             5000u,
+                             6528u,
+                             65536u}) {
     std::vector<std::uint8_t> plain(length);
     for (auto& b : plain) b = static_cast<std::uint8_t>(random());
     std::vector<std::uint8_t> enciphered = plain;
@@ -92,9 +112,9 @@ constexpr char kCoursePage[] =
 // The course page enciphered with one pass phrase and deciphered with another.
 std::string UnderAnotherPassPhrase(std::string bytes) {
   formats::CryptBytes(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), MakeCipherKey("Kx7Vq2M", "", "~"),
-                     true);
+                      true);
   formats::CryptBytes(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), MakeCipherKey("Pg7Pass", "", "~"),
-                     false);
+                      false);
   return bytes;
 }
 

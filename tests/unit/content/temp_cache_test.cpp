@@ -1,6 +1,6 @@
 // Where the media cache lives and which folders PrepareTempFolder makes.
-#include "tests/unit/velmor_support/velmor_fixture.h"
 #include "velmor/content/temp_cache.h"
+#include "tests/unit/velmor_support/velmor_fixture.h"
 #include "velmor/shell/program_content.h"
 
 namespace quenlory::testing {

@@ -8,9 +8,9 @@
 
 #include "tests/unit/velmor_support/velmor_fixture.h"
 #include "velmor/arabic/shaping.h"
-#include "velmor/shell/program_content.h"
 #include "velmor/exercises/exercise_board.h"
 #include "velmor/exercises/frm_special.h"
+#include "velmor/shell/program_content.h"
 
 namespace quenlory::testing {
 namespace {
@@ -265,8 +265,8 @@ TEST_F(ExerciseBoardTest, TrueFalseRowsAreStatementsWithToggleBoxes) {
   }
   // All boxes left as the cross: the false statements (and the empty key) are right.
   answer(b);
-  EXPECT_EQ(verdicts(b), (std::vector<std::string>{kCross, kCross, kCheckMark, kCheckMark, kCheckMark, kCheckMark,
-                                                   kCross}));
+  EXPECT_EQ(verdicts(b),
+            (std::vector<std::string>{kCross, kCross, kCheckMark, kCheckMark, kCheckMark, kCheckMark, kCross}));
   // Toggling empties that row's verdict only; the check mark makes true right.
   ui::Raise(b.lRight[0].onClick);
   EXPECT_EQ(b.lRight[0].caption.get(), kCheckMark);
@@ -275,8 +275,8 @@ TEST_F(ExerciseBoardTest, TrueFalseRowsAreStatementsWithToggleBoxes) {
   ui::Raise(b.lRight[4].onClick);
   ui::Raise(b.lRight[6].onClick);
   answer(b);
-  EXPECT_EQ(verdicts(b), (std::vector<std::string>{kCheckMark, kCross, kCheckMark, kCheckMark, kCross, kCheckMark,
-                                                   kCross}));
+  EXPECT_EQ(verdicts(b),
+            (std::vector<std::string>{kCheckMark, kCross, kCheckMark, kCheckMark, kCross, kCheckMark, kCross}));
   ui::Raise(b.lRight[0].onClick);
   EXPECT_EQ(b.lRight[0].caption.get(), kCross);
   // Drags mean nothing on this board.

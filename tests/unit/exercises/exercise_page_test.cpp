@@ -39,26 +39,27 @@ TEST_P(LinkFieldsTest, ReadsTargetKeyAndText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Markup, LinkFieldsTest,
-    ::testing::Values(
-        MarkupCase{"Plain", R"(<a href="_j_3">go</a>)", "_j_3", "-", "go"},
-        MarkupCase{"HrefInAnyCase", R"(<a HREF="x.htm" ily="j_q1_2">q</a>)", "x.htm", "j_q1_2", "q"},
-        MarkupCase{"NoHref", R"(<a ily="j_a1">answer</a>)", "-", "j_a1", "answer"},
-        MarkupCase{"HrefWithoutQuote", "<a href=x>t</a>", "-", "-", "t"},
-        MarkupCase{"EmptyHref", R"(<a href="">t</a>)", "", "-", "t"},
-        // The key is the value after the first "ily", wherever it stands in the opening tag.
-        MarkupCase{"IlyInsideAName", R"(<a data-family="J_Q1_2">t</a>)", "-", "J_Q1_2", "t"},
-        MarkupCase{"IlyOnlyAfterTheTag", R"(<a href="h">ily "x"</a>)", "h", "-", "ily \"x\""},
-        MarkupCase{"Blanks", "<a ily=\"k\">  two    words  </a>", "-", "k", "two words"},
-        MarkupCase{"BlankRunPassesInOrder", "<a>a" + std::string(7, ' ') + "b</a>", "-", "-", "a b"},
-        MarkupCase{"LongRunsKeepTwo", "<a>a" + std::string(43, ' ') + "b</a>", "-", "-", "a  b"},
-        MarkupCase{"InnerTags", R"(<a ily="k"><font color="red">red</font> <b>word</b></a>)", "-", "k", "red word"},
-        MarkupCase{"OnlyTags", R"(<a href="x"><img src="p.jpg"></a>)", "x", "-", "-"},
-        MarkupCase{"EntitiesStay", "<a>&amp;&nbsp;</a>", "-", "-", "&amp;&nbsp;"},
-        MarkupCase{"TabsAreNoBlanks", "<a>\tx\t</a>", "-", "-", "\tx\t"},
-        MarkupCase{"LessThanRunsToTheNextGreaterThan", "<a>x < y</a>", "-", "-", "x"}));
+    ::testing::Values(MarkupCase{"Plain", R"(<a href="_j_3">go</a>)", "_j_3", "-", "go"},
+                      MarkupCase{"HrefInAnyCase", R"(<a HREF="x.htm" ily="j_q1_2">q</a>)", "x.htm", "j_q1_2", "q"},
+                      MarkupCase{"NoHref", R"(<a ily="j_a1">answer</a>)", "-", "j_a1", "answer"},
+                      MarkupCase{"HrefWithoutQuote", "<a href=x>t</a>", "-", "-", "t"},
+                      MarkupCase{"EmptyHref", R"(<a href="">t</a>)", "", "-", "t"},
+                      // The key is the value after the first "ily", wherever it stands in the opening tag.
+                      MarkupCase{"IlyInsideAName", R"(<a data-family="J_Q1_2">t</a>)", "-", "J_Q1_2", "t"},
+                      MarkupCase{"IlyOnlyAfterTheTag", R"(<a href="h">ily "x"</a>)", "h", "-", "ily \"x\""},
+                      MarkupCase{"Blanks", "<a ily=\"k\">  two    words  </a>", "-", "k", "two words"},
+                      MarkupCase{"BlankRunPassesInOrder", "<a>a" + std::string(7, ' ') + "b</a>", "-", "-", "a b"},
+                      MarkupCase{"LongRunsKeepTwo", "<a>a" + std::string(43, ' ') + "b</a>", "-", "-", "a  b"},
+                      MarkupCase{"InnerTags", R"(<a ily="k"><font color="red">red</font> <b>word</b></a>)", "-", "k",
+                                 "red word"},
+                      MarkupCase{"OnlyTags", R"(<a href="x"><img src="p.jpg"></a>)", "x", "-", "-"},
+                      MarkupCase{"EntitiesStay", "<a>&amp;&nbsp;</a>", "-", "-", "&amp;&nbsp;"},
+                      MarkupCase{"TabsAreNoBlanks", "<a>\tx\t</a>", "-", "-", "\tx\t"},
+                      MarkupCase{"LessThanRunsToTheNextGreaterThan", "<a>x < y</a>", "-", "-", "x"}));
 
 TEST(ReadPageLinks, FindsAnchorsInEitherCaseAndClosesThem) {
-  const auto links = formats::ReadPageLinks("<A href=\"1\">one</A> <a\nhref=\"2\">hidden</a> <a href=\"3\">th\r\nree</a>");
+  const auto links =
+      formats::ReadPageLinks("<A href=\"1\">one</A> <a\nhref=\"2\">hidden</a> <a href=\"3\">th\r\nree</a>");
   ASSERT_EQ(links.size(), 2u);
   EXPECT_EQ(links[0].Target, "1");
   // An "a" followed by a line break opens no anchor; its "</a>" closed nothing.
@@ -106,21 +107,21 @@ TEST_P(DeclarationTest, FirstDeclaringAnchorGivesKindAndCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, DeclarationTest,
-    ::testing::Values(
-        ExerciseCase{"Matching", R"(<a href="_j_5">x</a>)", formats::kMatching, 5},
-        ExerciseCase{"UpperCaseTrueFalseFirstWins", R"(<a href="w">w</a><a href="_M_4">x</a><a href="_j_2">y</a>)",
-                     formats::kTrueFalse, 4},
-        ExerciseCase{"Ordering", R"(<a href="_c_3">x</a>)", formats::kOrdering, 3},
-        ExerciseCase{"ExtensionAfterTheCount", R"(<a href="_j_3.htm">x</a>)", formats::kMatching, 3},
-        ExerciseCase{"PrefixNotAtTheStart", R"(<a href="x_j_3">x</a>)", formats::kNoExercise, 0},
-        ExerciseCase{"PrefixAfterAFolder", R"(<a href="../_j_3">x</a>)", formats::kNoExercise, 0},
-        ExerciseCase{"CountZero", R"(<a href="_j_0">x</a>)", formats::kMatching, 0},
-        ExerciseCase{"NoCount", R"(<a href="_j_">x</a>)", formats::kMatching, 0},
-        ExerciseCase{"NegativeCount", R"(<a href="_m_-2">x</a>)", formats::kTrueFalse, -2},
-        ExerciseCase{"HalfGoesToEven", R"(<a href="_c_2.5">x</a>)", formats::kOrdering, 2},
-        ExerciseCase{"CountAboveTheTables", R"(<a href="_j_31">x</a>)", formats::kMatching, 30},
-        ExerciseCase{"HugeCount", R"(<a href="_j_1e300">x</a>)", formats::kMatching, 30},
-        ExerciseCase{"NoAnchors", "<p>_j_3</p>", formats::kNoExercise, 0}));
+    ::testing::Values(ExerciseCase{"Matching", R"(<a href="_j_5">x</a>)", formats::kMatching, 5},
+                      ExerciseCase{"UpperCaseTrueFalseFirstWins",
+                                   R"(<a href="w">w</a><a href="_M_4">x</a><a href="_j_2">y</a>)", formats::kTrueFalse,
+                                   4},
+                      ExerciseCase{"Ordering", R"(<a href="_c_3">x</a>)", formats::kOrdering, 3},
+                      ExerciseCase{"ExtensionAfterTheCount", R"(<a href="_j_3.htm">x</a>)", formats::kMatching, 3},
+                      ExerciseCase{"PrefixNotAtTheStart", R"(<a href="x_j_3">x</a>)", formats::kNoExercise, 0},
+                      ExerciseCase{"PrefixAfterAFolder", R"(<a href="../_j_3">x</a>)", formats::kNoExercise, 0},
+                      ExerciseCase{"CountZero", R"(<a href="_j_0">x</a>)", formats::kMatching, 0},
+                      ExerciseCase{"NoCount", R"(<a href="_j_">x</a>)", formats::kMatching, 0},
+                      ExerciseCase{"NegativeCount", R"(<a href="_m_-2">x</a>)", formats::kTrueFalse, -2},
+                      ExerciseCase{"HalfGoesToEven", R"(<a href="_c_2.5">x</a>)", formats::kOrdering, 2},
+                      ExerciseCase{"CountAboveTheTables", R"(<a href="_j_31">x</a>)", formats::kMatching, 30},
+                      ExerciseCase{"HugeCount", R"(<a href="_j_1e300">x</a>)", formats::kMatching, 30},
+                      ExerciseCase{"NoAnchors", "<p>_j_3</p>", formats::kNoExercise, 0}));
 
 TEST(ReadExerciseItems, WorkedMatchingExample) {
   const ExerciseTables t = Parse(
@@ -138,16 +139,15 @@ TEST(ReadExerciseItems, WorkedMatchingExample) {
 }
 
 TEST(ReadExerciseItems, KeysAndTextsAsWritten) {
-  const ExerciseTables t = Parse(
-      R"(<a href="_j_3">x</a><a ily="J_Q1_Ab">&nbsp;</a><a ily="j_q2">q&NBSP;2</a>)"
-      R"(<a ily="j_a1">first</a><a ily="J_A1">second</a><a ily="j_a2x">not 2</a>)");
-  EXPECT_EQ(t.Questions[1], "");        // "&nbsp;" alone: an empty text
-  EXPECT_EQ(t.AnswerKeys[1], "Ab");     // the key part keeps its case
+  const ExerciseTables t = Parse(R"(<a href="_j_3">x</a><a ily="J_Q1_Ab">&nbsp;</a><a ily="j_q2">q&NBSP;2</a>)"
+                                 R"(<a ily="j_a1">first</a><a ily="J_A1">second</a><a ily="j_a2x">not 2</a>)");
+  EXPECT_EQ(t.Questions[1], "");          // "&nbsp;" alone: an empty text
+  EXPECT_EQ(t.AnswerKeys[1], "Ab");       // the key part keeps its case
   EXPECT_EQ(t.Questions[2], "q&NBSP;2");  // only the lower-case entity goes
-  EXPECT_EQ(t.AnswerKeys[2], "");       // a key shorter than six characters
-  EXPECT_EQ(t.Answers[1], "first");     // the first of two
-  EXPECT_EQ(t.Answers[2], "");          // answer keys match exactly
-  EXPECT_EQ(t.Questions[3], "");        // missing anchors leave the item empty
+  EXPECT_EQ(t.AnswerKeys[2], "");         // a key shorter than six characters
+  EXPECT_EQ(t.Answers[1], "first");       // the first of two
+  EXPECT_EQ(t.Answers[2], "");            // answer keys match exactly
+  EXPECT_EQ(t.Questions[3], "");          // missing anchors leave the item empty
 }
 
 TEST(ReadExerciseItems, TheFirstJq1AnchorAlsoServesItemTwelveKeys) {

@@ -16,7 +16,9 @@ using platform::DM_DISPLAYFREQUENCY;
 using platform::DM_PELSHEIGHT;
 using platform::DM_PELSWIDTH;
 
-fake::FakeDisplay TwoModes() { return fake::FakeDisplay({{800, 600, 32, 60}, {1024, 768, 16, 75}}, {1024, 768, 16, 75}); }
+fake::FakeDisplay TwoModes() {
+  return fake::FakeDisplay({{800, 600, 32, 60}, {1024, 768, 16, 75}}, {1024, 768, 16, 75});
+}
 
 TEST(FakeDisplay, EnumeratesItsModesThenStops) {
   fake::FakeDisplay display = TwoModes();
@@ -54,14 +56,19 @@ constexpr std::uint32_t WH = DM_PELSWIDTH | DM_PELSHEIGHT;
 INSTANTIATE_TEST_SUITE_P(
     Changes, FakeDisplayChange,
     ::testing::Values(
-        ChangeCase{{"size only keeps depth"}, {WH, 0, 800, 600, 0}, platform::DISP_CHANGE_SUCCESSFUL, {800, 600, 16, 75}},
-        ChangeCase{{"whole mode"}, {WH | DM_BITSPERPEL | DM_DISPLAYFREQUENCY, 32, 800, 600, 60},
-                   platform::DISP_CHANGE_SUCCESSFUL, {800, 600, 32, 60}},
+        ChangeCase{
+            {"size only keeps depth"}, {WH, 0, 800, 600, 0}, platform::DISP_CHANGE_SUCCESSFUL, {800, 600, 16, 75}},
+        ChangeCase{{"whole mode"},
+                   {WH | DM_BITSPERPEL | DM_DISPLAYFREQUENCY, 32, 800, 600, 60},
+                   platform::DISP_CHANGE_SUCCESSFUL,
+                   {800, 600, 32, 60}},
         ChangeCase{{"unlisted size"}, {WH, 0, 640, 480, 0}, platform::DISP_CHANGE_BADMODE, {1024, 768, 16, 75}},
-        ChangeCase{{"unlisted depth"}, {WH | DM_BITSPERPEL, 8, 800, 600, 0}, platform::DISP_CHANGE_BADMODE,
+        ChangeCase{{"unlisted depth"},
+                   {WH | DM_BITSPERPEL, 8, 800, 600, 0},
+                   platform::DISP_CHANGE_BADMODE,
                    {1024, 768, 16, 75}},
-        ChangeCase{{"width not named"}, {DM_PELSHEIGHT, 0, 800, 600, 0}, platform::DISP_CHANGE_BADMODE,
-                   {1024, 768, 16, 75}}),
+        ChangeCase{
+            {"width not named"}, {DM_PELSHEIGHT, 0, 800, 600, 0}, platform::DISP_CHANGE_BADMODE, {1024, 768, 16, 75}}),
     CaseName());
 
 TEST(FakeDisplay, RecordsEveryChangeWithItsFlags) {

@@ -67,9 +67,9 @@ TEST_F(FakeMedia, SoundCallsAreRecordedInOrderAcrossPlayers) {
   mp1.stop();
   mp1.open("");
   EXPECT_EQ(toolkit.soundCalls(), (std::vector<fake::SoundCall>{{"Form1", "mp1", SoundAction::Open, "C:\\cache\\a.wav"},
-                                                               {"Form1", "mp2", SoundAction::Stop, ""},
-                                                               {"Form1", "mp1", SoundAction::Stop, ""},
-                                                               {"Form1", "mp1", SoundAction::Open, ""}}));
+                                                                {"Form1", "mp2", SoundAction::Stop, ""},
+                                                                {"Form1", "mp1", SoundAction::Stop, ""},
+                                                                {"Form1", "mp1", SoundAction::Open, ""}}));
   EXPECT_EQ(mp1.fileName(), "");
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/fake/fake_platform.h"
-#include "tests/unit/ui/case_name.h"
 #include "tests/support/memory_file_system.h"
+#include "tests/unit/ui/case_name.h"
 
 namespace quenlory::testing {
 namespace {
@@ -32,7 +32,7 @@ TEST_F(FakeServicesTest, SettingsWritesAreRecordedInOrder) {
   p.userSettings.saveSetting("Vesk", "Setting", "Nothing", "False");
   p.userSettings.saveSetting("Vesk", "Setting", "Visible", "False");
   EXPECT_EQ(services.userSettings.writes(), (std::vector<SettingWrite>{{"Vesk", "Setting", "Nothing", "False"},
-                                                                      {"Vesk", "Setting", "Visible", "False"}}));
+                                                                       {"Vesk", "Setting", "Visible", "False"}}));
   EXPECT_EQ(p.userSettings.getSetting("Vesk", "Setting", "Visible"), "False");
 }
 

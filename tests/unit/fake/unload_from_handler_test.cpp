@@ -70,39 +70,38 @@ TEST_P(UnloadFromEachEvent, EndsTheBoardsModalShowing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, UnloadFromEachEvent,
-    ::testing::Values(
-        UnloadCase{{"movie command"},
-                   [](fake::FakeToolkit& tk, Board& b, std::function<void()> h) {
-                     b.movie.onFSCommand = [h](const std::string&, const std::string&) { h(); };
-                     tk.sendCommand(b.movie, "Exit", "");
-                   }},
-        UnloadCase{{"link click"},
-                   [](fake::FakeToolkit& tk, Board& b, std::function<void()> h) {
-                     b.browser.onBeforeNavigate2 = [h](const std::string&, bool&) { h(); };
-                     tk.clickLink(b.browser, "exit.htm");
-                   }},
-        UnloadCase{{"program navigation"},
-                   [](fake::FakeToolkit& tk, Board& b, std::function<void()> h) {
-                     b.browser.onDocumentComplete = [h](const std::string&) { h(); };
-                     b.browser.navigate2("exit.htm");
-                     tk.deliverNavigations();
-                   }},
-        UnloadCase{{"timer tick"},
-                   [](fake::FakeToolkit& tk, Board& b, std::function<void()> h) {
-                     b.timer.onTimer = h;
-                     tk.advance(100);
-                   }},
-        UnloadCase{{"array element click"},
-                   [](fake::FakeToolkit&, Board& b, std::function<void()> h) {
-                     b.answers.onClick = [h](int) { h(); };
-                     ui::Raise(b.answers[0].onClick);
-                   }},
-        UnloadCase{{"drop"},
-                   [](fake::FakeToolkit& tk, Board& b, std::function<void()> h) {
-                     b.question.dragMode = ui::DragMode::Automatic;
-                     b.answers.onDragDrop = [h](int, ui::Control&, int, int) { h(); };
-                     tk.drag(b.question, &b.answers[0], 5, 5);
-                   }}),
+    ::testing::Values(UnloadCase{{"movie command"},
+                                 [](fake::FakeToolkit& tk, Board& b, std::function<void()> h) {
+                                   b.movie.onFSCommand = [h](const std::string&, const std::string&) { h(); };
+                                   tk.sendCommand(b.movie, "Exit", "");
+                                 }},
+                      UnloadCase{{"link click"},
+                                 [](fake::FakeToolkit& tk, Board& b, std::function<void()> h) {
+                                   b.browser.onBeforeNavigate2 = [h](const std::string&, bool&) { h(); };
+                                   tk.clickLink(b.browser, "exit.htm");
+                                 }},
+                      UnloadCase{{"program navigation"},
+                                 [](fake::FakeToolkit& tk, Board& b, std::function<void()> h) {
+                                   b.browser.onDocumentComplete = [h](const std::string&) { h(); };
+                                   b.browser.navigate2("exit.htm");
+                                   tk.deliverNavigations();
+                                 }},
+                      UnloadCase{{"timer tick"},
+                                 [](fake::FakeToolkit& tk, Board& b, std::function<void()> h) {
+                                   b.timer.onTimer = h;
+                                   tk.advance(100);
+                                 }},
+                      UnloadCase{{"array element click"},
+                                 [](fake::FakeToolkit&, Board& b, std::function<void()> h) {
+                                   b.answers.onClick = [h](int) { h(); };
+                                   ui::Raise(b.answers[0].onClick);
+                                 }},
+                      UnloadCase{{"drop"},
+                                 [](fake::FakeToolkit& tk, Board& b, std::function<void()> h) {
+                                   b.question.dragMode = ui::DragMode::Automatic;
+                                   b.answers.onDragDrop = [h](int, ui::Control&, int, int) { h(); };
+                                   tk.drag(b.question, &b.answers[0], 5, 5);
+                                 }}),
     CaseName());
 
 }  // namespace

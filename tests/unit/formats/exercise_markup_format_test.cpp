@@ -89,7 +89,8 @@ TEST(ExerciseMarkupFormatTest, WhatTheBoardWouldCutOrReadOtherwiseIsAFault) {
     const char* why;  // empty: no fault
   } cases[] = {
       {"a whole exercise", page(Matching(2)), ""},
-      {"anchors the board never reads", page(Matching(2), anchors), "the page has 305 anchors; the board reads the first 300"},
+      {"anchors the board never reads", page(Matching(2), anchors),
+       "the page has 305 anchors; the board reads the first 300"},
       {"a count of 0", "<a href=\"_j_0\">x</a>", "the item count is not a whole number from 1 to 30"},
       {"a count above the tables", "<a href=\"_m_31\">x</a>", "the item count is not a whole number from 1 to 30"},
       {"a matching item without its answer", page(noAnswer), "item 2 has no answer anchor ily=\"j_a2\""},

@@ -58,7 +58,8 @@ TEST(PackFormatTest, TheDemoArchivesReadBackToTheirBytes) {
     const std::string bytes = FileBytes(file);
     if (!bytes.starts_with(formats::kPackMagic)) continue;
     any = true;
-    const formats::Parsed<PackArchive> read = formats::ReadPack(bytes, static_cast<std::uint8_t>(*shift), file.string());
+    const formats::Parsed<PackArchive> read = formats::ReadPack(bytes, static_cast<std::uint8_t>(*shift),
+                                                                file.string());
     ASSERT_TRUE(read) << formats::Describe(read.fault());
     EXPECT_FALSE(read->members.empty()) << file;
     EXPECT_EQ(formats::WritePack(read->members, read->layout), bytes) << file;

@@ -59,9 +59,9 @@ TEST_F(LessonIndexTest, TheLevelCaptionFollowsTheLevel) {
 TEST_F(LessonIndexTest, MovieFilesAndTheIndexPageItselfAreLetThrough) {
   startup();
   openIndex();
-  for (const char* url : {"C:\\Quenlory\\Data\\New\\index.dll", "C:\\Quenlory\\Data\\MENU.DLL",
-                          "c:\\cd\\Data\\Menu.Dll.htm", "http:///", "HTTP:///", "file:///C:/Quenlory/m1/oop.htm",
-                          "file:///C:/Quenlory/m1/OOP.HTM#top"}) {
+  for (const char* url :
+       {"C:\\Quenlory\\Data\\New\\index.dll", "C:\\Quenlory\\Data\\MENU.DLL", "c:\\cd\\Data\\Menu.Dll.htm", "http:///",
+        "HTTP:///", "file:///C:/Quenlory/m1/oop.htm", "file:///C:/Quenlory/m1/OOP.HTM#top"}) {
     EXPECT_FALSE(fakes.toolkit.clickLink(index().WB1, url)) << url;
   }
   EXPECT_EQ(program.state.PageCount, 0);

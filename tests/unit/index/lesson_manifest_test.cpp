@@ -37,13 +37,10 @@ TEST_F(LoadLessonManifestTest, ReadsTheManifestOfTheLinksLessonAtTheLevel) {
     const char* file;  // under Data
     const char* title;
   } cases[] = {
-      {"ls2", 1, "L1/2.inf", "Family"},
-      {"LS2", 1, "L1/2.inf", "Family"},
+      {"ls2", 1, "L1/2.inf", "Family"},  {"LS2", 1, "L1/2.inf", "Family"},
       {"ls02", 1, "L1/2.inf", "Family"},  // no leading zeros in the file name
-      {"ls 2", 1, "L1/2.inf", "Family"},
-      {"ls2", 3, "L3/2.inf", "Family"},
-      {"ls0", 1, "L1/0.inf", ""},
-      {"ls24", 1, "L1/24.inf", "The last lesson"},
+      {"ls 2", 1, "L1/2.inf", "Family"}, {"ls2", 3, "L3/2.inf", "Family"},
+      {"ls0", 1, "L1/0.inf", ""},        {"ls24", 1, "L1/24.inf", "The last lesson"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " at level " + std::to_string(c.level));
@@ -95,10 +92,10 @@ TEST_F(LoadLessonManifestTest, SetLessonTitleNamesTheLessonByItsOrdinal) {
   struct Case {
     int n;
     const char* ordinal;
-  } cases[] = {{1, "hgH,g"},           {2, "hgehkd"},          {10, "hguhav"},
-               {11, "hgph]d uav"},     {19, "hgjhsu uav"},     {20, "hguav,k"},
-               {21, "hgph]d ,hguav,k"}, {23, "hgehge ,hguav,k"}, {24, ""},
-               {0, ""},                {40, ""}};
+  } cases[] = {
+      {1, "hgH,g"},    {2, "hgehkd"},           {10, "hguhav"},          {11, "hgph]d uav"}, {19, "hgjhsu uav"},
+      {20, "hguav,k"}, {21, "hgph]d ,hguav,k"}, {23, "hgehge ,hguav,k"}, {24, ""},           {0, ""},
+      {40, ""}};
   program.state.LessonTitles[40] = "Forty";
   program.state.LessonTitles[0] = "";
   for (const Case& c : cases) {

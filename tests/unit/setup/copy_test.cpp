@@ -45,8 +45,8 @@ TEST_F(CopyTest, SetupExeInAnyLetterCaseIsNeverCopied) {
     std::string folder;
     std::string name;
   };
-  const std::vector<Case> cases = {{"", "Setup.exe"}, {"Data", "SETUP.EXE"}, {"Help/Images", "sEtUp.ExE"},
-                                   {"M1", "setup.exe"}};
+  const std::vector<Case> cases = {
+      {"", "Setup.exe"}, {"Data", "SETUP.EXE"}, {"Help/Images", "sEtUp.ExE"}, {"M1", "setup.exe"}};
   for (const Case& c : cases) cd.write(c.folder.empty() ? c.name : c.folder + "/" + c.name, "installer");
   cd.write("Data/setup.exe.txt", "not the installer");
 

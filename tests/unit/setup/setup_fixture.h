@@ -21,11 +21,11 @@ namespace quenlory::testing {
 
 // The host folder of each row of the installer's table, below the CD root.
 inline const std::vector<std::string> kCdFolders = {
-    "",     "Data", "Data/Fonts", "Data/L1",     "Data/Register", "M1",        "Images",
-    "Exp",  "Eng",  "Help",       "Help/Images", "Data/New",      "Data/New/sounds", "Data/New/images",
+    "",     "Data",        "Data/Fonts", "Data/L1",         "Data/Register",   "M1", "Images", "Exp", "Eng",
+    "Help", "Help/Images", "Data/New",   "Data/New/sounds", "Data/New/images",
 };
 
-inline const std::vector<std::string> kFontFiles = {"a01.ttf", "a02.ttf", "a03.ttf",    "a04.ttf",     "a05.ttf",
+inline const std::vector<std::string> kFontFiles = {"a01.ttf", "a02.ttf",   "a03.ttf",   "a04.ttf",     "a05.ttf",
                                                     "a08.ttf", "Sarvo.ttf", "trado.ttf", "tradbdo.ttf", "tradbsbd.ttf"};
 
 class SetupTest : public ::testing::Test {

@@ -29,12 +29,13 @@ TEST_P(CourseReachTest, TheStartupTellsTheProgramMediaAndCacheFolders) {
 
 INSTANTIATE_TEST_SUITE_P(
     Courses, CourseReachTest,
-    ::testing::Values(
-        ReachCase{"AMediaFolder", "", {.folders = {"C:\\Quenlory\\", "C:\\CD", "C:\\Quenlory"}}},
-        ReachCase{"AWebServer",
-                  "URLPath=http://127.0.0.1:8080/cd\r\n",
-                  {.folders = {"C:\\Quenlory\\", "C:\\Quenlory"}, .sites = {"http://127.0.0.1:8080/cd"}}},
-        ReachCase{"TheArchives", "RealMode=false\r\n", {.folders = {"C:\\Quenlory\\", "C:\\Quenlory", "c:\\~temp\\t~101"}}}),
+    ::testing::Values(ReachCase{"AMediaFolder", "", {.folders = {"C:\\Quenlory\\", "C:\\CD", "C:\\Quenlory"}}},
+                      ReachCase{"AWebServer",
+                                "URLPath=http://127.0.0.1:8080/cd\r\n",
+                                {.folders = {"C:\\Quenlory\\", "C:\\Quenlory"}, .sites = {"http://127.0.0.1:8080/cd"}}},
+                      ReachCase{"TheArchives",
+                                "RealMode=false\r\n",
+                                {.folders = {"C:\\Quenlory\\", "C:\\Quenlory", "c:\\~temp\\t~101"}}}),
     [](const ::testing::TestParamInfo<ReachCase>& p) { return std::string(p.param.name); });
 
 // A browser hears nothing of a page's reach before the startup tells it:

@@ -112,16 +112,14 @@ TEST_F(LessonWindowTest, StepsMoveAlongTheLessonAndPastEitherEndBackToTheIndex) 
   struct Case {
     int from;
     const char* command;
-    int page;   // CurrentPage afterwards
+    int page;    // CurrentPage afterwards
     bool index;  // back on the index
     const char* shown;
   } cases[] = {
       {1, "right", 1, true, nullptr},  // before the first page
       {3, "left", 3, true, nullptr},   // past the last page
-      {1, "left", 2, false, kPage2},
-      {1, "LEFT", 2, false, kPage2},
-      {3, "Right", 2, false, kPage2},
-      {2, "right", 1, false, kPage1},
+      {1, "left", 2, false, kPage2},  {1, "LEFT", 2, false, kPage2},
+      {3, "Right", 2, false, kPage2}, {2, "right", 1, false, kPage1},
   };
   openFirstPage();
   for (const Case& c : cases) {
@@ -174,8 +172,8 @@ TEST_F(LessonWindowTest, ThePageStripColoursPagesByTheMarkersOfTheirWholePath) {
   struct Expected {
     ui::Colour back;
     ui::Colour text;
-  } expected[] = {{0x003D5E0F, kWhite}, {kWhite, kBlack},       {0x003D5E0F, kWhite}, {0x003D5E0F, kWhite},
-                  {kRed, kWhite},       {kWhite, kBlack},       {0x00800080, kWhite}};
+  } expected[] = {{0x003D5E0F, kWhite}, {kWhite, kBlack}, {0x003D5E0F, kWhite}, {0x003D5E0F, kWhite},
+                  {kRed, kWhite},       {kWhite, kBlack}, {0x00800080, kWhite}};
   ui::ControlArray<ui::Label>& strip = lesson().lblLesson;
   for (int i = 1; i <= 7; ++i) {
     SCOPED_TRACE(i);
@@ -216,8 +214,7 @@ TEST_F(LessonWindowTest, TheCurrentButtonBlinksEvery1200msAlsoWhileTheIndexIsSho
   toolbar("left");  // page 2
   ui::Label& button = lesson().lblLesson[2];
   ASSERT_EQ(button.backColor.get(), kRed);
-  const std::vector<std::pair<ui::Colour, ui::Colour>> phases = {
-      {kYellow, kBlack}, {kRed, kWhite}, {kYellow, kBlack}};
+  const std::vector<std::pair<ui::Colour, ui::Colour>> phases = {{kYellow, kBlack}, {kRed, kWhite}, {kYellow, kBlack}};
   std::int64_t last = fakes.toolkit.now();
   for (const auto& [back, text] : phases) {
     runTimer(lesson().Timer2);

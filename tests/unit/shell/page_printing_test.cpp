@@ -92,8 +92,8 @@ TEST_F(PagePrintingTest, APageWithoutABodyEndIsNotPrinted) {
     const char* name;
     bool cachedCopy;
     bool withinCleanup;  // printed while the displayed page is still on disk
-  } cases[] = {{"no body end", true, false}, {"no body end, before the cleanup", true, true},
-               {"no cached copy", false, false}};
+  } cases[] = {
+      {"no body end", true, false}, {"no body end, before the cleanup", true, true}, {"no cached copy", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::size_t boxes = fakes.toolkit.messageBoxes().size();
@@ -120,11 +120,11 @@ class PrintInEveryMediaModeTest : public CourseTest, public ::testing::WithParam
   static constexpr const char* kServed = "http://127.0.0.1:8080/cd/";
   void SetUp() override {
     switch (GetParam()) {
-      case MediaMode::Folder:
-        break;
+      case MediaMode::Folder: break;
       case MediaMode::Url:
         writeSettings("URLPath=" + std::string(kServed) + "\r\n");
-        for (const auto& [name, html] : pages()) fakes.http.respondBody(kServed + std::string("M1/") + name, Enciphered(html));
+        for (const auto& [name, html] : pages())
+          fakes.http.respondBody(kServed + std::string("M1/") + name, Enciphered(html));
         break;
       case MediaMode::Pack: {
         writeSettings("RealMode=false\r\n");

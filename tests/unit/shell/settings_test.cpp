@@ -115,8 +115,8 @@ const std::vector<LoadCase> kLoadCases = {
        EXPECT_TRUE(s.MediaIsUrl);
      },
      true, true},
-    {"EmptyLevelIsOne", Settings("Level=\r\n"), Language(), [](const ProgramState& s) { EXPECT_EQ(s.Level, 1); },
-     true, true},
+    {"EmptyLevelIsOne", Settings("Level=\r\n"), Language(), [](const ProgramState& s) { EXPECT_EQ(s.Level, 1); }, true,
+     true},
     {"WordLevelIsOne", Settings("Level=two\r\n"), Language(), [](const ProgramState& s) { EXPECT_EQ(s.Level, 1); },
      true, true},
     {"LevelHalfRoundsToEvenDown", Settings("Level=2.5\r\n"), Language(),
@@ -183,8 +183,9 @@ const std::vector<LoadCase> kLoadCases = {
        EXPECT_EQ(s.MediaSeparator, "\\");
      },
      true, true},
-    {"NamesIgnoreLetterCase", "[zuqsetting]\r\nALWAYSUPDATE=False\r\nnodownload=0\r\nsetresolution=-1\r\nlevel=3\r\n"
-                              "showlink=False\r\nrealmode=true\r\nurlpath=E:\\cd\\\r\nlang=1\r\nLANG1=Eng\r\n",
+    {"NamesIgnoreLetterCase",
+     "[zuqsetting]\r\nALWAYSUPDATE=False\r\nnodownload=0\r\nsetresolution=-1\r\nlevel=3\r\n"
+     "showlink=False\r\nrealmode=true\r\nurlpath=E:\\cd\\\r\nlang=1\r\nLANG1=Eng\r\n",
      Language(),
      [](const ProgramState& s) {
        EXPECT_FALSE(s.Nodownload);
@@ -310,27 +311,33 @@ constexpr velmor::ContentSettingsSources kAllBuiltIn{};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContentSettingsTest,
-    ::testing::Values(
-        ContentCase{"the whole section",
-                    Settings() + "[ZuQContent]\r\nPagePassPhrase=Abc1234\r\nDefaultPassPhrase=Dflt\r\n"
-                                 "KeyFiller=#\r\nPackShift=5\r\n",
-                    "Abc1234", "Dflt", "#", 5, kAllFromFile},
-        ContentCase{"no section", Settings(), kBuiltInPass, kBuiltInDefault, kBuiltInFiller, kBuiltInShift,
-                    kAllBuiltIn},
-        ContentCase{"no settings file", std::nullopt, kBuiltInPass, kBuiltInDefault, kBuiltInFiller, kBuiltInShift,
-                    kAllBuiltIn},
-        ContentCase{"only the shift",
-                    Settings() + "[ZuQContent]\r\nPackShift=0\r\n", kBuiltInPass, kBuiltInDefault,
-                    kBuiltInFiller, 0, {false, false, false, true}},
-        ContentCase{"empty values and a shift out of range",
-                    Settings() + "[ZuQContent]\r\nPagePassPhrase=\r\nKeyFiller=\r\nPackShift=256\r\n",
-                    kBuiltInPass, kBuiltInDefault, kBuiltInFiller, kBuiltInShift, kAllBuiltIn},
-        ContentCase{"a shift that is no number",
-                    Settings() + "[ZuQContent]\r\nPackShift=abc\r\n", kBuiltInPass, kBuiltInDefault,
-                    kBuiltInFiller, kBuiltInShift, kAllBuiltIn},
-        ContentCase{"a long filler and a quoted pass phrase",
-                    Settings() + "[ZuQContent]\r\nPagePassPhrase=\"Abc 123\"\r\nKeyFiller=xyz\r\n",
-                    "Abc 123", kBuiltInDefault, "x", kBuiltInShift, {true, false, true, false}}),
+    ::testing::Values(ContentCase{"the whole section",
+                                  Settings() + "[ZuQContent]\r\nPagePassPhrase=Abc1234\r\nDefaultPassPhrase=Dflt\r\n"
+                                               "KeyFiller=#\r\nPackShift=5\r\n",
+                                  "Abc1234", "Dflt", "#", 5, kAllFromFile},
+                      ContentCase{"no section", Settings(), kBuiltInPass, kBuiltInDefault, kBuiltInFiller,
+                                  kBuiltInShift, kAllBuiltIn},
+                      ContentCase{"no settings file", std::nullopt, kBuiltInPass, kBuiltInDefault, kBuiltInFiller,
+                                  kBuiltInShift, kAllBuiltIn},
+                      ContentCase{"only the shift",
+                                  Settings() + "[ZuQContent]\r\nPackShift=0\r\n",
+                                  kBuiltInPass,
+                                  kBuiltInDefault,
+                                  kBuiltInFiller,
+                                  0,
+                                  {false, false, false, true}},
+                      ContentCase{"empty values and a shift out of range",
+                                  Settings() + "[ZuQContent]\r\nPagePassPhrase=\r\nKeyFiller=\r\nPackShift=256\r\n",
+                                  kBuiltInPass, kBuiltInDefault, kBuiltInFiller, kBuiltInShift, kAllBuiltIn},
+                      ContentCase{"a shift that is no number", Settings() + "[ZuQContent]\r\nPackShift=abc\r\n",
+                                  kBuiltInPass, kBuiltInDefault, kBuiltInFiller, kBuiltInShift, kAllBuiltIn},
+                      ContentCase{"a long filler and a quoted pass phrase",
+                                  Settings() + "[ZuQContent]\r\nPagePassPhrase=\"Abc 123\"\r\nKeyFiller=xyz\r\n",
+                                  "Abc 123",
+                                  kBuiltInDefault,
+                                  "x",
+                                  kBuiltInShift,
+                                  {true, false, true, false}}),
     [](const ::testing::TestParamInfo<ContentCase>& c) {
       std::string name;
       for (const char ch : c.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
@@ -365,13 +372,15 @@ TEST_P(HostileLanguageName, NamesNoFileAndNoFolder) {
   EXPECT_EQ(s.CacheLangFolder, "c:\\~temp\\t~101\\");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, HostileLanguageName,
-    ::testing::Values("..\\..\\..\\..\\..\\..\\tmp\\h\\ESCAPED_LANG", "../../../../tmp/h/ESCAPED_LANG",
-                      "..\\ESCAPED_LANG", "tmp\\h\\ESCAPED_LANG", "C:\\tmp\\h\\ESCAPED_LANG", "C:ESCAPED_LANG",
-                      "Z:\\tmp\\h\\ESCAPED_LANG", "\"  ..\\..\\..\\tmp\\h\\ESCAPED_LANG\"", "..", ".", "\" ..\"",
-                      "\\\\server\\share\\ESCAPED_LANG"),
-    [](const ::testing::TestParamInfo<const char*>& name) { return "Case" + std::to_string(name.index); });
+INSTANTIATE_TEST_SUITE_P(Names, HostileLanguageName,
+                         ::testing::Values("..\\..\\..\\..\\..\\..\\tmp\\h\\ESCAPED_LANG",
+                                           "../../../../tmp/h/ESCAPED_LANG", "..\\ESCAPED_LANG", "tmp\\h\\ESCAPED_LANG",
+                                           "C:\\tmp\\h\\ESCAPED_LANG", "C:ESCAPED_LANG", "Z:\\tmp\\h\\ESCAPED_LANG",
+                                           "\"  ..\\..\\..\\tmp\\h\\ESCAPED_LANG\"", "..", ".", "\" ..\"",
+                                           "\\\\server\\share\\ESCAPED_LANG"),
+                         [](const ::testing::TestParamInfo<const char*>& name) {
+                           return "Case" + std::to_string(name.index);
+                         });
 
 TEST_F(VelmorTest, ALanguageNameWithBlanksOrDotsInsideIsAName) {
   writeProgramFile("Data/ZuQ.ini", Settings("Lang1=\" Eng.v2\"\r\n"));

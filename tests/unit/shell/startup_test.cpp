@@ -42,7 +42,8 @@ class WithoutMoviePlayer final : public ui::Toolkit {
  private:
   class Peer final : public ui::WindowPeer {
    public:
-    Peer(std::unique_ptr<ui::WindowPeer> inner, std::string movie) : inner_(std::move(inner)), movie_(std::move(movie)) {}
+    Peer(std::unique_ptr<ui::WindowPeer> inner, std::string movie)
+        : inner_(std::move(inner)), movie_(std::move(movie)) {}
     void propertyWritten(ui::Prop p) override { inner_->propertyWritten(p); }
     void show() override { inner_->show(); }
     void showModal() override { inner_->showModal(); }
@@ -203,10 +204,8 @@ struct DisplayCase {
 
 TEST_F(StartupTest, TheDisplayIsSwitchedTo800x600OnlyWhenAskedAndRestoredOnExit) {
   const DisplayCase cases[] = {
-      {"already 800x600", {800, 600}, "true", false},
-      {"1024x768 asked", {1024, 768}, "true", true},
-      {"640x480 asked", {640, 480}, "true", true},
-      {"800 wide, 480 high", {800, 480}, "true", true},
+      {"already 800x600", {800, 600}, "true", false},      {"1024x768 asked", {1024, 768}, "true", true},
+      {"640x480 asked", {640, 480}, "true", true},         {"800 wide, 480 high", {800, 480}, "true", true},
       {"1024x768 not asked", {1024, 768}, "false", false},
   };
   fakes.display.setModes({{640, 480}, {800, 480}, {800, 600}, {1024, 768}});

@@ -95,7 +95,7 @@ TEST_F(TitleScreenTest, LanguageCommandsSwitchAtOnceAndTheTickOnlyStopsTheTimer)
     const char* progName;
   } cases[] = {
       {"t", 8, "Tur", "Tavenmoor TR"},  // from language 1
-      {"e", 1, "Eng", "Tavenmoor"},      // back from language 8
+      {"e", 1, "Eng", "Tavenmoor"},     // back from language 8
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);

@@ -90,7 +90,6 @@ TEST_F(UiControlArray, BoundsFollowLoadsAndUnloads) {
   EXPECT_EQ(lessons.ubound(), 2);
 }
 
-
 // Every control kind loads at run time as a copy of element 0: one setting
 // of its own kind shows that the copy is its kind's.
 template <class T>

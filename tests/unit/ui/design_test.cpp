@@ -14,9 +14,8 @@ TEST(UiTwips, PixelsAreTheNearestWholePixel) {
     int twips;
     int pixels;
   };
-  const std::vector<Case> cases = {{0, 0},     {7, 0},        {8, 1},     {15, 1},      {22, 1},
-                                   {23, 2},    {-7, 0},       {-8, -1},   {-240, -16},  {-700, -47},
-                                   {10540, 703}, {11775, 785}};
+  const std::vector<Case> cases = {{0, 0},  {7, 0},   {8, 1},      {15, 1},     {22, 1},      {23, 2},
+                                   {-7, 0}, {-8, -1}, {-240, -16}, {-700, -47}, {10540, 703}, {11775, 785}};
   for (const Case& c : cases) EXPECT_EQ(ui::PixelsFromTwips(c.twips), c.pixels) << c.twips;
 }
 
@@ -49,21 +48,30 @@ TEST_P(UiDesignScale, TwipsLandInTheWindowsScale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scales, UiDesignScale,
-    ::testing::Values(PlaceCase{{"twips window keeps them"}, ui::ScaleMode::Twips, -700, 75, 10540, 7935,
-                                {-700, 75, 10540, 7935}},
-                      PlaceCase{{"pixel window at 15 a pixel"}, ui::ScaleMode::Pixels, 7200, -240, 5220, 1215,
-                                {480, -16, 348, 81}},
-                      PlaceCase{{"pixel window rounds"}, ui::ScaleMode::Pixels, -700, 75, 10540, 7934,
-                                {-47, 5, 703, 529}}),
+    ::testing::Values(
+        PlaceCase{{"twips window keeps them"}, ui::ScaleMode::Twips, -700, 75, 10540, 7935, {-700, 75, 10540, 7935}},
+        PlaceCase{{"pixel window at 15 a pixel"}, ui::ScaleMode::Pixels, 7200, -240, 5220, 1215, {480, -16, 348, 81}},
+        PlaceCase{{"pixel window rounds"}, ui::ScaleMode::Pixels, -700, 75, 10540, 7934, {-47, 5, 703, 529}}),
     CaseName());
 
 TEST_F(WindowTest, ALabelDesignSetsEveryPropertyItCarries) {
   ui::Design(form, {.scale = ui::ScaleMode::Pixels});
   auto& label = form.add<ui::Label>("Label2");
-  ui::Design(label, {.left = 9480, .top = 1080, .width = 2415, .height = 855, .font = "a08", .size = 24,
-                     .bold = true, .color = 0x00102030, .back = ui::BackStyle::Opaque, .backColor = 0x00FFFFFF,
-                     .border = ui::BorderStyle::FixedSingle, .alignment = ui::Alignment::Center,
-                     .dragMode = ui::DragMode::Automatic, .toolTip = "Next page", .visible = false,
+  ui::Design(label, {.left = 9480,
+                     .top = 1080,
+                     .width = 2415,
+                     .height = 855,
+                     .font = "a08",
+                     .size = 24,
+                     .bold = true,
+                     .color = 0x00102030,
+                     .back = ui::BackStyle::Opaque,
+                     .backColor = 0x00FFFFFF,
+                     .border = ui::BorderStyle::FixedSingle,
+                     .alignment = ui::Alignment::Center,
+                     .dragMode = ui::DragMode::Automatic,
+                     .toolTip = "Next page",
+                     .visible = false,
                      .caption = "abc"});
   EXPECT_EQ(label.fontName.get(), "a08");
   EXPECT_EQ(label.fontSize.get(), 24);

@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ListCase{{"ordinary only"}, "C:\\cache", false, false, {"a.jpg", "r.txt"}},
                       ListCase{{"with hidden"}, "C:\\cache", true, false, {"a.jpg", "h.wav", "r.txt"}},
                       ListCase{{"with system"}, "C:\\cache", false, true, {"a.jpg", "r.txt", "s.txt"}},
-                      ListCase{{"everything"}, "C:\\cache\\", true, true, {"a.jpg", "h.wav", "hs.dat", "r.txt", "s.txt"}},
+                      ListCase{
+                          {"everything"}, "C:\\cache\\", true, true, {"a.jpg", "h.wav", "hs.dat", "r.txt", "s.txt"}},
                       ListCase{{"missing folder"}, "C:\\nothing", true, true, {}}),
     CaseName());
 

@@ -30,14 +30,14 @@ TEST_P(UiLabelAutoSize, SizeFollowsCaption) {
 // 8 pixels a byte, 16 pixels high, 15 twips a pixel.
 INSTANTIATE_TEST_SUITE_P(
     Sizes, UiLabelAutoSize,
-    ::testing::Values(SizeCase{{"twips"}, ui::ScaleMode::Twips, "abc", ui::BorderStyle::None, 360, 240},
-                      SizeCase{{"pixels"}, ui::ScaleMode::Pixels, "abc", ui::BorderStyle::None, 24, 16},
-                      SizeCase{{"bordered twips"}, ui::ScaleMode::Twips, "ab", ui::BorderStyle::FixedSingle, 270, 270},
-                      SizeCase{{"bordered pixels"}, ui::ScaleMode::Pixels, "ab", ui::BorderStyle::FixedSingle, 18, 18},
-                      SizeCase{{"empty caption"}, ui::ScaleMode::Pixels, "", ui::BorderStyle::None, 0, 16},
-                      SizeCase{{"two lines"}, ui::ScaleMode::Pixels, "ab\r\ncd", ui::BorderStyle::None, 48, 32},
-                      SizeCase{{"byte count not letters"}, ui::ScaleMode::Pixels, "\xC7\xE1\xD3", ui::BorderStyle::None,
-                               24, 16}),
+    ::testing::Values(
+        SizeCase{{"twips"}, ui::ScaleMode::Twips, "abc", ui::BorderStyle::None, 360, 240},
+        SizeCase{{"pixels"}, ui::ScaleMode::Pixels, "abc", ui::BorderStyle::None, 24, 16},
+        SizeCase{{"bordered twips"}, ui::ScaleMode::Twips, "ab", ui::BorderStyle::FixedSingle, 270, 270},
+        SizeCase{{"bordered pixels"}, ui::ScaleMode::Pixels, "ab", ui::BorderStyle::FixedSingle, 18, 18},
+        SizeCase{{"empty caption"}, ui::ScaleMode::Pixels, "", ui::BorderStyle::None, 0, 16},
+        SizeCase{{"two lines"}, ui::ScaleMode::Pixels, "ab\r\ncd", ui::BorderStyle::None, 48, 32},
+        SizeCase{{"byte count not letters"}, ui::ScaleMode::Pixels, "\xC7\xE1\xD3", ui::BorderStyle::None, 24, 16}),
     CaseName());
 
 class UiLabelAutoSizeFollow : public WindowTest {

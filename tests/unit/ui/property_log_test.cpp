@@ -40,32 +40,37 @@ TEST_P(UiPropertyLog, WritesReachThePeerLog) {
 INSTANTIATE_TEST_SUITE_P(
     Writes, UiPropertyLog,
     ::testing::Values(
-        WriteCase{{"label caption"}, [](ui::Window&, Controls& c) { c.label9.caption = "x"; },
+        WriteCase{{"label caption"},
+                  [](ui::Window&, Controls& c) { c.label9.caption = "x"; },
                   {{"Form1", "Label9", Prop::Caption}}},
-        WriteCase{{"array element"}, [](ui::Window&, Controls& c) { c.lessons[3].visible = true; },
+        WriteCase{{"array element"},
+                  [](ui::Window&, Controls& c) { c.lessons[3].visible = true; },
                   {{"Form1", "lblLesson(3)", Prop::Visible}}},
-        WriteCase{{"window itself"}, [](ui::Window& w, Controls&) { w.caption = "Velmor"; },
-                  {{"Form1", "", Prop::Caption}}},
-        WriteCase{{"unchanged value"}, [](ui::Window&, Controls& c) { c.label9.enabled = true; },
+        WriteCase{
+            {"window itself"}, [](ui::Window& w, Controls&) { w.caption = "Velmor"; }, {{"Form1", "", Prop::Caption}}},
+        WriteCase{{"unchanged value"},
+                  [](ui::Window&, Controls& c) { c.label9.enabled = true; },
                   {{"Form1", "Label9", Prop::Enabled}}},
-        WriteCase{{"move"}, [](ui::Window&, Controls& c) { c.line1.move(1, 2, 3, 4); },
+        WriteCase{{"move"},
+                  [](ui::Window&, Controls& c) { c.line1.move(1, 2, 3, 4); },
                   {{"Form1", "Line1", Prop::Left},
                    {"Form1", "Line1", Prop::Top},
                    {"Form1", "Line1", Prop::Width},
                    {"Form1", "Line1", Prop::Height}}},
-        WriteCase{{"line colour"}, [](ui::Window&, Controls& c) { c.line1.borderColor = 0xFF; },
+        WriteCase{{"line colour"},
+                  [](ui::Window&, Controls& c) { c.line1.borderColor = 0xFF; },
                   {{"Form1", "Line1", Prop::ForeColor}}},
-        WriteCase{{"timer"}, [](ui::Window&, Controls& c) { c.timer1.interval = 400; },
+        WriteCase{{"timer"},
+                  [](ui::Window&, Controls& c) { c.timer1.interval = 400; },
                   {{"Form1", "Timer1", Prop::Interval}}},
         // The derived size reaches the peer before the caption that caused it.
-        WriteCase{{"automatic size"},
-                  [](ui::Window&, Controls& c) {
-                    c.label9.autoSize.setQuietly(true);
-                    c.label9.caption = "ab";
-                  },
-                  {{"Form1", "Label9", Prop::Width},
-                   {"Form1", "Label9", Prop::Height},
-                   {"Form1", "Label9", Prop::Caption}}},
+        WriteCase{
+            {"automatic size"},
+            [](ui::Window&, Controls& c) {
+              c.label9.autoSize.setQuietly(true);
+              c.label9.caption = "ab";
+            },
+            {{"Form1", "Label9", Prop::Width}, {"Form1", "Label9", Prop::Height}, {"Form1", "Label9", Prop::Caption}}},
         WriteCase{{"quiet write"}, [](ui::Window&, Controls& c) { c.label9.tag.setQuietly("q"); }, {}}),
     CaseName());
 

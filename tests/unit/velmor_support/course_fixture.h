@@ -52,8 +52,8 @@ class CourseTest : public VelmorTest {
     writeProgramFile("Data/Tur.inf",
                      "[ZuQSettings]\r\nFont=Tahoma\r\nFontSize=16\r\nFontSmallSize=10\r\n[MainString]\r\n"
                      "ProgName=Tavenmoor TR\r\nLesson1=Selamlasma\r\n");
-    for (const char* movie : {"Data/fpage.swf", "Data/ilys.swf", "Data/velmor.dll", "Data/but.swf",
-                              "Data/New/index.dll"})
+    for (const char* movie :
+         {"Data/fpage.swf", "Data/ilys.swf", "Data/velmor.dll", "Data/but.swf", "Data/New/index.dll"})
       writeProgramFile(movie, "movie");
     writeProgramFile("help/help.htm", "<html>help</html>");
     writeProgramFile("m1/Engindex.s", Enciphered(kIndexPage));
@@ -70,8 +70,8 @@ class CourseTest : public VelmorTest {
                          "AlwaysUpdate=false\r\nNodownload=false\r\nSetResolution=false\r\nLevel=1\r\n"
                          "ShowLink=true\r\nRealMode=true\r\nURLPath=C:\\CD\r\nLang=1\r\nLang1=Eng\r\nLang8=Tur\r\n"
                          "[ZuQContent]\r\nPagePassPhrase=" +
-                         kPagePassPhrase + "\r\nDefaultPassPhrase=" + kDefaultPassPhrase + "\r\nKeyFiller=" +
-                         kKeyFiller + "\r\nPackShift=77\r\n");
+                         kPagePassPhrase + "\r\nDefaultPassPhrase=" + kDefaultPassPhrase +
+                         "\r\nKeyFiller=" + kKeyFiller + "\r\nPackShift=77\r\n");
   }
   // An enciphered page in the media folder C:\CD.
   void writeMediaPage(const std::string& relative, const std::string& html) {

@@ -59,7 +59,6 @@ class ServiceJournal {
   platform::Platform platform;
 };
 
-
 class ServiceJournal::Settings final : public platform::UserSettingsStore {
  public:
   explicit Settings(ServiceJournal& j) : j_(j) {}

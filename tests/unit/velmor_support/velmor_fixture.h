@@ -20,7 +20,8 @@ namespace quenlory::testing {
 
 class VelmorTest : public ::testing::Test {
  protected:
-  VelmorTest() : files(platform::posix::DriveMap{drive.path()}), fakes(files), journal(fakes), program(journal.platform) {
+  VelmorTest()
+      : files(platform::posix::DriveMap{drive.path()}), fakes(files), journal(fakes), program(journal.platform) {
     drive.makeFolder("Quenlory");  // the program lies there
     fakes.processes.setProgramFolder("C:\\Quenlory");
     velmor::InitPaths(program);

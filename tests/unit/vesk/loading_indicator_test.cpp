@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     Flags, VeskFlagSequence,
     ::testing::Values(
         // No courseware has written anything yet: no file, no keys.
-        FlagCase{{"store empty"}, {}, false, false, {{nullptr, nullptr, false, false}, {nullptr, nullptr, false, false}}},
+        FlagCase{
+            {"store empty"}, {}, false, false, {{nullptr, nullptr, false, false}, {nullptr, nullptr, false, false}}},
         FlagCase{{"page loads and is shown"},
                  {{"Nothing", "False"}, {"Visible", "False"}},
                  false,
@@ -104,11 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  false,
                  {{"Visible", "True", true, false}, {"Nothing", "True", false, true}}},
-        FlagCase{{"Nothing wins over Visible"},
-                 {{"Nothing", "False"}, {"Visible", "False"}},
-                 false,
-                 false,
-                 {{"Visible", "True", true, false}, {"Visible", "True", true, false}, {"Nothing", "True", false, true}}},
+        FlagCase{
+            {"Nothing wins over Visible"},
+            {{"Nothing", "False"}, {"Visible", "False"}},
+            false,
+            false,
+            {{"Visible", "True", true, false}, {"Visible", "True", true, false}, {"Nothing", "True", false, true}}},
         // Left over from a courseware that has ended: the one that started
         // Vesk writes "False" first, so this Vesk has nothing to wait for.
         FlagCase{{"stale Nothing at start"}, {{"Nothing", "True"}, {"Visible", "False"}}, false, true, {}},
@@ -211,8 +213,8 @@ TEST_F(VeskTest, ALaterStartThatNamedItselfFirstEndsTheEarlierStartsIndicator) {
 // Two courses of different folders run side by side, each with its own
 // indicator: one follows only the flags of the course in its own folder.
 struct BesideCase : Case {
-  const char* ownFolder;   // where this indicator (and its courseware) lies
-  const char* ownSection;  // the flags it follows
+  const char* ownFolder;     // where this indicator (and its courseware) lies
+  const char* ownSection;    // the flags it follows
   const char* otherSection;  // the other course's
 };
 
@@ -257,8 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
     Folders, VeskBeside,
     ::testing::Values(BesideCase{{"installed course"}, "C:\\Quenlory", "Verb", "Verb Z:\\MEDIA\\CD"},
                       BesideCase{{"course of another folder"}, "Z:\\media\\cd", "Verb Z:\\MEDIA\\CD", "Verb"},
-                      BesideCase{{"two other folders"}, "C:\\Quenlory2", "Verb C:\\QUENLORY2",
-                                 "Verb C:\\QUENLORY3"}),
+                      BesideCase{{"two other folders"}, "C:\\Quenlory2", "Verb C:\\QUENLORY2", "Verb C:\\QUENLORY3"}),
     CaseName());
 
 TEST_F(VeskTest, ShowsOnlyAtThePollAfterTheFlagIsWritten) {

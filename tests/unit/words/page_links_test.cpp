@@ -25,8 +25,8 @@ struct LinkCase {
   std::string url;
   bool cancelled;
   bool navigatingAfter;
-  bool labelWritten;  // Label9 shows the address
-  bool wordShown = false;  // Label2 shows the word file Exp\oop.htm
+  bool labelWritten;        // Label9 shows the address
+  bool wordShown = false;   // Label2 shows the word file Exp\oop.htm
   bool cardLoaded = false;  // a user's click: the card is loaded, and found empty
 };
 
@@ -50,8 +50,9 @@ TEST_P(NavigationTest, OnlyTheProgramsOwnPageAndMovieFilesPass) {
 
   EXPECT_EQ(program.state.Navigating, c.navigatingAfter);
   EXPECT_EQ(lesson().Label9.caption.get(), c.labelWritten ? "File : " + c.url : "earlier");
-  EXPECT_EQ(lesson().Label2.caption.get(),
-            c.wordShown ? velmor::ShapeArabicAnsi("abc") : c.cardLoaded ? "" : "headword");
+  EXPECT_EQ(lesson().Label2.caption.get(), c.wordShown    ? velmor::ShapeArabicAnsi("abc")
+                                           : c.cardLoaded ? ""
+                                                          : "headword");
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(program.state.CurrentPage, 1);
 }
@@ -82,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"TheOwnNavigationPassesAndClearsTheFlag", false, true, kOwn, false, false, true},
         LinkCase{"ANavigationOfTheProgramElsewhereIsCancelled", false, true, "file:///C:/Quenlory/m1/other.htm", true,
                  false, true},
-        LinkCase{"TheOwnFileNameInCapitalsIsAnotherName", false, true, "C:\\Quenlory\\m1\\OOP.HTM", true, false,
-                 true, true},
+        LinkCase{"TheOwnFileNameInCapitalsIsAnotherName", false, true, "C:\\Quenlory\\m1\\OOP.HTM", true, false, true,
+                 true},
         LinkCase{"AUsersClickIsCancelled", false, false, kWord, true, false, true, false, true},
         LinkCase{"AUsersClickOnOopHtmIsCancelled", false, false, kOwn, true, false, true, false, true},
         LinkCase{"AnAddressWithoutSeparatorsIsCancelled", false, false, "kitab", true, false, true, false, true}),

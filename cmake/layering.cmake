@@ -27,9 +27,8 @@ set(QUENLORY_LINK_TABLE
   "Autorun:autorun_core,quenlory_platform_posix"
   "Vesk:vesk_core,quenlory_platform_qt"
   "gallery:quenlory_platform_qt,quenlory_qt_media"
-  "zuq_authoring:velmor_content,velmor_formats"
   "zuq_render:"
-  "zuq:velmor_shell,velmor_content,velmor_arabic,zuq_authoring,zuq_render,${_common},${_api},quenlory_platform_posix,quenlory_platform_fake,velmor_formats"
+  "zuq:velmor_shell,velmor_content,velmor_arabic,zuq_render,${_common},${_api},quenlory_platform_posix,quenlory_platform_fake,velmor_formats"
 )
 # Every target links these.
 set(_always quenlory_includes quenlory_warnings)

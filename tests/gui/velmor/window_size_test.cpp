@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_display.h"
+#include "platform/qt/svg_movie_player.h"
 #include "tests/gui/qt/qt_gui_fixture.h"
 #include "tests/gui/velmor/installed_course.h"
 #include "tests/gui/velmor/lesson_walk.h"
@@ -101,22 +102,6 @@ class LessonWindowSizeTest : public LessonWalkTest {
     return MouseClick((global * window(form).devicePixelRatioF()).toPoint());
   }
 
-  // The whole design lies in the window, as large as the window holds it:
-  // filling it one way, its shape kept, between even bars the other way.
-  void expectWholeDesignScaled(const ui::Window& form, const std::string& shot) {
-    EXPECT_TRUE(WaitForPagesDrawn(form)) << shot;
-    // The whole window, bars included.
-    qt::WindowWidget& w = window(form);
-    SaveScreenshot(w.grab().toImage(), shot);
-    const QRect d = design(form);
-    const QSize virtualScreen = qt::kVirtualScreenSize;
-    EXPECT_TRUE(d.width() == w.width() || d.height() == w.height())
-        << "the design is drawn " << d.width() << " x " << d.height() << " in a window of " << w.width() << " x "
-        << w.height();
-    EXPECT_LE(std::abs(d.width() * virtualScreen.height() - d.height() * virtualScreen.width()), virtualScreen.width());
-    EXPECT_TRUE(w.rect().contains(d));
-    EXPECT_EQ(d.topLeft(), QPoint((w.width() - d.width()) / 2, (w.height() - d.height()) / 2));
-  }
   // A browser's page is laid out at its design width, only zoomed.
   void expectPageZoomed(const ui::Browser& browser) {
     auto* view = WidgetAs<QWebEngineView>(browser);
@@ -132,18 +117,35 @@ class LessonWindowSizeTest : public LessonWalkTest {
         << (width ? width->toDouble() : -1) << " wide, not " << designWidth;
   }
 
+  // The whole design lies in the window, as large as the window holds it:
+  // filling it one way, its shape kept, between even bars the other way;
+  // `page`, when given, zoomed before the window is pictured.
+  void expectWholeDesignScaled(const ui::Window& form, const std::string& shot, const ui::Browser* page = nullptr) {
+    if (page) expectPageZoomed(*page);
+    EXPECT_TRUE(WaitForPagesDrawn(form)) << shot;
+    // The whole window, bars included.
+    qt::WindowWidget& w = window(form);
+    SaveScreenshot(w.grab().toImage(), shot);
+    const QRect d = design(form);
+    const QSize virtualScreen = qt::kVirtualScreenSize;
+    EXPECT_TRUE(d.width() == w.width() || d.height() == w.height())
+        << "the design is drawn " << d.width() << " x " << d.height() << " in a window of " << w.width() << " x "
+        << w.height();
+    EXPECT_LE(std::abs(d.width() * virtualScreen.height() - d.height() * virtualScreen.width()), virtualScreen.width());
+    EXPECT_TRUE(w.rect().contains(d));
+    EXPECT_EQ(d.topLeft(), QPoint((w.width() - d.width()) / 2, (w.height() - d.height()) / 2));
+  }
   // The lesson window's whole design, and in it the card's right edge, the
   // page strip, the page and the toolbar's rightmost button (the exit)
   // where the design puts them at its scale.
   void expectWholeLessonScaled(const std::string& shot) {
-    expectWholeDesignScaled(lesson().window, shot);
+    expectWholeDesignScaled(lesson().window, shot, &lesson().WB1);
     const ui::Control* placed[] = {&lesson().img9, &lesson().lblLesson[1], &lesson().lblLesson[2], &lesson().lblStatus,
                                    &lesson().WB1};
     for (const ui::Control* control : placed) expectAtItsScaledPlace(*control);
     const std::optional<QPoint> exit = MovieButtonInWindow(lesson().F1, "close");
     ASSERT_TRUE(exit.has_value());
     EXPECT_TRUE(design(lesson().window).contains(*exit)) << "the exit button lies at " << exit->x() << "," << exit->y();
-    expectPageZoomed(lesson().WB1);
   }
 
   // A real click where the window shows page 1's button in the page strip
@@ -201,10 +203,9 @@ TEST_F(LessonWindowSizeTest, TheIndexResizedByTheLearnerScalesItsWholeDesign) {
   velmor::Form3& index = program->Form3.get();
   ASSERT_TRUE(WaitUntil([&] { return !PageTitle(index.WB1).isEmpty(); }, kPageWaitMs));
   resizeByTheLearner(index.window);
-  expectWholeDesignScaled(index.window, "velmor_index_resized_900x700_at_scale_" + screenName());
+  expectWholeDesignScaled(index.window, "velmor_index_resized_900x700_at_scale_" + screenName(), &index.WB1);
   expectAtItsScaledPlace(index.WB1);
   expectAtItsScaledPlace(index.Label1);
-  expectPageZoomed(index.WB1);
   // A real click where the zoomed page shows the link.
   const std::optional<QPoint> link = LinkPoint(index.WB1, "le2");
   ASSERT_TRUE(link.has_value());
@@ -219,6 +220,8 @@ TEST_F(LessonWindowSizeTest, TheIndexResizedByTheLearnerScalesItsWholeDesign) {
 // opens the index.
 TEST_F(LessonWindowSizeTest, TheTitleResizedByTheLearnerScalesItsWholeDesign) {
   velmor::Form4& title = program->Form4.get();
+  // The title movie's entrance over, held on its last frame.
+  ASSERT_TRUE(WaitUntil([&] { return WidgetAs<qt::SvgMoviePlayer>(title.Flash1)->holding(); }));
   resizeByTheLearner(title.window);
   expectWholeDesignScaled(title.window, "velmor_title_resized_900x700_at_scale_" + screenName());
   expectAtItsScaledPlace(title.Frame1);

@@ -15,17 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "common/text.h"
+#include "tools/zuq/build_packs.h"
 #include "tools/zuq/build_record.h"
+#include "tools/zuq/build_speech.h"
 #include "tools/zuq/build_staging.h"
-#include "tools/zuq/child_program.h"
+#include "tools/zuq/build_steps.h"
 #include "tools/zuq/command.h"
 #include "tools/zuq/course_plan.h"
 #include "tools/zuq/drawers.h"
 #include "tools/zuq/fresh_files.h"
 #include "tools/zuq/options.h"
-#include "velmor/content/archive_choice.h"
-#include "velmor/formats/pack_archive.h"
 
 namespace quenlory::zuq {
 
@@ -112,21 +111,14 @@ class CourseBuild {
       if (o.bytes) {
         if (!WriteFresh(stage / path, *o.bytes)) return fail("cannot write " + path);
       } else {
-        // The text goes in a file, so that no text reads as an option.
-        const fs::path text = scratch_ / "text";
-        const std::optional<fs::path> sound = MakeFreshFile(stage / path);
-        std::error_code ec;
-        if (!sound || !WriteFresh(text, o.speak) ||
-            !RunChildProgram({"espeak-ng", "-v", "ar", "-w", sound->string(), "-f", text.string()}, err_))
-          return fail("cannot speak " + path);
-        fs::rename(*sound, stage / path, ec);
-        if (ec) return fail("cannot write " + path);
+        if (!SpeakInto(stage / path, o.speak, scratch_ / "text", err_)) return fail("cannot speak " + path);
         ++spoken;
       }
     }
     for (const PlannedStep* s : steps) {
       std::vector<std::string> made;
-      if (!runStep(*s, stage, made)) return fail("the step '" + s->name + "' failed");
+      if (!RunDrawingStep(*s, plan_.pictures, scratch_ / "step", stage, made, err_))
+        return fail("the step '" + s->name + "' failed");
       now.steps[s->name] = {s->fingerprint, made};
     }
     const int packs = writePacks(stage, now);
@@ -165,58 +157,6 @@ class CourseBuild {
     return kFailed;
   }
 
-  bool runStep(const PlannedStep& s, const fs::path& stage, std::vector<std::string>& made) {
-    std::error_code ec;
-    const fs::path work = scratch_ / "step";
-    fs::remove_all(work, ec);
-    fs::create_directories(work / "out", ec);
-    if (!WriteFresh(work / "list.txt", plan_.pictures)) return false;
-    std::vector<std::string> argv = s.argv;
-    for (std::string& a : argv) {
-      if (a == "{OUT}") a = (work / "out").string();
-      if (a == "{LIST}") a = (work / "list.txt").string();
-    }
-    if (!RunChildProgram(argv, err_)) return false;
-    for (fs::recursive_directory_iterator it(work / "out", ec), end; !ec && it != end; it.increment(ec)) {
-      std::error_code one;
-      if (it->symlink_status(one).type() != fs::file_type::regular) continue;
-      const std::string relative = (fs::path(s.into) / it->path().lexically_relative(work / "out")).generic_string();
-      const std::optional<std::string> bytes = ReadBuiltFile(it->path());
-      if (!bytes || !WriteFresh(stage / relative, *bytes)) return false;
-      made.push_back(relative);
-    }
-    fs::remove_all(work, ec);
-    return true;
-  }
-
-  // The archives and their members: M1's pages, the word pictures, the word
-  // and sentence files, the sounds and the translations, each in the archive
-  // the fetcher looks in.
-  std::map<std::string, std::map<std::string, std::string>> packMembers(const BuildRecord& now) const {
-    std::map<std::string, std::map<std::string, std::string>> packs;  // archive -> path -> fingerprint
-    auto consider = [&](const std::string& path, const std::string& fp) {
-      const fs::path p(path);
-      const std::string folder = p.parent_path().generic_string();
-      const std::string ext = common::ToLowerAscii(p.extension().string());
-      const bool translation = plan_.translationFolders.count(folder) > 0;
-      const bool member = (folder == "M1" && ext == ".s") || (folder == "Images" && ext == ".jpg") || folder == "Exp" ||
-                          (folder == "Sounds" && ext == ".wav") || translation;
-      const std::string archive = velmor::PackArchiveFor("\\" + folder + "\\" + p.filename().string(),
-                                                         translation ? folder : "");
-      if (member) packs["Data/" + archive][path] = fp;
-    };
-    for (const auto& [path, fp] : now.files) consider(path, fp);
-    for (const auto& [name, step] : now.steps)
-      for (const std::string& path : step.files) consider(path, step.fingerprint + ":" + path);
-    return packs;
-  }
-
-  static std::string PackFingerprint(const std::map<std::string, std::string>& members, std::int64_t shift) {
-    std::string all = std::to_string(shift) + "\n";
-    for (const auto& [path, fp] : members) all += path + "\t" + fp + "\n";
-    return Fingerprint(all);
-  }
-
   // True when OUT holds the archive as the record says, made of these members.
   bool packHeld(const std::string& archive, const std::string& fp) {
     const auto was = old_.files.find(archive);
@@ -225,7 +165,7 @@ class CourseBuild {
 
   bool packsUpToDate(BuildRecord& now) {
     bool same = true;
-    for (const auto& [archive, members] : packMembers(now)) {
+    for (const auto& [archive, members] : PlanPacks(now, plan_.translationFolders)) {
       const std::string fp = PackFingerprint(members, plan_.course.packShift);
       now.files[archive] = fp;
       same = packHeld(archive, fp) && same;
@@ -234,20 +174,13 @@ class CourseBuild {
   }
 
   int writePacks(const fs::path& stage, BuildRecord& now) {
+    const auto shift = static_cast<std::uint8_t>(plan_.course.packShift);
     int written = 0;
-    for (const auto& [archive, members] : packMembers(now)) {
+    for (const auto& [archive, members] : PlanPacks(now, plan_.translationFolders)) {
       const std::string fp = PackFingerprint(members, plan_.course.packShift);
       now.files[archive] = fp;
       if (packHeld(archive, fp)) continue;
-      std::vector<formats::PackMember> content;
-      for (const auto& [path, memberFp] : members) {
-        std::optional<std::string> bytes = ReadBuiltFile(stage / path);
-        if (!bytes) return -1;
-        content.push_back({fs::path(path).filename().string(), std::move(*bytes)});
-      }
-      const formats::PackLayout layout{
-          .shift = static_cast<std::uint8_t>(plan_.course.packShift), .gap = 1, .plain = false};
-      if (!WriteFresh(stage / archive, formats::WritePack(content, layout))) return -1;
+      if (!WriteStagedPack(stage, archive, members, shift)) return -1;
       ++written;
     }
     return written;

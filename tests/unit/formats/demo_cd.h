@@ -28,6 +28,14 @@ inline std::vector<std::filesystem::path> DemoFiles(const std::string& folder) {
   return files;
 }
 
+// The CD-relative names of the files in `folder` ending in `extension`, sorted.
+inline std::vector<std::string> DemoFileNames(const std::string& folder, const std::string& extension) {
+  std::vector<std::string> names;
+  for (const std::filesystem::path& file : DemoFiles(folder))
+    if (file.extension() == extension) names.push_back(folder + "/" + file.filename().string());
+  return names;
+}
+
 // A value of the demo's Data/ZuQ.ini, found by its "KEY=" line (only the
 // test's own reading: the settings file has a format of its own).
 inline std::string DemoSetting(std::string_view key) {

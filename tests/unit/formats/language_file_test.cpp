@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "tests/unit/formats/demo_course_files.h"
+#include "tests/unit/formats/demo_cd.h"
 
 namespace quenlory::formats {
 namespace {
@@ -55,10 +55,10 @@ TEST(LanguageFileTest, WriteThenReadGivesTheRecord) {
 }
 
 TEST(LanguageFileTest, TheDemoCoursesFilesReadAndWriteBackToTheirBytes) {
-  const std::vector<std::string> files = testing::DemoFiles("Data", ".inf");
+  const std::vector<std::string> files = testing::DemoFileNames("Data", ".inf");
   ASSERT_EQ(files.size(), 2u) << "Eng.inf and Tur.inf";
   for (const std::string& file : files) {
-    const std::string bytes = testing::ReadBytes(testing::DemoCd() / file);
+    const std::string bytes = testing::FileBytes(testing::DemoCd() / file);
     const Parsed<LanguageFile> read = ReadLanguageFile(bytes, file);
     ASSERT_TRUE(read) << file;
     EXPECT_EQ(WriteLanguageFile(*read), bytes) << file;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/unit/formats/demo_course_files.h"
+#include "tests/unit/formats/demo_cd.h"
 
 namespace quenlory::formats {
 namespace {
@@ -67,10 +67,10 @@ TEST(LessonManifestTest, WriteThenReadGivesTheRecord) {
 }
 
 TEST(LessonManifestTest, TheDemoCoursesManifestsReadAndWriteBackToTheirBytes) {
-  const std::vector<std::string> files = testing::DemoFiles("Data/L1", ".inf");
+  const std::vector<std::string> files = testing::DemoFileNames("Data/L1", ".inf");
   ASSERT_FALSE(files.empty());
   for (const std::string& file : files) {
-    const std::string bytes = testing::ReadBytes(testing::DemoCd() / file);
+    const std::string bytes = testing::FileBytes(testing::DemoCd() / file);
     const Parsed<LessonManifest> read = ReadLessonManifest(bytes, file);
     ASSERT_TRUE(read) << file;
     EXPECT_FALSE(read->pages.empty()) << file;

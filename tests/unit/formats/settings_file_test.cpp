@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "common/private_profile.h"
-#include "tests/unit/formats/demo_course_files.h"
+#include "tests/unit/formats/demo_cd.h"
 
 namespace quenlory::formats {
 namespace {
@@ -81,7 +81,7 @@ TEST(SettingsFileTest, WriteThenReadGivesTheRecord) {
 }
 
 TEST(SettingsFileTest, TheDemoCoursesFileReadsAndWritesBackToItsBytes) {
-  const std::string bytes = testing::ReadBytes(testing::DemoCd() / "Data/ZuQ.ini");
+  const std::string bytes = testing::FileBytes(testing::DemoCd() / "Data/ZuQ.ini");
   ASSERT_FALSE(bytes.empty());
   const Parsed<SettingsFile> read = ReadSettingsFile(bytes);
   ASSERT_TRUE(read);

@@ -52,10 +52,8 @@ void MultimediaSoundPeer::open(const std::string& path) {
   if (!file && !player_) return;  // closing what was never opened
   if (player().playbackState() != QMediaPlayer::StoppedState) player().stop();
   if (!file) {
-    // Silent at once; the media itself is let go on the next turn of the
-    // event loop unless another file is opened first (a word card closes
-    // the last sound and opens its own in one go, and letting go of the
-    // media costs the GStreamer backend a millisecond or more).
+    // Silent at once; the media is let go on the next turn unless another file opens
+    // first (a word card closes and opens in one go; letting go costs GStreamer a ms).
     closePending_ = true;
     QTimer::singleShot(0, player_.get(), [this] {
       if (!closePending_) return;

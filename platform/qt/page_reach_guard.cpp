@@ -60,10 +60,8 @@ void GuardSettings(QWebEngineSettings& settings) {
   settings.setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
   settings.setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
   settings.setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
-  // A local page reaches no web address at all (a course's pages are local
-  // files). Local files it does reach, its pictures and style sheet among
-  // them (without LocalContentCanAccessFileUrls it shows none): the
-  // interceptor bounds which.
+  // A local page reaches no web address; it does reach local files (its pictures
+  // and style sheet need LocalContentCanAccessFileUrls), bounded by the interceptor.
   settings.setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
   settings.setAttribute(QWebEngineSettings::PluginsEnabled, false);
   settings.setAttribute(QWebEngineSettings::PdfViewerEnabled, false);

@@ -78,13 +78,9 @@ void WebBrowserPeer::showPageWhenSeen() {
   if (QWebEngineView::forPage(page_) != view_) view_->setPage(page_);
 }
 
-// The engine draws the page on a widget of its own inside the view, the
-// size of the view. At a fractional device-pixel ratio that widget may need
-// a pixel or two more to have its page drawn to the view's edges
-// (software_render_size.h); the view, at its place, shows as much of it as
-// it covers. Whoever places the view (its browser's placement, its window's
-// scale), the widget follows: the view's layout sizes it, and it is fitted
-// before it handles its resize (which reads its size then).
+// The engine draws on a child widget of the view, which at a fractional ratio may
+// need a pixel or two more (software_render_size.h); the view's layout sizes it,
+// and it is fitted before it handles its resize (which reads its size then).
 void WebBrowserPeer::fitDrawingWidget(QWidget& drawing) const {
   const QSize fitted = SizeRenderedWhole(view_->size(), view_->devicePixelRatio());
   if (drawing.size() != fitted) drawing.resize(fitted);
@@ -140,17 +136,10 @@ void WebBrowserPeer::navigate(const std::string& address) {
   askWaiting();
 }
 
-// The view follows its placement at the next turn of the event loop. A page
-// change moves the browser before it navigates, and a view resized at once
-// renders the old page at the new size before the engine has heard of the
-// new one; deferred, the load is under way while the view is moved.
-//
-// A browser moved in a window on the screen goes on to a new page (a lesson
-// page of another kind): the window keeps its old look until that page is
-// complete and then draws its new layout in one repaint, where it would
-// otherwise show the old page in the new layout for as long as the load
-// takes. Meanwhile the engine, whose main thread is the window thread, has
-// it to itself.
+// The view follows its placement at the next turn of the event loop: a page change
+// moves the browser before it navigates, and a view resized at once would render
+// the old page at the new size first. A browser moved in a shown window keeps the
+// window's old look until the new page completes, then repaints once.
 void WebBrowserPeer::propertyWritten(ui::Prop p) {
   if (!view_ || !IsPlacement(p) || placementPending_) return;
   placementPending_ = true;

@@ -32,9 +32,9 @@ void CreateCacheFolders(platform::FileSystem& fs, bool realMode, const CacheFold
 
 // Form1.ClearFile: deletes every file (hidden, system, read-only too) in the
 // pack-mode cache folders under "C:\~temp\t~101" ("M1" ... "Eng" and any other,
-// such as the translation folder); with RemoveAll it
-// then stops the sound player and removes those folders, the cache and "C:\~temp",
-// each only when empty. Failures are ignored.
+// such as the translation folder); with RemoveAll it then stops the sound
+// player and removes those folders, the cache and "C:\~temp", each only when
+// empty. Failures are ignored.
 void ClearFile(platform::FileSystem& fs, bool RemoveAll, ui::SoundPlayer& mp1);
 
 }  // namespace quenlory::velmor

@@ -35,7 +35,7 @@ struct CoursePlan {
   CourseSource course;
   std::map<std::string, PlannedFile> files;  // by path in the CD
   std::vector<PlannedStep> steps;
-  std::string pictures;                      // "name codepoints" lines the pictures step draws
+  std::string pictures;                      // "name codepoints" lines the picture drawer draws
   std::set<std::string> translationFolders;  // the editions' translation folders ("Tur")
 };
 

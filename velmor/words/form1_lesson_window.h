@@ -54,7 +54,7 @@ class Form1 {
   ui::Label& Label13;   // definition text
   ui::Picture& Image1;  // the word's picture
 
-  ui::Timer& Timer1;  // the exit step
+  ui::Timer& Timer1;  // BeginExit starts it; it runs ExitProgram
   ui::Timer& Timer2;  // blinks the current page button
   ui::Browser& WB5;   // prints pages, off-screen
   ui::SoundPlayer& mp1;

@@ -13,9 +13,8 @@ namespace quenlory::qt {
 // the web engine's least zoom).
 inline constexpr double kLeastDesignScale = 0.25;
 
-// The largest scale at which the whole design fits the window:
-// min(width / design width, height / design height), never below
-// kLeastDesignScale; 1 for an empty design.
+// The largest scale at which the design fits: min(width / design width, height /
+// design height), at least kLeastDesignScale; 1 for an empty design.
 double DesignScale(QSize window, QSize design);
 
 // The least window a design may be shown in.

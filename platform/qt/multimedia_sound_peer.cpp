@@ -24,9 +24,8 @@ void ChooseMediaBackend() {
 // this is not played.
 constexpr std::uint64_t kMaxSoundBytes = 64 * 1024 * 1024;
 
-// The host path of a sound to play: a regular file reached as every course
-// file is (no link out of the course), within the bound. The media backend
-// opens it by its path, so a FIFO or a link never reaches it.
+// The host path of a sound: a regular file within the bound, reached as every
+// course file is; the backend opens it by path, so no FIFO or link reaches it.
 std::optional<std::string> PlayableFile(platform::FileSystem& files, const std::string& path) {
   if (path.empty()) return std::nullopt;
   const std::optional<std::uint64_t> size = files.fileSize(path);

@@ -34,9 +34,8 @@ HostReach& Reach() {
   return reach;
 }
 
-// Inside a folder once every link on the way is resolved, so that a link in
-// the course pointing out of it leads nowhere. A file that is not there is
-// out of reach: there is nothing to load.
+// Inside a folder with every link resolved, so a link out of the course leads
+// nowhere; a missing file is out of reach (nothing to load).
 bool LocalFileInReach(const QString& path) {
   const QString file = QFileInfo(path).canonicalFilePath();
   if (file.isEmpty()) return false;

@@ -38,9 +38,8 @@ WebBrowserPeer::WebBrowserPeer(ui::Browser& browser, ControlHost& host)
   host_.placeWidget(browser_, *view_);
 }
 
-// The page, and with it the engine and its profile, is made when the browser
-// first navigates or is first on the screen: a browser in a window that stays
-// hidden costs no engine.
+// The page (and engine and profile) is made at the first navigate or show, so a
+// browser in a window that stays hidden costs no engine.
 void WebBrowserPeer::makePage() {
   if (page_ || !view_) return;
   page_ = new NavigationGatePage(view_);
@@ -62,9 +61,8 @@ void WebBrowserPeer::makePage() {
   if (inSight()) view_->setPage(page_);
 }
 
-// Some part of the view lies inside the widget that holds it. A page in a
-// view has a drawing surface of its own in this process, worth having only
-// where the page can be seen (the print browser lies below its window).
+// Some of the view lies inside its holder: a page's drawing surface is worth
+// having only where it can be seen (the print browser lies below its window).
 bool WebBrowserPeer::inSight() const {
   const QWidget* parent = view_ ? view_->parentWidget() : nullptr;
   // An empty view counts by its place.
@@ -122,9 +120,8 @@ WebBrowserPeer::~WebBrowserPeer() {
   delete view_.data();
 }
 
-// The program's own navigation is asked about at once when no other request
-// waits, so the engine starts loading while the caller goes on with its
-// window work; otherwise it waits its turn.
+// Asked about at once when nothing else waits, so the engine loads while the
+// caller goes on with its window work; otherwise it waits its turn.
 void WebBrowserPeer::navigate(const std::string& address) {
   makePage();
   Request request{UrlToLoad(address, host_.fileSystem()), address};

@@ -17,10 +17,9 @@ namespace quenlory::qt {
 // invalid URL when the path lies on no drive.
 QUrl UrlToLoad(const std::string& address, platform::FileSystem& files);
 
-// The address BeforeNavigate2 and DocumentComplete report for a request the
-// page makes: a plain local file as its Windows path ("C:\Quenlory\m1\L3.inf"),
-// so that the handlers' file-name rule (the text after the last slash or
-// backslash) finds the link's name; any other URL as its text.
+// The address BeforeNavigate2 and DocumentComplete report for a page's request:
+// a local file as its Windows path ("C:\Quenlory\m1\L3.inf"), so the handlers
+// find the link's name after the last slash or backslash; any other URL as text.
 std::string ReportedAddress(const QUrl& url, platform::FileSystem& files);
 
 }  // namespace quenlory::qt

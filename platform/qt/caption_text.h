@@ -9,17 +9,15 @@
 
 namespace quenlory::qt {
 
-// Course fonts map code k to the private-use character U+F000 + k (the
-// layout of Windows symbol fonts), and the space also to U+0020 so that
-// word wrap still finds its break points.
+// Course-font code k as U+F000 + k (the Windows symbol-font layout); the space
+// also as U+0020, so word wrap finds its breaks.
 inline constexpr char16_t kCourseFontCodeBase = 0xF000;
 
 bool IsCourseFont(const std::string& fontName);
 QString CaptionToQString(const std::string& caption, const std::string& fontName);
 
-// A caption as a label shows it: its lines (ended by CR LF or a bare LF)
-// converted one by one and joined with "\n", so that a line end stays a line
-// end in every font.
+// A caption's lines (CR LF or bare LF) converted one by one and joined with "\n",
+// so a line end stays one in every font.
 QString CaptionToDisplayText(const std::string& caption, const std::string& fontName);
 
 }  // namespace quenlory::qt

@@ -1,7 +1,5 @@
-// What a control's Qt peer needs from the window that holds it. The window
-// layer (qt_window.cpp) implements it; the peers of the browser, the movie
-// and the sound player are written against it alone, so they can be built
-// and tested with a small stand-in host.
+// What a control's Qt peer needs from its window (qt_window.cpp implements it);
+// the media peers use only this, so tests can give them a small stand-in.
 #pragma once
 
 #include <string>
@@ -26,10 +24,8 @@ class ControlHost {
   // area, or the widget of the control's container (a frame or picture box).
   virtual QWidget* parentWidgetFor(const ui::Control& control) = 0;
 
-  // Places `widget` where the control's left, top, width and height say (in
-  // its window's scale units), at the window's design scale, and applies its
-  // visible and enabled flags. Peers call it once when they are made and
-  // again whenever one of those properties is written.
+  // Places `widget` at the control's left, top, width and height (scale units) at
+  // the design scale, with its visible and enabled flags; on creation and each write.
   virtual void placeWidget(const ui::Control& control, QWidget& widget) = 0;
 
   // How large the window draws its design (design_scale.h): fonts, pictures

@@ -1,10 +1,6 @@
-// A window's design scale: the window shows its design (the client area the
-// form was laid out for) as large as its size allows, keeping the design's
-// shape, so a window the learner makes smaller or larger, or the window
-// manager maximises, shows every control, only larger or smaller. The
-// controls keep their design units; the Qt layer places, draws and hears
-// them through these conversions. At a scale of 1 every conversion is the
-// identity.
+// A window's design scale: the window shows its design (the client area the form
+// was laid out for) as large as it fits, shape kept. Controls keep design units;
+// the Qt layer places, draws and hears them through these conversions.
 #pragma once
 
 #include <QPoint>
@@ -13,14 +9,12 @@
 
 namespace quenlory::qt {
 
-// The least scale a window shows its design at, and with it the least size
-// it may be made (a quarter of the design each way; the web engine's least
-// zoom too).
+// The least design scale, and so the least window size: a quarter each way (also
+// the web engine's least zoom).
 inline constexpr double kLeastDesignScale = 0.25;
 
-// The largest scale at which the whole design fits the window:
-// min(width / design width, height / design height), never below
-// kLeastDesignScale; 1 for an empty design.
+// The largest scale at which the design fits: min(width / design width, height /
+// design height), at least kLeastDesignScale; 1 for an empty design.
 double DesignScale(QSize window, QSize design);
 
 // The least window a design may be shown in.

@@ -1,8 +1,6 @@
-// A window's repaint held back for a while: what changes in it meanwhile is
-// drawn in one repaint when the hold ends, or at the latest when its time is
-// up. Only the repaint the window would make at a later turn of the event
-// loop waits: one asked for at once (RepaintNow), or one the screen asks for
-// when it uncovers the window, is made as ever.
+// A window's repaint held back a while, so its changes draw in one repaint when
+// the hold ends or times out. Only the deferred repaint waits: RepaintNow and the
+// screen's uncovering repaint happen as ever.
 #pragma once
 
 #include <QObject>

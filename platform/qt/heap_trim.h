@@ -1,8 +1,6 @@
-// The window layer's say in how the heap keeps memory. It gives the free
-// pages back to the system a little after a window was shown or let go of
-// its native window: the graphics involved (backing stores, GL surfaces,
-// textures, a page's first frames) come and go in many pieces, whose pages
-// the allocator keeps otherwise.
+// Gives the heap's free pages back shortly after a window shows or drops its
+// native window: backing stores, GL surfaces, textures and frames come and go in
+// many pieces whose pages the allocator would keep.
 #pragma once
 
 namespace quenlory::qt {
@@ -10,11 +8,9 @@ namespace quenlory::qt {
 // One trim, however many windows ask before it runs.
 void TrimHeapSoon();
 
-// Keeps blocks of up to a screenful of pixels in the heap, and the heap's
-// free pages up to a few of them, for the next block of that size: Qt
-// Quick's software renderer makes a new frame image of a web view whenever
-// the view is resized, at every page step between layouts, and a block
-// taken fresh from the system costs a page fault for every 4 KiB written.
+// Keeps blocks of up to a screenful of pixels, and a few such free pages, in the
+// heap: Qt Quick's software renderer makes a new frame image on every web-view
+// resize, and a fresh block costs a page fault per 4 KiB written.
 void KeepScreenSizedBlocks();
 
 }  // namespace quenlory::qt

@@ -9,11 +9,9 @@
 
 namespace quenlory::qt {
 
-// How far down (negative: up) text drawn in an area of this size with these
-// flags (Qt::AlignmentFlag, Qt::TextWordWrap) must move so that every pixel
-// of its glyphs lies inside the area; where the glyphs are taller than the
-// area their top stays at the area's top. Horizontal placement is left as
-// the flags give it.
+// How far down (negative: up) text in an area of this size with these flags must
+// move so all its glyph pixels lie inside; glyphs taller than the area keep their
+// top at its top. Horizontal placement is left to the flags.
 int InkFitShift(const QString& text, const QFont& font, QSize area, int flags);
 
 }  // namespace quenlory::qt

@@ -1,6 +1,5 @@
-// The peers of the controls that have behaviour of their own: the web
-// browser (Qt WebEngine), the movie (SVG) and the sound player (Qt
-// Multimedia). The window layer calls these when a form adds such a control.
+// The peers of the browser (Qt WebEngine), movie (SVG) and sound player (Qt
+// Multimedia), made by the window layer when a form adds such a control.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,4 @@
-// The buttons of an SVG movie: elements whose id is "fscommand-" + command.
-// A click on one sends that command (ids are case-sensitive: "fscommand-Exit"
-// sends "Exit").
+// An SVG movie's buttons: elements with id "fscommand-" + command (case-sensitive).
 #pragma once
 
 #include <optional>

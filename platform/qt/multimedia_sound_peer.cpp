@@ -24,9 +24,8 @@ void ChooseMediaBackend() {
 // this is not played.
 constexpr std::uint64_t kMaxSoundBytes = 64 * 1024 * 1024;
 
-// The host path of a sound to play: a regular file reached as every course
-// file is (no link out of the course), within the bound. The media backend
-// opens it by its path, so a FIFO or a link never reaches it.
+// The host path of a sound: a regular file within the bound, reached as every
+// course file is; the backend opens it by path, so no FIFO or link reaches it.
 std::optional<std::string> PlayableFile(platform::FileSystem& files, const std::string& path) {
   if (path.empty()) return std::nullopt;
   const std::optional<std::uint64_t> size = files.fileSize(path);
@@ -52,10 +51,8 @@ void MultimediaSoundPeer::open(const std::string& path) {
   if (!file && !player_) return;  // closing what was never opened
   if (player().playbackState() != QMediaPlayer::StoppedState) player().stop();
   if (!file) {
-    // Silent at once; the media itself is let go on the next turn of the
-    // event loop unless another file is opened first (a word card closes
-    // the last sound and opens its own in one go, and letting go of the
-    // media costs the GStreamer backend a millisecond or more).
+    // Silent at once; the media is let go on the next turn unless another file opens
+    // first (a word card closes and opens in one go; letting go costs GStreamer a ms).
     closePending_ = true;
     QTimer::singleShot(0, player_.get(), [this] {
       if (!closePending_) return;

@@ -13,12 +13,9 @@ NavigationGatePage::NavigationGatePage(QObject* parent) : QWebEnginePage(parent)
 void NavigationGatePage::allowOnce(const QUrl& url) { allowed_ = url; }
 
 bool NavigationGatePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
-  // A server's redirect belongs to a navigation that was already let
-  // through, in any frame. The engine sends the redirected request on before
-  // it asks the profile's interceptor about the new address, so a redirect
-  // out of reach is refused here, while the engine still waits for the
-  // answer. Either way the main frame's is told, as the load then ends
-  // under its new address.
+  // The engine sends a redirect on before asking the interceptor, so a frame's
+  // redirect out of reach is refused here; the main frame's is reported either way,
+  // as its load ends under the new address.
   if (type == NavigationTypeRedirect) {
     const bool inReach = InPageReach(url);
     if (isMainFrame && inReach) emit redirected(url);

@@ -1,12 +1,9 @@
-// A web page that asks before it goes anywhere. Every main-frame navigation
-// request, a click on a link as much as a script's, is refused on the spot
-// and reported through navigationRequested; whoever decides to let it go
-// calls allowOnce and loads it again. Deciding later, outside the engine's
-// callback, leaves the deciding code free to run a modal window (a nested
-// event loop), which the engine does not take from inside its callback.
-// Whatever the page then asks for stays inside its reach (page_reach_guard.h),
-// and a server's redirect of a frame out of reach is refused before the
-// engine follows it; it opens no file chooser.
+// A web page that asks before it goes anywhere: each main-frame navigation is
+// refused at once and reported through navigationRequested; whoever lets it go
+// calls allowOnce and loads it again. Deciding outside the engine's callback lets
+// the decider run a modal loop, which the callback does not allow. Its requests
+// stay inside its reach (page_reach_guard.h), a frame's redirect out of reach is
+// refused, and it opens no file chooser.
 #pragma once
 
 #include <QUrl>

@@ -1,9 +1,6 @@
-// Prints a browser's page when its script calls print(): through the system
-// print dialog for a person, or, when QUENLORY_PRINT_TO_PDF names a host
-// folder, straight into a new numbered PDF file there ("page-1.pdf", ...).
-// A PDF appears under its final name only once it is complete. The page
-// needs no view to print to a file; for the printer the page is put into its
-// view first.
+// Prints a browser's page on its script's print(): through the print dialog, or
+// with QUENLORY_PRINT_TO_PDF into a new numbered PDF there ("page-1.pdf", ...),
+// named so only once complete. Only the printer needs the page in its view.
 #pragma once
 
 #include <memory>

@@ -34,9 +34,8 @@ HostReach& Reach() {
   return reach;
 }
 
-// Inside a folder once every link on the way is resolved, so that a link in
-// the course pointing out of it leads nowhere. A file that is not there is
-// out of reach: there is nothing to load.
+// Inside a folder with every link resolved, so a link out of the course leads
+// nowhere; a missing file is out of reach (nothing to load).
 bool LocalFileInReach(const QString& path) {
   const QString file = QFileInfo(path).canonicalFilePath();
   if (file.isEmpty()) return false;
@@ -60,10 +59,8 @@ void GuardSettings(QWebEngineSettings& settings) {
   settings.setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
   settings.setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
   settings.setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
-  // A local page reaches no web address at all (a course's pages are local
-  // files). Local files it does reach, its pictures and style sheet among
-  // them (without LocalContentCanAccessFileUrls it shows none): the
-  // interceptor bounds which.
+  // A local page reaches no web address; it does reach local files (its pictures
+  // and style sheet need LocalContentCanAccessFileUrls), bounded by the interceptor.
   settings.setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
   settings.setAttribute(QWebEngineSettings::PluginsEnabled, false);
   settings.setAttribute(QWebEngineSettings::PdfViewerEnabled, false);

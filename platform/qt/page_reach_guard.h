@@ -1,17 +1,10 @@
-// The web engine's side of a page's reach (platform/api/ui/page_reach.h).
-// Every request any page of the program makes, whatever made it (the page
-// itself, a frame, a picture, a style sheet, a script, a fetch, an
-// XMLHttpRequest, a sound or film, a worker, a WebSocket), passes the
-// profile's request interceptor, which refuses it before it leaves unless it
-// lies in reach: a local file inside one of the folders once links are
-// resolved, or an address of one of the sites' origins. (The engine asks
-// about a server's redirect only once it has sent it on: a frame's redirect
-// is refused before that by its page, navigation_gate_page.h.) Until a reach is
-// told, nothing is in reach. Beside that a page gets no downloads to disk,
-// no plugins, no windows opened by scripts on their own, no clipboard, and
-// every permission it asks for (camera, microphone, location,
-// notifications, the pointer, the screen, files, protocol handlers, the
-// full screen) is denied.
+// The web engine's side of a page's reach (platform/api/ui/page_reach.h): the
+// profile's interceptor refuses every request (page, frame, picture, script,
+// fetch, media, worker, WebSocket ...) unless it is a local file inside a folder
+// once links are resolved, or an address of a site's origin; nothing is in reach
+// until a reach is set. Redirects reach it only once sent on, so a frame's is
+// refused by its page (navigation_gate_page.h). Pages get no downloads, plugins,
+// script-opened windows, clipboard or permissions.
 #pragma once
 
 #include <QUrl>

@@ -1,7 +1,6 @@
-// What the widgets of controls with events share: the control they raise
-// events on, bound by the peer and forgotten when the peer goes (the widget
-// itself is deleted later, and a late event must find no control), and the
-// one-pixel black border of a FixedSingle control.
+// What widgets of controls with events share: the control they raise events on
+// (forgotten when the peer goes, since the widget is deleted later) and the
+// one-pixel border of a FixedSingle control.
 #pragma once
 
 #include <QPainter>

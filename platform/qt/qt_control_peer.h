@@ -1,8 +1,6 @@
-// What every control peer with a widget does: make the widget inside its
-// container, keep it where the control's position says, repaint and focus
-// on request, and let it go safely. Widgets are deleted later, not at once:
-// an event handler may unload the very control whose event is running (its
-// events are raised through ui::Raise, which calls a copy of the handler).
+// What every control peer with a widget does: make it in its container, keep it
+// placed, repaint and focus on request, and delete it later, as a handler may
+// unload the control whose event is running (ui::Raise calls a copy).
 #pragma once
 
 #include <QPointer>

@@ -21,17 +21,14 @@ inline constexpr QSize kVirtualScreenSize{800, 600};
 // `currentFactor` in force) just hold the virtual screen; 0 when unknown.
 double VirtualScreenScaleFactor(QSize logical, double currentFactor);
 
-// Sets QT_SCALE_FACTOR from a short-lived look at the primary screen. Call
-// before the QApplication exists, and keep what it returns (the look's
-// connection to the X server, if any) until the application has been made;
-// does nothing when scaling is switched off.
+// Sets QT_SCALE_FACTOR from the primary screen unless scaling is off. Call before
+// QApplication exists; keep the returned X connection until it does.
 std::shared_ptr<void> ScaleToVirtualScreen(char* programName);
 
 class QtDisplay final : public platform::Display {
  public:
-  // `screen` is the real screen in Qt's logical pixels. Scaled: the programs
-  // see 800 x 600 with the modes 640 x 480 and 800 x 600. Not scaled: the
-  // real size, with those modes too where they fit.
+  // `screen`: the real screen in logical pixels. Scaled, the programs see 800 x 600;
+  // unscaled, the real size; the modes 640 x 480 and 800 x 600 where they fit.
   QtDisplay(QRect screen, bool scaled);
   // From the primary screen of the running application.
   static QtDisplay FromPrimaryScreen(bool scaled);
@@ -43,8 +40,7 @@ class QtDisplay final : public platform::Display {
   int screenWidthPixels() override;
   int screenHeightPixels() override;
   bool enumDisplaySettings(int index, platform::DisplayModeRecord& mode) override;
-  // A listed mode is taken as the current one (the picture itself stays as
-  // it is: the scaling already gives the programs the screen they want).
+  // A listed mode becomes current; the picture stays, the scaling already fits it.
   long changeDisplaySettings(const platform::DisplayModeRecord& mode, std::uint32_t flags) override;
   const std::vector<platform::DisplayChange>& changes() const { return table_.changes(); }
 

@@ -1,8 +1,6 @@
-// SIGTERM (a logout, a shutdown) and SIGINT (Ctrl+C) as a request to end the
-// program its own way, on the event loop: the signal handler only writes a
-// byte into a pipe, whose reading end a QSocketNotifier watches. A second
-// signal after the first request has been handed over ends the program at
-// once, as without this.
+// SIGTERM and SIGINT as a request to end the program its own way, on the event
+// loop: the handler writes a byte to a pipe a QSocketNotifier reads. A second
+// signal after the request was handed over ends the program at once.
 #pragma once
 
 #include <functional>

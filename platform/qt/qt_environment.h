@@ -14,9 +14,8 @@ inline constexpr const char* kNoDisplayScalingVariable = "QUENLORY_NO_DISPLAY_SC
 // QUENLORY_PRINT_TO_PDF=<host folder>: printed pages become PDF files there
 // instead of going to a printer.
 inline constexpr const char* kPrintToPdfVariable = "QUENLORY_PRINT_TO_PDF";
-// QUENLORY_SCREENSHOT=<host .png file>: one picture of the virtual screen,
-// taken QUENLORY_SCREENSHOT_AFTER_MS (default 2000) after the first window is
-// on the screen.
+// QUENLORY_SCREENSHOT=<host .png file>: a picture of the virtual screen taken
+// QUENLORY_SCREENSHOT_AFTER_MS (default 2000) after the first window shows.
 inline constexpr const char* kScreenshotVariable = "QUENLORY_SCREENSHOT";
 inline constexpr const char* kScreenshotAfterVariable = "QUENLORY_SCREENSHOT_AFTER_MS";
 
@@ -25,8 +24,7 @@ inline constexpr const char* kScreenshotAfterVariable = "QUENLORY_SCREENSHOT_AFT
 inline constexpr const char* kQuitWhenShownVariable = "QUENLORY_QUIT_WHEN_SHOWN";
 
 // QUENLORY_WEBENGINE_DETAILS=1: the web engine prints its set-up
-// (qt.webenginecontext) and Chromium's log lines, which it otherwise keeps
-// to itself.
+// (qt.webenginecontext) and Chromium's log lines, otherwise silenced.
 inline constexpr const char* kWebEngineDetailsVariable = "QUENLORY_WEBENGINE_DETAILS";
 
 // Whether Qt has a display to open: DISPLAY or WAYLAND_DISPLAY for the

@@ -1,10 +1,7 @@
-// Dragging a label, as the forms' automatic drag mode does it and as a
-// manual-mode label's Drag begins it: the label's outline follows the
-// pointer, the label or picture under the pointer (or the window's
-// background) hears drag-over (enter, over, leave) and, where the button is
-// let go, the drop. The drag stays inside the program, so it runs on the
-// source label's own mouse events (Qt keeps sending them to the pressed
-// widget) rather than on a system drag and drop.
+// Dragging a label (automatic drag mode, or a manual label's Drag): its outline
+// follows the pointer, the label, picture or window background under it hears
+// drag-over and, on release, the drop. Runs on the source label's own mouse
+// events (Qt keeps sending them to the pressed widget), not a system drag.
 #pragma once
 
 #include <QPoint>
@@ -31,11 +28,9 @@ class DragWidget {
   ~DragWidget() = default;
 };
 
-// The widget of the window `top` that takes a drop at a global point: a
-// label's or picture's (ui::TakesDrops) or the window's; nullptr over
-// anything else. Drags stay inside the source's
-// window (the board that uses them is modal), so other windows, the
-// program's or anyone else's, never take a drop.
+// The widget of window `top` that takes a drop at a global point: a label's or
+// picture's (ui::TakesDrops) or the window's; else nullptr. Drops stay in the
+// source's window (the board using them is modal).
 QWidget* DropTargetAt(QWidget& top, QPoint global);
 
 class LabelDrag {

@@ -1,7 +1,6 @@
-// The widget of a label: plain text only, an optional one-pixel border, and
-// the label's mouse: press, click and move in manual drag mode (where the
-// press may begin a drag through Label::drag), a drag of the label in
-// automatic drag mode.
+// A label's widget: plain text, an optional one-pixel border, and the mouse:
+// press, click and move in manual drag mode (where a press may begin Label::drag),
+// a drag of the label in automatic drag mode.
 #pragma once
 
 #include <memory>

@@ -24,11 +24,9 @@ namespace {
 // files of a few hundred KiB; one larger than this is refused unread.
 constexpr std::uint64_t kMaxPictureBytes = 16 * 1024 * 1024;
 
-// A missing, unreadable or too large picture draws nothing. The bytes come
-// through the file system, so that a picture is read as every course file
-// is (a regular file, no link out of the course, bounded), never opened by
-// Qt's reader from a path; the reader refuses images that would decode to
-// more than its allocation limit.
+// A missing, unreadable or too large picture draws nothing. The bytes come through
+// the file system (regular file, no link out, bounded), never from Qt's reader on
+// a path; the reader refuses images decoding past its allocation limit.
 QImage LoadPicture(platform::FileSystem& files, const std::string& path) {
   if (path.empty()) return {};
   const std::optional<std::string> bytes = files.readFile(path, kMaxPictureBytes);

@@ -75,9 +75,8 @@ QtRuntime::QtRuntime(int& argc, char** argv, MediaBackend media)
 }
 
 void QtRuntime::onEndSignal(std::function<void()> onEndRequest) {
-  // A download under way lets the event loop run while it waits, so the
-  // request arrives there: the download ends at once instead of holding the
-  // exit up until it is done, and so does every later one.
+  // A download under way runs the event loop while it waits, so the request arrives
+  // there: it and every later download end at once instead of holding the exit up.
   endSignals_ = std::make_unique<EndSignals>([this, onEndRequest = std::move(onEndRequest)] {
     services_.http.cancelAll();
     onEndRequest();

@@ -1,6 +1,5 @@
 // What a program's main() makes first: the Qt application with its display
-// scaling (and the web engine's switches when it has media), the program's fonts, and the
-// platform bundle (the posix services with the Qt toolkit and display).
+// scaling (and web engine switches with media), its fonts and the platform bundle.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,6 @@
-// SingleInstance on Qt: a lock file per program folder in the user's
-// runtime folder, held for the process's life (a crashed holder's lock is
-// taken over), and a local socket beside it on which a later start asks the
-// holder to the front.
+// SingleInstance on Qt: a lock file per program folder in the user's runtime
+// folder, held for life (a crashed holder's is taken over), and a socket beside it
+// through which a later start asks the holder to the front.
 #pragma once
 
 #include <memory>

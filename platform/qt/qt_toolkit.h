@@ -46,8 +46,7 @@ class QtToolkit final : public ui::Toolkit {
   // For the window peers.
   void windowMade(QtWindowPeer& w) { windows_.push_back(&w); }
   void windowGone(QtWindowPeer& w);
-  // The user closed a window from its frame: with none left on screen the
-  // program ends, as it does when its last form goes.
+  // A window closed from its frame: with none left on screen the program ends.
   void windowClosedByUser();
 
  private:

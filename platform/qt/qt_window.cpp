@@ -18,9 +18,8 @@ namespace quenlory::qt {
 
 namespace {
 
-// On X, activating a window waits for the server to answer (an XSync). The
-// lesson window is shown and given the focus again at every page while it
-// is already the active one: that costs the page a round trip for nothing.
+// On X, activating a window waits for the server (an XSync), and the lesson
+// window, already active, is activated again at every page: a wasted round trip.
 void Activate(QWidget& window) {
   if (!window.isActiveWindow()) window.activateWindow();
 }

@@ -81,11 +81,9 @@ void WindowWidget::releaseNow() {
   // A dialog of the window's own (the print dialog) still stands on it.
   for (const QWidget* child : findChildren<QWidget*>())
     if (child->isWindow() && child->isVisible()) return;
-  // A GL child (a web view's surface, when Qt Quick draws with GL) draws
-  // through the window's graphics context, which makes the window's surface
-  // a GL one; it lets go of it first, as when it moves to another window.
-  // Children that draw in software take no part: told, a web view drawn in
-  // software would drop its page's frame and not get it back.
+  // A GL child (a web view's surface under GL) makes the window's surface GL; it
+  // lets go of it first, as when moving windows. Software children are not told: a
+  // software web view would drop its frame and not get it back.
   glChildren_ = windowHandle() && windowHandle()->surfaceType() != QSurface::RasterSurface;
   if (glChildren_) tellGlChildren(QEvent::WindowAboutToChangeInternal);
   destroy();

@@ -1,10 +1,6 @@
-// The top-level widget of a window: its client area, and the source of the
-// window's own events (click, mouse move, losing the focus, the user's close).
-// The controls live on an inner widget, the design (the client area the form
-// was laid out for) at the window's design scale (design_scale.h): a window
-// of another shape than the design (the window manager's maximising, a
-// learner's resize) shows it as large as it fits, centred between black
-// bars, so no part of the design is ever cut off.
+// A window's top-level widget: its client area and the source of its own events
+// (click, move, focus loss, close). The controls live on an inner design widget
+// at the design scale, centred between black bars so nothing is cut off.
 #pragma once
 
 #include <functional>
@@ -32,9 +28,8 @@ class WindowWidget final : public QWidget {
   // The size the form was designed for; the window may be made as small as
   // a quarter of it. Takes effect at the next fitDesign.
   void setDesignSize(QSize size);
-  // Fits the design to the window's size; the window does so on each resize
-  // event, and its owner after sizing a hidden window (which hears of its
-  // size only when shown).
+  // Fits the design to the window: on each resize, and by the owner after sizing a
+  // hidden window (which hears of its size only when shown).
   void fitDesign();
   QSize designSize() const { return design_; }
   // How large the design is drawn: the content is the design times this.
@@ -45,10 +40,8 @@ class WindowWidget final : public QWidget {
   // The user closed the window from its frame.
   std::function<void()> onUserClose;
 
-  // A hidden window gives back its native window and with it the backing
-  // store and the GL surfaces of its web views; shown again, it makes them
-  // anew. Queued, so that a window hidden and shown again in one handler
-  // keeps them.
+  // Gives back the native window (backing store, GL surfaces) while hidden; queued,
+  // so a window hidden and shown again in one handler keeps them.
   void releaseWhenHidden();
   // Called after show(): the GL children take up the new native window.
   void shown();
@@ -75,9 +68,7 @@ class WindowWidget final : public QWidget {
   void tellGlChildren(QEvent::Type type);
 };
 
-// A point of `widget` (a window's content or one of its controls) in the
-// form's scale units: back in design pixels through the window's design
-// scale, then in the form's twips or pixels.
+// A point of `widget` in the form's scale units, through design pixels.
 QPoint FormUnitsAt(const ui::Window& form, const QWidget& widget, QPoint local);
 
 }  // namespace quenlory::qt

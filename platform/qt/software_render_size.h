@@ -1,14 +1,7 @@
-// The size a web view needs for Qt Quick's software renderer (the one the
-// courseware draws pages with, web_engine_setup.h) to draw its page to its
-// edges at a fractional device-pixel ratio.
-//
-// The engine's widget renders into an image of its size times the ratio,
-// rounded, but only over the whole logical pixels that image holds: the
-// image's width over the ratio, cut to a whole number. Where the size times
-// the ratio rounds down (729 x 1.8 = 1312.2, an image of 1312 pixels, 728
-// logical pixels drawn), the last logical pixel is never drawn, and the view
-// shows whatever lay behind it there: a black or dotted line down its right
-// edge or across its foot.
+// The web-view size Qt Quick's software renderer draws to its edges at a
+// fractional device-pixel ratio. It renders an image of size x ratio, rounded,
+// but draws only the whole logical pixels in it: at 729 x 1.8 = 1312.2 it draws
+// 728, leaving a black or dotted line down the right edge or across the foot.
 #pragma once
 
 #include <QSize>

@@ -23,18 +23,14 @@ qint64 AnimationLength(const QSvgRenderer& renderer) {
   return renderer.animationDuration();
 }
 
-// How long before the end the last frame is taken: past its end an
-// animation without fill="freeze" (and, in QtSvg 6.4, any animateColor)
-// snaps back to its first state, and a few milliseconds before it every
-// animation is where it ends, to a fraction of a pixel.
+// The last frame is taken this long before the end: past it an animation without
+// fill="freeze" (in QtSvg 6.4 any animateColor) snaps back to its first state.
 constexpr qint64 kLastFrameLeadMs = 2;
 
 }  // namespace
 
-// The document's animation clock starts when it is first drawn, not when
-// it is loaded: a movie loaded in a window not yet shown (or hidden) would
-// otherwise run behind this player's clock and be held part-way. One draw
-// now starts both clocks together.
+// A document's animation clock starts at its first draw, not its load: one draw
+// now keeps a movie loaded in a hidden window in step with this player's clock.
 void SvgMoviePlayer::startClocks() {
   QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
   QPainter painter(&scratch);

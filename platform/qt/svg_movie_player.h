@@ -1,8 +1,6 @@
-// The widget that plays an SVG movie: the drawing scaled to the widget with
-// its aspect ratio kept ("show all"), centred on the background colour; SMIL
-// animation running, restarted at its end while looping and held on its last
-// frame otherwise; buttons ("fscommand-" ids) that highlight under the mouse
-// and send their command on a click; a small player's menu on a right click.
+// The widget that plays an SVG movie: drawn "show all", centred on its back
+// colour; SMIL animation looped or held on its last frame; "fscommand-" buttons
+// that highlight and send their command on a click; a player's menu on right click.
 #pragma once
 
 #include <functional>

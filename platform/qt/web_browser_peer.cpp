@@ -38,9 +38,8 @@ WebBrowserPeer::WebBrowserPeer(ui::Browser& browser, ControlHost& host)
   host_.placeWidget(browser_, *view_);
 }
 
-// The page, and with it the engine and its profile, is made when the browser
-// first navigates or is first on the screen: a browser in a window that stays
-// hidden costs no engine.
+// The page (and engine and profile) is made at the first navigate or show, so a
+// browser in a window that stays hidden costs no engine.
 void WebBrowserPeer::makePage() {
   if (page_ || !view_) return;
   page_ = new NavigationGatePage(view_);
@@ -62,9 +61,8 @@ void WebBrowserPeer::makePage() {
   if (inSight()) view_->setPage(page_);
 }
 
-// Some part of the view lies inside the widget that holds it. A page in a
-// view has a drawing surface of its own in this process, worth having only
-// where the page can be seen (the print browser lies below its window).
+// Some of the view lies inside its holder: a page's drawing surface is worth
+// having only where it can be seen (the print browser lies below its window).
 bool WebBrowserPeer::inSight() const {
   const QWidget* parent = view_ ? view_->parentWidget() : nullptr;
   // An empty view counts by its place.
@@ -78,13 +76,9 @@ void WebBrowserPeer::showPageWhenSeen() {
   if (QWebEngineView::forPage(page_) != view_) view_->setPage(page_);
 }
 
-// The engine draws the page on a widget of its own inside the view, the
-// size of the view. At a fractional device-pixel ratio that widget may need
-// a pixel or two more to have its page drawn to the view's edges
-// (software_render_size.h); the view, at its place, shows as much of it as
-// it covers. Whoever places the view (its browser's placement, its window's
-// scale), the widget follows: the view's layout sizes it, and it is fitted
-// before it handles its resize (which reads its size then).
+// The engine draws on a child widget of the view, which at a fractional ratio may
+// need a pixel or two more (software_render_size.h); the view's layout sizes it,
+// and it is fitted before it handles its resize (which reads its size then).
 void WebBrowserPeer::fitDrawingWidget(QWidget& drawing) const {
   const QSize fitted = SizeRenderedWhole(view_->size(), view_->devicePixelRatio());
   if (drawing.size() != fitted) drawing.resize(fitted);
@@ -126,9 +120,8 @@ WebBrowserPeer::~WebBrowserPeer() {
   delete view_.data();
 }
 
-// The program's own navigation is asked about at once when no other request
-// waits, so the engine starts loading while the caller goes on with its
-// window work; otherwise it waits its turn.
+// Asked about at once when nothing else waits, so the engine loads while the
+// caller goes on with its window work; otherwise it waits its turn.
 void WebBrowserPeer::navigate(const std::string& address) {
   makePage();
   Request request{UrlToLoad(address, host_.fileSystem()), address};
@@ -140,17 +133,10 @@ void WebBrowserPeer::navigate(const std::string& address) {
   askWaiting();
 }
 
-// The view follows its placement at the next turn of the event loop. A page
-// change moves the browser before it navigates, and a view resized at once
-// renders the old page at the new size before the engine has heard of the
-// new one; deferred, the load is under way while the view is moved.
-//
-// A browser moved in a window on the screen goes on to a new page (a lesson
-// page of another kind): the window keeps its old look until that page is
-// complete and then draws its new layout in one repaint, where it would
-// otherwise show the old page in the new layout for as long as the load
-// takes. Meanwhile the engine, whose main thread is the window thread, has
-// it to itself.
+// The view follows its placement at the next turn of the event loop: a page change
+// moves the browser before it navigates, and a view resized at once would render
+// the old page at the new size first. A browser moved in a shown window keeps the
+// window's old look until the new page completes, then repaints once.
 void WebBrowserPeer::propertyWritten(ui::Prop p) {
   if (!view_ || !IsPlacement(p) || placementPending_) return;
   placementPending_ = true;

@@ -1,11 +1,9 @@
-// The browser control on Qt WebEngine. Every navigation, the program's own
-// (navigate) and the page's (a click, a script), is asked about through
-// BeforeNavigate2, one request at a time and in the order they came: the
-// page's from a queued call, the program's at once when nothing else waits; a request let through is loaded, and its
-// end raises DownloadComplete and, when a document arrived, DocumentComplete. The view gets its page (and the engine
-// starts) only when it first navigates or is shown; a view placed wholly outside its window shows no page, and its
-// page, made when it navigates, runs without one (no surface to draw into). A window whose browser is moved for a new
-// page keeps its old look until that page is complete (DrawingHold).
+// The browser control on Qt WebEngine. Every navigation, the program's or the
+// page's, is asked about through BeforeNavigate2 one at a time, in order; one let
+// through loads and raises DownloadComplete, then DocumentComplete if a document
+// arrived. The engine starts at the first navigate or show; a view wholly outside
+// its window gets no drawing surface. A browser moved for a new page keeps its
+// window's old look until the page completes (DrawingHold).
 #pragma once
 
 #include <deque>
@@ -42,9 +40,8 @@ class WebBrowserPeer final : public QObject, public ui::BrowserPeer, public Scal
 
   QWebEngineView* view() const { return view_; }
 
-  // How long a window moved for a new page waits for it before it shows its
-  // new layout all the same: what the program draws at once meanwhile (a
-  // status saying the page opens) is seen at once.
+  // How long a window moved for a new page waits before showing its new layout
+  // anyway, so what the program draws meanwhile is seen.
   static constexpr int kPageHoldLimitMs = 1000;
 
  private:

@@ -21,14 +21,11 @@ void AddFlag(QByteArray& flags, const QByteArray& name, const QByteArray& flag) 
   if (!flags.contains(name)) flags += " " + flag;
 }
 
-// A web view draws through Qt Quick. With a GL scene graph its window is
-// composed anew, whole, by GL for every frame of the page and every change of
-// a control, and without a graphics card that GL runs on the processor: a
-// page step took half again as long and each view held its GL surfaces and
-// textures. Lesson pages are documents, drawn in software by the engine
-// anyway; Qt Quick's software renderer hands their frames on and the window
-// repaints only what changed. Whoever sets Qt's own choice keeps it; the
-// software renderer's frame images want the heap kept, whoever chose it.
+// A web view draws through Qt Quick; a GL scene graph recomposes the whole window
+// per page frame, on the processor without a graphics card (a page step took half
+// again as long). Lesson pages are documents the engine draws in software anyway;
+// the software renderer repaints only what changed. A choice set through Qt's own
+// variables stands; a software renderer wants the heap kept either way.
 void DrawPagesInSoftware() {
   const bool qtChosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
   if (!qtChosen)

@@ -1,6 +1,6 @@
-// The record of a course build, "OUT.zuq-build" beside the CD folder OUT:
-// what each file zuq made is made from, and what OUT holds there, so that a
-// rebuild remakes what changed and what OUT no longer holds as recorded.
+// The build record "OUT.zuq-build" beside OUT: what each file zuq made is made
+// from and what OUT holds there, so a rebuild remakes what changed or what OUT no
+// longer holds as recorded.
 #pragma once
 
 #include <filesystem>
@@ -21,16 +21,14 @@ struct BuildRecord {
   std::map<std::string, std::string> holds;  // path in the CD -> fingerprint of its bytes
 };
 
-// The record at `path`; an empty one when there is none, and a line naming
-// a path that leaves the CD folder is left out.
+// The record at `path`; empty when there is none; a line naming a path outside the CD is dropped.
 BuildRecord ReadBuildRecord(const std::filesystem::path& path);
 
 // The record written whole (a fresh file renamed into place).
 bool WriteBuildRecord(const std::filesystem::path& path, const BuildRecord& record);
 
-// `now` with what `old` records and `now` does not: written before a new CD
-// replaces the old one, so that a build killed at any moment leaves a record
-// naming every file either CD holds.
+// `now` plus what `old` records and `now` does not: written before a new CD replaces
+// the old, so a build killed at any moment leaves a record of every file either holds.
 BuildRecord RecordOfBoth(const BuildRecord& now, const BuildRecord& old);
 
 }  // namespace quenlory::zuq

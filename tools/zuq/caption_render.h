@@ -1,6 +1,5 @@
-// Draws a shaped caption the way the window layer shows it: each font code k
-// is the course font's character U+F000 + k (the space U+0020), laid out
-// left to right by the glyphs' advances. FreeType rasterises, libpng writes.
+// Draws a shaped caption as the window layer shows it: font code k as the course
+// font's U+F000 + k (space U+0020), laid out left to right by glyph advances.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +28,7 @@ class GrayImage {
   std::vector<std::uint8_t> pixels_;
 };
 
-// A glyph and where its origin goes, in pixels from the left edge and the
-// baseline (y grows downwards).
+// A glyph and its origin, in pixels from the left edge and baseline (y downwards).
 struct PlacedGlyph {
   unsigned glyph;
   double x;
@@ -60,8 +58,7 @@ class FontFace {
 // The character a course font draws for font code k.
 char32_t CourseFontChar(unsigned char code);
 
-// The glyphs of a course font for a string of font codes, from x = 0, and
-// the total advance.
+// A course font's glyphs for a string of font codes from x = 0, and the total advance.
 std::vector<PlacedGlyph> LayOutCourseCodes(const FontFace& font, std::string_view codes, double& width);
 
 // Points at 96 pixels to the inch, the course's screen setting.

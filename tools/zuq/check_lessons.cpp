@@ -43,9 +43,8 @@ void CheckManifestPages(CheckedCourse& course, const std::string& file, const st
 }  // namespace
 
 std::vector<std::int32_t> LessonNumbers(CheckedCourse& course) {
-  // A file whose name is a number ("01.inf") counts for the lesson whose
-  // manifest it would be, and is a problem when it is not that manifest's
-  // own name.
+  // A file named by a number ("01.inf") counts for that lesson, and is a problem
+  // unless it is that manifest's own name.
   std::set<std::int32_t> numbers;
   const std::string folder = LevelFolder(course);
   for (const std::string& name : course.filesIn(folder)) {

@@ -1,6 +1,5 @@
-// zuq course check: the settings file and the language files, read by the
-// format library's readers, with the faults it names and the course path
-// rule the courseware takes their file names by.
+// zuq course check: the settings and language files, read by the format readers,
+// with their faults and the course path rule for the file names they give.
 #include <string>
 
 #include "common/numbers.h"
@@ -20,8 +19,7 @@ void Report(CheckedCourse& course, const std::vector<formats::FormatFault>& faul
   for (const formats::FormatFault& f : faults) course.problem(f.file, f.field, f.why);
 }
 
-// The record of a profile file of the CD; nullopt, with the problem named,
-// when it cannot be read.
+// A CD profile file's record; nullopt, with the problem named, when unreadable.
 template <class Record>
 std::optional<Record> ReadRecord(CheckedCourse& course, const std::string& file,
                                  formats::Parsed<Record> (*reader)(std::string_view, std::string_view)) {

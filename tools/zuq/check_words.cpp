@@ -28,8 +28,7 @@ void WordChecks::checkWord(const std::string& page, const std::string& pageName,
     return;
   }
   if (!checked_.insert(common::ToLowerAscii(expFile)).second) return;
-  // The problem lines name the file and the field or line; the file's
-  // name is the line's own.
+  // Problem lines name the file and field or line; the file's name is the line's own.
   auto report = [&](const formats::FormatFault& fault, const std::string& otherwise) {
     course_.problem(expFile, fault.field.empty() ? otherwise : fault.field, fault.why);
   };
@@ -49,9 +48,8 @@ void WordChecks::checkWord(const std::string& page, const std::string& pageName,
                       "the sentence has no translation");
     return;
   }
-  // Any kind code reads (one the card does not know shows no form rows),
-  // and missing fields read as empty: a card without its headword is a
-  // fault, and so are fields past the kind code.
+  // Any kind code reads (an unknown one shows no rows) and missing fields read empty:
+  // a card without headword is a fault, and so are fields past the kind code.
   if (formats::FieldOf(read->fields, formats::kHeadwordField).empty())
     course_.problem(expFile, "field " + std::to_string(formats::kHeadwordField), "no headword");
   if (const std::optional<formats::FormatFault> extra = formats::ExtraFieldsFault(*read, expFile))

@@ -1,7 +1,6 @@
-// zuq course check's checks of the word links of a lesson page: each names
-// a word or sentence file the word file readers take, with its sound, and
-// a word its picture and the translation files of the editions that have
-// them.
+// zuq course check of a lesson page's word links: each names a word or sentence
+// file the readers take, with its sound; a word also its picture and the
+// translation files of editions that have them.
 #pragma once
 
 #include <filesystem>
@@ -21,8 +20,7 @@ class WordCheckCourse {
   virtual ~WordCheckCourse() = default;
   // One problem line: "file: what: why".
   virtual void problem(const std::string& file, const std::string& what, const std::string& why) = 0;
-  // The host path of a CD-relative regular file, found as the courseware
-  // finds it; nullopt when there is none.
+  // The host path of a CD regular file, found as the courseware finds it; else nullopt.
   virtual std::optional<std::filesystem::path> findFile(const std::string& relative) const = 0;
   // What the check reads the files through.
   virtual ToolPlatform& tool() = 0;
@@ -32,8 +30,7 @@ class WordCheckCourse {
 
 class WordChecks {
  public:
-  // `languages`: the language files' base names the settings file lists,
-  // read when the links are checked.
+  // `languages`: the language files' base names the settings list, read when links are checked.
   WordChecks(WordCheckCourse& course, const std::vector<std::string>& languages)
       : course_(course), languages_(languages) {}
 
@@ -48,8 +45,7 @@ class WordChecks {
   void checkWord(const std::string& page, const std::string& pageName, const std::string& linkName);
   void checkTranslations(const std::string& expFile, const std::string& base);
   void expectMedia(const std::string& wordFile, const std::string& media, const std::string& what);
-  // The start of a CD-relative file, a byte past what the courseware reads,
-  // so that a line it would cut shows.
+  // The start of a CD file, a byte past what the courseware reads, so a cut line shows.
   std::string readStart(const std::filesystem::path& file);
 
   WordCheckCourse& course_;

@@ -1,6 +1,5 @@
-// zuq encipher / decipher, zuq pack create / list / extract, zuq fetch: the
-// page cipher, pack archives and the media fetcher, as course authors use
-// them and as the courseware runs them.
+// zuq encipher / decipher, pack create / list / extract, fetch: the page cipher,
+// pack archives and media fetcher as authors use them and the courseware runs them.
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -34,8 +33,8 @@ namespace quenlory::zuq {
 
 namespace {
 
-// A member name as the course's own archives hold them: printable, without
-// a path separator or another character no Windows file name has.
+// A member name as the course's archives hold them: printable, without a path
+// separator or any character no Windows file name has.
 bool NamesAFile(const std::string& name) {
   if (name.empty()) return false;
   for (const char ch : name) {
@@ -78,8 +77,8 @@ bool ApplyShift(const Options& o, velmor::ProgramState& s, std::ostream& err) {
   return true;
 }
 
-// The pack commands' options: --app's content settings, then --shift over
-// them. kOk, or the code the command ends with.
+// The pack commands' options: --app's content settings, then --shift over them;
+// kOk or the command's exit code.
 int LoadAppAndShift(ToolPlatform& tool, velmor::Program& program, const Options& o, std::ostream& err) {
   if (o.has("--app") && !LoadApp(tool, program, o.values.at("--app"), err)) return kFailed;
   if (!ApplyShift(o, program.state, err)) return kUsage;

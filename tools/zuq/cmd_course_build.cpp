@@ -1,11 +1,9 @@
 // zuq course build SRC OUT: a readable course (course.toml, words.tsv,
-// sentences.tsv, pages/ and the files of its static folder) made into the
-// CD folder OUT as Setup and Velmor read it. The record "OUT.zuq-build"
-// beside OUT says what each output is made from and what OUT holds there; a
-// build remakes only the outputs whose sources changed or that OUT no longer
-// holds as recorded, in a staging copy of OUT that replaces OUT only when
-// the whole build succeeded. It reads only SRC and writes only OUT, its
-// record and its staging folder.
+// sentences.tsv, pages/, its static folder) made into the CD folder OUT. The
+// record "OUT.zuq-build" says what each output is made from and holds; a build
+// remakes only outputs whose sources changed or that OUT no longer holds so, in a
+// staging copy that replaces OUT only on success. Reads only SRC; writes only OUT,
+// its record and staging folder.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -138,8 +136,8 @@ class CourseBuild {
     for (const std::string& path : made)
       if (const std::optional<std::string> fp = HeldFingerprint(stage, path)) now.holds[path] = *fp;
 
-    // Until OUT is the new CD the record names the files of both, so a kill
-    // between the two leaves nothing that a later build does not know of.
+    // Until OUT is the new CD the record names both CDs' files, so a kill in between
+    // leaves nothing a later build does not know of.
     if (!WriteBuildRecord(recordPath(), RecordOfBoth(now, old_))) return fail("cannot write " + recordPath().string());
     if (const std::string why = PutInPlace(stage, out_); !why.empty()) return fail(why);
     if (!WriteBuildRecord(recordPath(), now)) err_ << "zuq: cannot write " << recordPath().string() << "\n";

@@ -1,14 +1,9 @@
-// zuq course check CD [--allow-missing PATH]...: a course CD folder read as
-// the courseware reads it, with one line for each problem found ("file: what:
-// why") and a summary line. The readers are the courseware's own and the
-// format library's: settings and language files and manifests
-// (check_settings.cpp, check_lessons.cpp), pages through the page cipher,
-// links and exercises through the exercise page readers, word files through
-// the word file readers, archives through the pack walk. Paths are taken by
-// the courseware's course path rule (velmor/content/course_paths.h), so a
-// path the courseware refuses is a problem here and is never read; the check
-// follows no link and opens only regular files, so nothing outside the
-// course folder is read (course_check.h).
+// zuq course check CD [--allow-missing PATH]...: a CD folder read as the
+// courseware reads it, a line per problem ("file: what: why") and a summary. The
+// readers are the courseware's and the format library's; paths go by the course
+// path rule (velmor/content/course_paths.h), so a refused path is a problem and
+// never read. No link is followed and only regular files are opened, so nothing
+// outside the course folder is read (course_check.h).
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -96,8 +91,7 @@ void CheckPages(CheckedCourse& c) {
       continue;
     }
     ++c.pagesRead;
-    // The courseware's own test first: a page that fails it is shown to
-    // the learner as damaged.
+    // The courseware's own test first: a page failing it is shown to the learner as damaged.
     const formats::Parsed<std::string> page = formats::ReadPage(*bytes, key, file);
     if (!page) {
       c.problem(file, "page",
@@ -129,9 +123,8 @@ void CheckFonts(CheckedCourse& c) {
   }
 }
 
-// Every file the courseware fetches from M1, Images, Exp and Sounds lies
-// in the archive the fetcher's choice gives it, with the same contents,
-// and every member of those archives is a file of its folder.
+// Every file fetched from M1, Images, Exp and Sounds lies, the same, in the archive
+// the fetcher picks, and every member of those archives is a file of its folder.
 void CheckArchives(CheckedCourse& c) {
   std::map<std::string, std::map<std::string, std::string>> expected;  // archive -> lower name -> folder file
   const std::pair<const char*, const char*> folders[] = {

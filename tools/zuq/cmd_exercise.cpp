@@ -1,6 +1,6 @@
-// zuq exercise [--app APPDIR] PAGE [--drop Q A]... [--toggle R]...
-// [--swap S T]... [--answer]: the exercise board of a page as the courseware
-// opens it, after the learner's actions, printed row by row.
+// zuq exercise [--app APPDIR] PAGE [--drop Q A]... [--toggle R]... [--swap S T]...
+// [--answer]: a page's exercise board as the courseware opens it, after the
+// learner's actions, printed row by row.
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -92,8 +92,8 @@ std::unique_ptr<FontFace> WindowFont(const std::string& appFolder, std::ostream&
   return font;
 }
 
-// Widths of course-font captions as the window layer measures them: the
-// widest line, by the glyphs' advances, rounded to whole pixels.
+// Course-font caption widths as the window layer measures them: the widest line
+// by glyph advances, rounded to whole pixels.
 int MeasureCourseText(const FontFace& font, const std::string& text) {
   double widest = 0;
   for (const std::string& line : common::SplitLines(text)) {
@@ -197,9 +197,8 @@ int Exercise(CommandContext& c) {
   std::string folder = o->app;
   std::string pageName = o->page;
   if (o->app.empty()) {
-    // A plain page is enciphered into the "m1" folder of the run's own
-    // scratch folder, for the board to find and decipher as it finds a
-    // lesson page.
+    // A plain page is enciphered into "m1" of the run's scratch folder, where the
+    // board finds and deciphers it as a lesson page.
     folder = tool.scratchFolder();
     if (folder.empty()) {
       c.err << "zuq: cannot make a temporary folder\n";

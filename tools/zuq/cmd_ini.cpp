@@ -16,8 +16,7 @@ namespace {
 int IniRead(CommandContext& c) {
   ToolPlatform tool;
   const std::string file = tool.windowsPathOf(c.args[0]);
-  // The programs read a file they cannot read as empty values; a person
-  // running the tool is told which it was.
+  // The programs read an unreadable file as empty values; a person is told which it was.
   if (const std::optional<std::string> why = WhyUnreadable(tool.files(), file, common::kMaxProfileBytes)) {
     c.err << "zuq: " << c.args[0] << ": " << *why << "\n";
     return kFailed;
@@ -34,8 +33,7 @@ int IniRead(CommandContext& c) {
 int IniWrite(CommandContext& c) {
   ToolPlatform tool;
   const std::string file = tool.windowsPathOf(c.args[0]);
-  // WriteIni's own callers ignore a failed write; a person running the tool
-  // is told why.
+  // WriteIni's own callers ignore a failed write; a person is told why.
   if (common::WritePrivateProfileString(tool.files(), c.args[1], c.args[2], c.args[3], file)) return kOk;
   c.err << "zuq: could not write " << c.args[2] << " into [" << c.args[1] << "] of " << c.args[0] << ": ";
   if (!common::ProfileUpdate("", c.args[1], c.args[2], c.args[3]))

@@ -1,5 +1,5 @@
-// zuq lesson APPDIR LINKNAME: what clicking a lesson link of the index does
-// to the page tables and the lesson titles of a program lying in APPDIR.
+// zuq lesson APPDIR LINKNAME: what clicking an index lesson link does to the page
+// tables and lesson titles of the program in APPDIR.
 #include <ostream>
 #include <string>
 
@@ -25,8 +25,8 @@ int Lesson(CommandContext& c) {
   velmor::LoadSettings(program);
   velmor::LoadContentSettings(program);
   velmor::LoadLessonManifest(program, c.args[1]);
-  // The index window came into being on the way and deciphered its page, as
-  // the courseware's does: let the page load and the cleanup delete it.
+  // The index window, made on the way, deciphered its page as the courseware's
+  // does: let the page load and the cleanup delete it.
   tool.toolkit().deliverNavigations();
   tool.toolkit().advance(300);
 

@@ -1,5 +1,4 @@
-// zuq shape and zuq render: what the courseware makes of an Arabic caption,
-// as font codes and as a picture in a course font.
+// zuq shape and zuq render: an Arabic caption as the courseware's font codes, and drawn in a course font.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>

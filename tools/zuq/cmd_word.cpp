@@ -1,7 +1,6 @@
-// zuq word APPDIR NAME... [--page FILE]: what clicks on word links of a page
-// do to the word card, the sound player and the translation popup of a
-// program lying in APPDIR; on the error stream, why the card could not read
-// a word file (or not all of it).
+// zuq word APPDIR NAME... [--page FILE]: what clicking word links does to the word
+// card, sound player and translation popup of the program in APPDIR; on stderr,
+// why the card could not read (all of) a word file.
 #include <optional>
 #include <ostream>
 #include <string>
@@ -33,8 +32,7 @@ std::string PlayingSound(fake::FakeToolkit& toolkit) {
   return playing;
 }
 
-// Why the card read nothing, or not all, of the word file the last click
-// loaded into the cache, when it did not.
+// Why the card read none or not all of the word file the last click cached, if so.
 void ExplainWordFile(velmor::Program& program, std::ostream& err) {
   const velmor::ProgramState& s = program.state;
   if (s.WordExpFile.empty()) return;

@@ -1,7 +1,6 @@
-// zuq course check: a course CD folder read as the courseware reads it. The
-// shared part of its checks: the folder, found as the courseware finds its
-// files, the problem lines, and what the settings file says that the other
-// checks read by. Each format's checks are functions over a CheckedCourse.
+// zuq course check: a course CD folder read as the courseware reads it. The shared
+// part: the folder found as the courseware finds files, problem lines, and the
+// settings the other checks need; each format's checks work on a CheckedCourse.
 #pragma once
 
 #include <cstdint>
@@ -30,24 +29,20 @@ class CheckedCourse final : public WordCheckCourse {
  public:
   CheckedCourse(std::string cd, std::set<std::string> allowedMissing, std::ostream& out);
 
-  // One line a problem ("file: what: why"), also when a name holds a line
-  // break: control characters are printed as \xNN.
+  // One line a problem ("file: what: why"); control characters printed as \xNN.
   void problem(const std::string& file, const std::string& what, const std::string& why) override;
   // The summary line; the command's exit status.
   int finish();
 
-  // The host path of a CD-relative path ("M1/l1p1.s"), each part matched
-  // without regard to case as the courseware's file names are; nullopt when
-  // the course path rule refuses the path, some part is missing, or a part
-  // is a link (the courseware follows none).
+  // The host path of a CD path ("M1/l1p1.s"), parts matched case-blind as the
+  // courseware's files are; nullopt when the rule refuses it, a part is missing, or a
+  // part is a link (the courseware follows none).
   std::optional<std::filesystem::path> find(const std::string& relative) const;
   // find for a file the courseware opens: only a regular file.
   std::optional<std::filesystem::path> findFile(const std::string& relative) const override;
-  // The bytes of a CD-relative file; nullopt when it is no regular file of
-  // the CD or larger than any course file the check reads.
+  // A CD file's bytes; nullopt when no regular file of the CD or over kMaxCheckedFileBytes.
   std::optional<std::string> read(const std::string& relative);
-  // The names of the regular files of a CD folder that a course path can
-  // name, sorted; a name the rule refuses is a problem, named once.
+  // The regular files of a CD folder a course path can name, sorted; a refused name is a problem, named once.
   std::vector<std::string> filesIn(const std::string& folder);
   bool allowedMissing(const std::string& relative) const override;
   // True the first time `key` is given: for a problem to be named once.
@@ -88,8 +83,7 @@ void CheckArchives(CheckedCourse& course);
 
 // The lessons of the level folder's manifests, each once, sorted.
 std::vector<std::int32_t> LessonNumbers(CheckedCourse& course);  // check_lessons.cpp
-// The lesson links of the index page `file`: each names a lesson the
-// courseware opens and that has a manifest.
+// The index page `file`'s lesson links: each to a lesson opened and with a manifest.
 void CheckLessonLinks(CheckedCourse& course, const std::string& file,
                       const std::vector<formats::ExerciseLink>& links);  // check_lessons.cpp
 

@@ -15,8 +15,7 @@ namespace quenlory::zuq {
 
 namespace {
 
-// A text the courseware reads back whole from a language file: one line, and
-// no longer than the 255 characters its INI reader returns.
+// A text a language file gives back whole: one line, at most the INI reader's 255 characters.
 bool FitsOneIniValue(const std::string& utf8) {
   std::string bad;
   const std::optional<std::string> text = ToCp1256(utf8, bad);

@@ -1,6 +1,5 @@
-// The course file "course.toml" (TOML, with toml++): the settings, the page
-// cipher, the archives, the editions and the lessons of a readable course,
-// each checked against what the courseware reads, every fault with its line.
+// The course file "course.toml" (toml++): settings, page cipher, archives,
+// editions and lessons, checked against what the courseware reads, faults with lines.
 #pragma once
 
 #include <string>
@@ -12,8 +11,7 @@ namespace quenlory::zuq {
 
 inline constexpr const char* kCourseFile = "course.toml";
 
-// The course file's text into `c`; false when it is no TOML (the fault in
-// `errors`), true otherwise, with the faults of its values in `errors`.
+// Reads the course file into `c`; false when it is no TOML, else true; faults in `errors` either way.
 bool ReadCourseToml(const std::string& text, CourseSource& c, std::vector<SourceError>& errors);
 
 }  // namespace quenlory::zuq

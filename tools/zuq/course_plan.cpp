@@ -58,8 +58,7 @@ class CoursePlanner {
   // Text for the CD in Windows-1256, or an error naming where it came from.
   std::string encode(const std::string& text, const SourceError& where) { return EncodeForCd(text, where, errors_); }
 
-  // The files of the static folder as they are; a link is read as the file
-  // it names, when that is inside the course folder.
+  // The static folder's files as they are; a link reads as its file when inside the course.
   void planStatic(const CourseSource& c) {
     if (!NamesPathInCourse(c.staticFolder)) return;  // the course file's fault, named already
     std::string why;
@@ -184,9 +183,8 @@ class CoursePlanner {
     }
   }
 
-  // Why the index page's link to a lesson reaches no lesson of the course:
-  // the courseware opens lessons 1 to formats::kLessonsMade only, and the
-  // manifests the course file lists. Empty for a link that is no lesson link.
+  // Why an index link reaches no lesson of the course: only lessons 1 to
+  // formats::kLessonsMade open, and only listed manifests. Empty for a non-lesson link.
   std::string lessonLinkFault(const formats::ExerciseLink& link) const {
     const std::string name = velmor::FileNameOf("/" + link.Target);
     if (!formats::IsLessonLinkName(name)) return {};
@@ -202,8 +200,7 @@ class CoursePlanner {
     return {};
   }
 
-  // The short form of the page's exercise, when it has one, in place of its
-  // marker. False when the page cannot be built.
+  // The page's exercise in its short form put in place of its marker; false when the page cannot be built.
   bool insertExercise(const std::string& page, const std::string& file, std::string& text) {
     const std::string formFile = "pages/" + fs::path(page).stem().string() + ".exercise.toml";
     const std::size_t marker = text.find(kExerciseMarker);
@@ -226,8 +223,7 @@ class CoursePlanner {
     return true;
   }
 
-  // The pictures are drawn by zuq's own drawers, never by a program of the
-  // course's: a course folder is data, whoever made it.
+  // Pictures are drawn by zuq's own drawers, never a course's program: a course folder is data.
   void planSteps() {
     const std::string drawerFile = "draw_pictures.py", windowsFile = "draw_window_pictures.py",
                       listFile = "media/pictures.txt";

@@ -1,6 +1,5 @@
-// The reading stage of zuq course build: the readable course in SRC read
-// and checked, and every file of the CD planned with what it is made from.
-// Nothing is written; every fault names its source file and line.
+// zuq course build's reading stage: the course in SRC read and checked, and each CD
+// file planned with its sources. Nothing is written; faults name file and line.
 #pragma once
 
 #include <map>
@@ -36,13 +35,12 @@ struct CoursePlan {
   CourseSource course;
   std::map<std::string, PlannedFile> files;  // by path in the CD
   std::vector<PlannedStep> steps;
-  std::string pictures;                      // "name codepoints" lines the pictures step draws
+  std::string pictures;                      // "name codepoints" lines the picture drawer draws
   std::set<std::string> translationFolders;  // the editions' translation folders ("Tur")
 };
 
-// The plan of the CD made from the course folder `src`, its pictures drawn
-// by the scripts in `drawers`; its faults in `errors` (a plan with faults is
-// not to be built).
+// The CD's plan from course folder `src`, pictures drawn by the scripts in
+// `drawers`; faults in `errors` (a faulty plan is not to be built).
 std::optional<CoursePlan> PlanCourse(const std::string& src, const std::string& drawers,
                                      std::vector<SourceError>& errors);
 

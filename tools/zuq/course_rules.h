@@ -1,6 +1,5 @@
-// What a course's pages must be, shared by zuq course build (on the
-// author's pages) and zuq course check (on a CD's enciphered ones). The
-// exercise's own rules are the format's (formats::ExerciseFaults).
+// What a course's pages must be, for zuq course build (authors' pages) and course
+// check (a CD's enciphered ones); exercises' own rules are formats::ExerciseFaults.
 #pragma once
 
 #include <string>

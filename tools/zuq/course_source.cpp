@@ -128,8 +128,7 @@ void ReadWords(CourseSource& c, std::vector<SourceError>& errors) {
     if (!IsLinkName(w.name))
       errors.push_back({file, w.line, "name", "'" + w.name + "' is not a link name (letters, digits, _ and -)"});
     if (!seen.insert(w.name).second) errors.push_back({file, w.line, "name", "'" + w.name + "' has a row already"});
-    // A cell the word file cannot hold (a ";" or a line break) is the word
-    // file writer's to refuse.
+    // A cell the word file cannot hold (";" or a line break) is its writer's to refuse.
     for (const std::optional<std::size_t>& column : fields) w.fields.push_back(Cell(row, column));
     if (w.fields[formats::kHeadwordField].empty()) errors.push_back({file, w.line, "headword", "empty"});
     const std::string& kind = w.fields[formats::kKindField];

@@ -1,6 +1,5 @@
-// A readable course: the course file (TOML), the words and sentences tables
-// (TSV), the pages (UTF-8 HTML), read into what the CD's files are made of.
-// Every fault names its source file, line and field.
+// A readable course (course.toml, words and sentences TSV tables, UTF-8 HTML
+// pages) read into what the CD's files are made of; each fault names file, line, field.
 #pragma once
 
 #include <cstdint>
@@ -92,8 +91,7 @@ bool IsLinkName(const std::string& name);
 // Hexadecimal code points to draw: "1F4D6", or a group "1F468+1F469".
 bool IsCodePoints(const std::string& text);
 
-// UTF-8 text in Windows-1256; nullopt, with the first character it cannot
-// hold in `bad`, when there is one.
+// UTF-8 text in Windows-1256; nullopt, with the first character it cannot hold in `bad`.
 std::optional<std::string> ToCp1256(const std::string& utf8, std::string& bad);
 // ToCp1256, or the fault at `where` (its `why` given here) and "".
 std::string EncodeForCd(const std::string& utf8, const SourceError& where, std::vector<SourceError>& errors);

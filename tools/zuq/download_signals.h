@@ -1,7 +1,6 @@
-// SIGTERM and SIGINT during a zuq command that downloads: instead of ending
-// the process where it stands, they cancel the downloads
-// (HttpClient::cancelAll), so that the command ends its own way, within
-// moments, with nothing half-written and its scratch folder removed.
+// SIGTERM and SIGINT during a downloading zuq command cancel the downloads
+// (HttpClient::cancelAll) instead of ending the process, so the command ends its
+// own way within moments, nothing half-written and its scratch folder removed.
 #pragma once
 
 #include "platform/api/http.h"

@@ -1,5 +1,4 @@
-// zuq's own picture drawers: the Python scripts that draw a course's
-// pictures, which travel with zuq rather than with any course.
+// zuq's own picture drawers: Python scripts that travel with zuq, not with a course.
 #pragma once
 
 #include <string>

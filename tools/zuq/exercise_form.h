@@ -1,6 +1,5 @@
-// The short form of a page's exercise ("pages/NAME.exercise.toml"): its
-// kind, the start link's text and its items, which the build turns into the
-// anchors the exercise board reads, in place of "<!-- exercise -->".
+// A page's exercise in short form ("pages/NAME.exercise.toml": kind, start link
+// text, items), built into the board's anchors in place of "<!-- exercise -->".
 #pragma once
 
 #include <optional>
@@ -13,8 +12,7 @@ namespace quenlory::zuq {
 
 inline constexpr const char* kExerciseMarker = "<!-- exercise -->";
 
-// The markup of the exercise file `file` (relative to the course folder)
-// whose text is `text`; nullopt with the faults in `errors`.
+// The markup of exercise file `file` (course-relative) of `text`; nullopt with faults in `errors`.
 std::optional<std::string> ExerciseMarkup(const std::string& file, const std::string& text,
                                           std::vector<SourceError>& errors);
 

@@ -1,5 +1,4 @@
-// Why a file named on zuq's command line cannot be read or written, in the
-// words a person running the tool is told.
+// Why a file named on zuq's command line cannot be read or written, in words for its user.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +13,8 @@ namespace quenlory::zuq {
 // has M)", "cannot be read"; nullopt when a read of at most maxBytes works.
 std::optional<std::string> WhyUnreadable(platform::FileSystem& fs, const std::string& file, std::uint64_t maxBytes);
 
-// Why a whole-file replacement of `file` would fail: "is a folder", "is
-// read-only", "is larger than the limit ...", "its folder does not exist";
-// nullopt when none of these holds.
+// Why replacing `file` whole would fail: "is a folder", "is read-only", "is larger
+// than the limit ...", "its folder does not exist"; nullopt when none holds.
 std::optional<std::string> WhyUnwritable(platform::FileSystem& fs, const std::string& file, std::uint64_t maxBytes);
 
 }  // namespace quenlory::zuq

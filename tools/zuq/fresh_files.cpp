@@ -17,8 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A file made with O_EXCL under a name no one else has, with the mode a
-// file made under the process's umask has: open for writing.
+// A file made with O_EXCL under a name no one else has, with umask's mode, open for writing.
 int OpenFresh(const fs::path& path, std::string& name) {
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);

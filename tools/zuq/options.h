@@ -11,8 +11,7 @@
 
 namespace quenlory::zuq {
 
-// The words of a command line split into positional words, options with a
-// value ("--shift 5") and options without one ("--plain").
+// A command line split into positional words, valued options ("--shift 5") and flags ("--plain").
 struct Options {
   std::vector<std::string> positional;
   std::map<std::string, std::string> values;
@@ -20,8 +19,7 @@ struct Options {
   bool has(const std::string& name) const { return values.count(name) != 0 || flags.count(name) != 0; }
 };
 
-// nullopt, with the reason on `c.err`, for an unknown option or one
-// without its value.
+// nullopt, with the reason on `c.err`, for an unknown option or one missing its value.
 std::optional<Options> ParseOptions(const CommandContext& c, const std::set<std::string>& valued,
                                     const std::set<std::string>& flagged);
 

@@ -1,6 +1,5 @@
-// The pictures list "media/pictures.txt": one picture a line, "name
-// codepoint[+codepoint...]", blank lines and lines starting with "#" left
-// out. The name becomes the file Images/<name>.jpg, so it is a link name.
+// The pictures list "media/pictures.txt": a picture a line, "name codepoint[+codepoint...]",
+// blank and "#" lines skipped. The name becomes Images/<name>.jpg, so it is a link name.
 #pragma once
 
 #include <string>
@@ -10,8 +9,7 @@
 
 namespace quenlory::zuq {
 
-// The list's pictures, one "name codepoints\n" line each in their order;
-// each line that is not one names itself in `errors` (as file `file`).
+// The list's pictures as "name codepoints\n" lines in order; each bad line is a fault of `file` in `errors`.
 std::string ReadPicturesList(const std::string& text, const std::string& file, std::vector<SourceError>& errors);
 
 }  // namespace quenlory::zuq

@@ -19,9 +19,8 @@ bool OpenProgram(ToolPlatform& tool, velmor::Program& program, const std::string
   tool.setProgramFolder(tool.windowsPathOf(appFolder));
   velmor::InitPaths(program);
   velmor::InitTempPagePaths(program);
-  // Pages are deciphered into a folder of the run's own, not the course's:
-  // that folder may be a read-only CD or an installed copy whose courseware
-  // is running, and two runs on it would delete each other's pages.
+  // Pages are deciphered into the run's own folder: the course's may be a read-only
+  // CD or an installed copy in use, and two runs would delete each other's pages.
   const std::string scratchHost = tool.scratchFolder();
   if (scratchHost.empty()) {
     err << "zuq: cannot make a temporary folder\n";

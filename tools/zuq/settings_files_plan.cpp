@@ -79,8 +79,7 @@ class SettingsFilesPlanner {
   }
 
  private:
-  // A value in the CD's encoding; a character it cannot hold is a fault of
-  // the course file's `line`.
+  // A value in the CD's encoding; a character it cannot hold is a fault at `line`.
   std::string cp(const std::string& utf8, std::int64_t line, const std::string& field) {
     std::string bad;
     if (std::optional<std::string> encoded = ToCp1256(utf8, bad)) return *encoded;

@@ -1,7 +1,6 @@
-// The course's profile files and manifests planned from its course file: the
-// settings file, a language file an edition and a manifest a lesson, as the
-// format library writes them, in the CD's encoding. What the courseware
-// would refuse, stop at or cut is a fault naming the course file's line.
+// The profile files and manifests planned from the course file (settings, a
+// language file an edition, a manifest a lesson) in the CD's encoding; what the
+// courseware would refuse, stop at or cut is a fault at the course file's line.
 #pragma once
 
 #include <string>

@@ -1,6 +1,5 @@
-// The names an author writes that become paths (pages, recordings, the
-// static folder's files, the media scripts): relative, inside the course
-// folder once every link is resolved, and read only there.
+// Author-written names that become paths (pages, recordings, static files, media
+// scripts): relative, inside the course folder with links resolved, read only there.
 #pragma once
 
 #include <cstdint>
@@ -22,10 +21,9 @@ struct SourceRead {
 // No file of the course is larger than this.
 inline constexpr std::uintmax_t kMaxSourceBytes = 16u << 20;
 
-// The file `relative` (a path as NamesPathInCourse takes it) of the course
-// folder `folder`, read only when it is a regular file of at most
-// kMaxSourceBytes that is still inside the folder once its links are
-// resolved; a link that leaves the folder is refused, not followed.
+// The course file `relative` (as NamesPathInCourse takes it) of `folder`, read only
+// when a regular file of at most kMaxSourceBytes still inside the folder with its
+// links resolved; a link leaving the folder is refused, not followed.
 SourceRead ReadCourseFile(const std::string& folder, const std::string& relative);
 
 // The host path that `relative` resolves to inside the course folder, or

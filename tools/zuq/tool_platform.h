@@ -1,6 +1,6 @@
-// The platform zuq runs the courseware's code on: the real file system
-// (drive C as the environment names it) and real HTTP under the fake window layer, so that
-// what a Part would show in a window can be read back and printed.
+// The platform zuq runs the courseware on: the real file system (drive C as the
+// environment names it) and real HTTP under a fake window layer, whose windows'
+// contents can be read back and printed.
 #pragma once
 
 #include <memory>
@@ -27,8 +27,8 @@ class ToolPlatform {
   fake::FakeToolkit& toolkit();
   // The Windows path of a host file or folder named on the command line.
   std::string windowsPathOf(const std::string& hostPath);
-  // The host path of a folder of this run's own, made on first use and
-  // removed with the platform; empty when none can be made.
+  // The host path of a folder of this run's own, made on first use and removed
+  // with the platform; empty when none can be made.
   std::string scratchFolder();
   // True when the window layer saw a write of that property.
   bool wasWritten(const std::string& window, const std::string& control, const std::string& property) const;

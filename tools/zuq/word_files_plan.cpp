@@ -35,9 +35,8 @@ class WordFilesPlanner {
   }
 
  private:
-  // The file the writer made, or its refusal at the row: in the column
-  // `where` names, or else in the one the fault names (a word or sentence
-  // file's fields are the table's columns).
+  // The writer's file, or its refusal at the row: in the column `where` names, else
+  // in the one the fault names (the file's fields are the table's columns).
   void add(const std::string& path, formats::Parsed<std::string> written, const SourceError& where) {
     if (written)
       plan_.files[path] = *std::move(written);

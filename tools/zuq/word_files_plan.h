@@ -1,7 +1,6 @@
-// The word, sentence and translation files of the CD planned from the words
-// and sentences tables, as the format library writes them, in the CD's
-// encoding. What the card would refuse or read cut is a fault naming the
-// table's row and column.
+// The CD's word, sentence and translation files planned from the words and
+// sentences tables, in the CD's encoding; what the card would refuse or cut is a
+// fault naming the row and column.
 #pragma once
 
 #include <map>

@@ -1,5 +1,4 @@
-// What several zuq subcommands share: captions printed as their codes, and
-// the course fonts this build made.
+// What zuq subcommands share: captions printed as codes, and this build's course fonts.
 #pragma once
 
 #include <string>
@@ -10,8 +9,7 @@ namespace quenlory::zuq {
 // The bytes of a caption as decimal numbers separated by single spaces.
 std::string DecimalCodes(std::string_view caption);
 
-// A font file path as given, or the file of a course font this build made
-// ("a01"); empty when neither exists.
+// A font file path as given, or this build's course font file ("a01"); empty when neither exists.
 std::string FontPath(const std::string& name);
 
 }  // namespace quenlory::zuq

@@ -6,11 +6,9 @@
 
 namespace quenlory::velmor {
 
-// The archive name ("M", "I", "E", "S1" ... "S6", "Sw", "Sw2") for a media
-// path, by its folder and, for sounds, by its file name. A file of the
-// edition's translation folder `translationFolder` ("Tur") lies in the
-// archive "L" + that name ("LTur"). Empty when the path lies in none of
-// these folders.
+// The archive name ("M", "I", "E", "S1" ... "S6", "Sw", "Sw2") of a media path, by
+// folder and, for sounds, file name; the translation folder's files lie in "L" +
+// its name ("LTur"). Empty when the path is in none of these folders.
 std::string PackArchiveFor(std::string_view mediaPath, std::string_view translationFolder = {});
 
 }  // namespace quenlory::velmor

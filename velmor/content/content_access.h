@@ -1,8 +1,6 @@
-// What the content code works with: the file system, the HTTP client, the
-// settings of the installation that concern pages, archives and media, and
-// the index of the pack archives. The courseware's shell fills it from its
-// ProgramState (velmor/shell/program_content.h); tools and tests may fill it
-// themselves.
+// What the content code works with: file system, HTTP client, the installation's
+// page, archive and media settings, and the pack index. The shell fills it
+// (velmor/shell/program_content.h); tools and tests may fill it themselves.
 #pragma once
 
 #include <chrono>
@@ -16,14 +14,12 @@
 
 namespace quenlory::velmor {
 
-// The largest media file (a picture, a sound, an explanation, a language
-// file) brought into the cache, whether downloaded, copied from the media
-// folder or taken out of a pack archive; a larger one is left where it is
-// and the fetch brings nothing.
+// The largest media file brought into the cache (downloaded, copied or extracted);
+// a larger one is left where it is and the fetch brings nothing.
 inline constexpr std::uint64_t kMaxMediaFileBytes = 64u * 1024u * 1024u;
 
-// Limits of one media download; the program never waits longer or holds
-// more. Held in ProgramState (DownloadLimits) so that a test may shorten them.
+// Limits of one media download, never exceeded; in ProgramState (DownloadLimits)
+// so a test may shorten them.
 inline constexpr platform::HttpLimits kMediaDownloadLimits{
     .connectTimeout = std::chrono::milliseconds(15'000),
     .totalTimeout = std::chrono::milliseconds(120'000),

@@ -20,8 +20,8 @@ std::size_t RootLength(const ContentSettings& s) { return static_cast<std::size_
 void ExtractFromArchive(ContentAccess& c, const std::string& source, const std::string& target) {
   const std::string archive = PackArchiveFor(source, c.settings.TranslationFolder);
   if (archive.empty()) return;
-  // Archives are read only in pack mode, whose cache is the temporary one that
-  // the exit empties: its files need not survive a crash.
+  // Archives are read only in pack mode, whose temporary cache the exit empties:
+  // its files need not survive a crash.
   ExtractFromPack(c, c.settings.AppFolder + "Data\\" + archive, FileNameOf(source), target, FileUse::Scratch);
 }
 

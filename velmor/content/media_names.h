@@ -15,18 +15,13 @@ std::string FileNameOf(std::string_view path);
 // "\\" (so three become two); a leading pair ("\\server", "//host") is kept.
 std::string NormalizeSlashes(std::string_view path);
 
-// The address a media file is downloaded from when the media location is a
-// URL: `root` (the media root), one "/", and the components of `below` (the
-// media path's part below the root, by the course path rule) joined by "/".
-// The root's closing separators and the part's opening ones meet as that one
-// "/": object stores and content delivery networks take "cd//M1/x.s" for
-// another name than "cd/M1/x.s". A web address never carries "\", so every
-// "\" becomes "/" (the cache path keeps backslashes). std::nullopt when the
-// rule refuses `below`.
+// The download address of a media file when the media location is a URL: `root`,
+// one "/", and the components of `below` (by the course path rule) joined by "/",
+// every "\" made "/". One "/" at the join: object stores and CDNs take
+// "cd//M1/x.s" for another name than "cd/M1/x.s". std::nullopt when `below` is refused.
 std::optional<std::string> WebAddressOf(std::string_view root, std::string_view below);
 
-// The enciphered page beside a page path: the text before its last "." (the
-// whole path when it has none) with ".s" appended.
+// The enciphered page beside a page path: the text before its last "." plus ".s".
 std::string EncipheredPageOf(std::string_view path);
 
 }  // namespace quenlory::velmor

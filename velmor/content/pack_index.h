@@ -1,5 +1,5 @@
-// Where each name first occurs in a pack archive, so that the many lookups a
-// word card makes do not walk thousands of entry headers each time.
+// Where each name first occurs in a pack archive, so a word card's many lookups
+// do not walk thousands of entry headers each time.
 #pragma once
 
 #include <cstdint>
@@ -17,19 +17,17 @@ namespace quenlory::velmor {
 
 class PackIndexCache {
  public:
-  // The first whole entry named lowerName in `archive`, open as `file`: the
-  // answer FindPackMember gives, through an index of first occurrences that
-  // the first lookup builds and that is dropped when the file's stamp or the
-  // shift changes. A file without a stamp is walked every time.
+  // FindPackMember's answer (the first whole entry named lowerName in `archive`,
+  // open as `file`) through an index built on the first lookup and dropped when the
+  // file's stamp or the shift changes; a file without a stamp is walked each time.
   std::optional<formats::PackEntry> find(const std::string& archive, platform::ReadableFile& file,
                                          const formats::PackHeader& header, std::uint8_t shift,
                                          std::string_view lowerName);
   std::size_t indexedArchives() const { return archives_.size(); }
 
  private:
-  // The first entry of each name. The walk only appends (the names, in
-  // order, and their entries), so that it streams through the archive; the
-  // table over them is filled after it, while it still sits in the cache.
+  // The first entry of each name. The walk only appends, so it streams through the
+  // archive; the table over them is filled after, while it is still in the cache.
   struct Index {
     struct Named {
       std::uint64_t entry = 0;  // where the entry starts

@@ -28,9 +28,8 @@ void CryptInto(ContentAccess& c, const std::string& source, const std::string& d
   if (content == Content::Document)
     if (const std::optional<std::string> fault = formats::PageDocumentFault(*buffer))
       throw PageCipherError(source + " does not decipher to a document: " + *fault);
-  // Delete, create, write and close are one step here: the new content is
-  // written beside the destination and renamed over it, so that a source
-  // deciphered onto itself is never lost half-way.
+  // Written beside the destination and renamed over it, so a source deciphered
+  // onto itself is never lost half-way.
   common::Step([&] { ReplaceWholeFile(fs, destination, *buffer, use); });
 }
 

@@ -21,8 +21,7 @@ constexpr const char* kClearParent = "C:\\~temp";
 constexpr std::array<const char*, 8> kEmptiedFolders = {"M1", "M2", "M3", "M4", "Images", "Sounds", "Exp", "Eng"};
 constexpr std::array<const char*, 8> kRemovedFolders = {"M1", "M2", "M3", "M4", "Eng", "Exp", "Sounds", "Images"};
 
-// The fixed folders in their order, then any other the cache holds: the
-// edition's translation folder ("Tur").
+// The fixed folders in order, then any other the cache holds (the translation folder).
 std::vector<std::string> FoldersToClear(platform::FileSystem& fs, const std::array<const char*, 8>& fixed) {
   std::vector<std::string> names(fixed.begin(), fixed.end());
   std::vector<std::string> found;

@@ -30,11 +30,11 @@ struct CacheFolders {
 // and the hidden kPackModeCache. Never deletes anything; failures are ignored.
 void CreateCacheFolders(platform::FileSystem& fs, bool realMode, const CacheFolders& folders);
 
-// Form1.ClearFile: deletes every file (hidden, system and read-only ones
-// too) in the pack-mode cache folders "M1" ... "Eng" under "C:\~temp\t~101",
-// and in any other folder there (the edition's translation folder); with
-// RemoveAll it then stops the sound player and removes those folders,
-// the cache and "C:\~temp", each only when empty. Failures are ignored.
+// Form1.ClearFile: deletes every file (hidden, system, read-only too) in the
+// pack-mode cache folders under "C:\~temp\t~101" ("M1" ... "Eng" and any other,
+// such as the translation folder); with RemoveAll it then stops the sound
+// player and removes those folders, the cache and "C:\~temp", each only when
+// empty. Failures are ignored.
 void ClearFile(platform::FileSystem& fs, bool RemoveAll, ui::SoundPlayer& mp1);
 
 }  // namespace quenlory::velmor

@@ -10,12 +10,9 @@ class FileSystem;
 
 namespace quenlory::velmor {
 
-// Puts `bytes` at `path` as a normal file, replacing what is there: written
-// beside it and renamed into place, so the old file stays whole until the
-// new one is. A read-only file or a folder at `path` stays as it was (it
-// could not be deleted). False when nothing was written.
-// A scratch file (a deciphered page, read once and thrown away) is not forced
-// to the disk.
+// Puts `bytes` at `path` as a normal file: written beside it and renamed, so the
+// old file stays whole until the new one is. A read-only file or folder there
+// stays; false when nothing was written. A scratch file is not forced to the disk.
 enum class FileUse { Kept, Scratch };
 bool ReplaceWholeFile(platform::FileSystem& fs, const std::string& path, const std::string& bytes,
                       FileUse use = FileUse::Kept);

@@ -5,9 +5,8 @@ namespace quenlory::velmor {
 
 struct Session;
 
-// Shows FrmSpecial modally, built from the current lesson page, and returns
-// when it closes; the board is unloaded again, so each opening starts anew.
-// Every opening counts in Session::ExerciseBoardOpenings.
+// Shows FrmSpecial modally over the current page until it closes, then unloads it
+// so each opening starts anew; counts in Session::ExerciseBoardOpenings.
 void ShowExerciseBoard(Session& p);
 
 }  // namespace quenlory::velmor

@@ -121,8 +121,7 @@ void FrmSpecial::Flash2_FSCommand(const std::string& command) {
 }
 
 void FrmSpecial::Flash1_FSCommand(const std::string& command) {
-  // The board unloads itself, which ends its modal showing; nothing of it
-  // may be touched after.
+  // Unloading ends the modal showing; nothing of the board may be touched after.
   if (command == "Exit") program_.FrmSpecial.unload();
 }
 

@@ -23,17 +23,16 @@ std::string ShortestDecimal(double v) {
   return std::string(buffer.data(), result.ptr);
 }
 
-// A Matching row's Tag: the row, ":" and the answer row its key names.
-// A key that is not one number names no answer: "none", which no join
-// equals, so the row always shows the cross.
+// A Matching row's Tag: "row:answer-row"; a key that is not one number gives
+// "none", which no join equals, so the row shows the cross.
 std::string MatchingTag(int r, const std::string& key) {
   const std::optional<double> answer = common::ReadNumber(key);
   if (!answer) return "none";
   return std::to_string(r) + ":" + ShortestDecimal(*answer - 1);
 }
 
-// The expected value of a TrueFalse or Ordering row: a key with a ":" is
-// true (1) when the number after its first ":" is 1, else false (0).
+// A TrueFalse or Ordering row's expected value: for a key with a ":", 1 when the
+// number after its first ":" is 1, else 0; any other key as it is.
 std::string ExpectedValue(const std::string& key) {
   const std::size_t colon = key.find(':');
   if (colon == std::string::npos) return key;
@@ -119,8 +118,7 @@ void FrmSpecial::LayoutTrueFalse(int n) {
 
 void FrmSpecial::WrapStatement(int r) {
   ui::Label& statement = lLeft[r];
-  // Two rows high, or two of the font's lines where they are taller: the
-  // second line's dots stay inside the label.
+  // Two rows high, or two font lines where taller, so the second line's dots stay inside.
   const int line = program_.platform.toolkit.textHeightPixels(
       {statement.fontName.get(), statement.fontSize.get(), statement.fontBold.get()});
   statement.height = std::max(statement.height * 2, 2 * line);

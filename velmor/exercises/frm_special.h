@@ -1,13 +1,7 @@
-// FrmSpecial, the exercise board: a small modal window over the lesson page
-// that reads the current page's exercise and lays out one row per item.
-// Row r is lRight(r), lLeft(r), lJoin(r) and LblScore(r); row 0 is designed,
-// the others are run-time copies of element 0 of each array. Row state is
-// kept in the elements' Tag texts.
-//
-// The methods by file: the design, the opening and the reading of the page
-// in frm_special.cpp; the layouts, WrapStatement, FitRows and RowColour in
-// exercise_layouts.cpp; the learner's actions and the verdicts in
-// exercise_interaction.cpp.
+// FrmSpecial, the exercise board: a small modal window over the lesson page laying
+// out one row per item of the page's exercise. Row r is lRight(r), lLeft(r),
+// lJoin(r), LblScore(r); rows past 0 copy element 0; row state is in the Tags.
+// Layouts are in exercise_layouts.cpp, the learner's actions in exercise_interaction.cpp.
 #pragma once
 
 #include <string>
@@ -23,8 +17,7 @@ struct Session;
 inline constexpr const char* kCheckMark = "\xFC";  // 252
 inline constexpr const char* kCross = "\xFB";      // 251
 
-// The back colour of an answer no question is joined to: it starts so, and
-// a freed answer gets it back, under the answers' pale text.
+// The back colour of an answer no question is joined to, at the start and once freed.
 inline constexpr ui::Colour kFreeAnswerColour = 0x00505050;
 
 // The colour of row r's question or toggle box.
@@ -33,8 +26,8 @@ ui::Colour RowColour(int r);
 class FrmSpecial {
  public:
   explicit FrmSpecial(Session& program);
-  // The opening: places the window, starts the movies, reads the page's
-  // exercise and lays it out; without the page file, "Can not find Page".
+  // Places the window, starts the movies, reads and lays out the page's exercise;
+  // without the page file, "Can not find Page".
   void load();
   void unload() {}
 

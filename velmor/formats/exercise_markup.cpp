@@ -14,8 +14,7 @@ constexpr std::size_t npos = std::string_view::npos;
 
 std::string WithoutCrLf(std::string_view s) { return common::ReplaceAll(s, "\r\n", ""); }
 
-// The characters strictly between the first double quote at or after
-// `from` and the next one; nullopt when either is missing.
+// The text strictly between the first '"' at or after `from` and the next; nullopt if either is missing.
 std::optional<std::string> QuotedValue(std::string_view s, std::size_t from) {
   const std::size_t q1 = s.find('"', from);
   if (q1 == npos) return std::nullopt;
@@ -32,8 +31,7 @@ std::string_view TrimSpaces(std::string_view s) {
 
 std::string WithoutNbsp(std::string_view s) { return common::ReplaceAll(s, "&nbsp;", ""); }
 
-// The declared count of a target such as "_j_5": its number, halves to even,
-// limited to what the tables hold.
+// The declared count of a target such as "_j_5": its number, halves to even, capped to the tables.
 std::int32_t DeclaredCount(std::string_view target) {
   const double v = common::RoundHalfEven(common::NumberValue(target.substr(std::min<std::size_t>(3, target.size()))));
   const double limited = std::clamp(v, -2147483648.0, static_cast<double>(kMaxExerciseItems));
@@ -65,8 +63,7 @@ std::string ReadLinkKey(std::string_view markup) {
 }
 
 std::string ReadLinkText(std::string_view markup) {
-  // Tags out, in one pass: a "<" with a ">" after it goes through that ">";
-  // a "<" without one stays with all that follows.
+  // Tags out in one pass: a "<" with a later ">" drops through it; one without keeps the rest.
   std::string text;
   text.reserve(markup.size());
   for (std::size_t i = 0; i < markup.size();) {

@@ -1,8 +1,7 @@
-// The exercise markup of a lesson page: its anchors ("<a " ... "</a>") with
-// their target (href), key (the value after "ily") and text; the first
-// target "_j_N", "_m_N" or "_c_N" declares a matching, true-or-false or
-// ordering exercise of N items, whose questions are the anchors keyed
-// "j_qI_KEY" and, for matching, whose answers are keyed "j_aI".
+// A lesson page's exercise markup: anchors ("<a " ... "</a>") with target (href),
+// key (after "ily") and text. The first target "_j_N", "_m_N" or "_c_N" declares a
+// matching, true-or-false or ordering exercise of N items: questions keyed
+// "j_qI_KEY", a matching's answers "j_aI".
 #pragma once
 
 #include <array>
@@ -41,8 +40,7 @@ inline constexpr std::size_t kKeyStart = 5;
 inline constexpr std::size_t kMaxExerciseLinks = 300;
 inline constexpr std::int32_t kMaxExerciseItems = 30;
 
-// What one opening of the board reads from its page. Item tables are used
-// from position 1; position 0 stays empty.
+// What one board opening reads from its page; item tables start at 1 (0 stays empty).
 struct ExerciseTables {
   std::vector<ExerciseLink> Links;  // LinkCount is Links.size()
   std::int32_t ExerciseKind = kNoExercise;
@@ -56,13 +54,11 @@ std::string ReadLinkTarget(std::string_view markup);
 std::string ReadLinkKey(std::string_view markup);
 std::string ReadLinkText(std::string_view markup);
 
-// The anchors of a page's text in page order, at most `limit` (the board
-// reads kMaxExerciseLinks). An anchor that is never closed ends the scan.
+// The page's anchors in order, at most `limit`; an anchor never closed ends the scan.
 std::vector<ExerciseLink> ReadPageLinks(std::string_view page, std::size_t limit = kMaxExerciseLinks);
 
-// Kind, count, questions, answers and keys from the links already read
-// (BuildExercise's steps after LoadHtmlTag). A declared count above
-// kMaxExerciseItems is cut to it.
+// Kind, count, questions, answers and keys from the links read (what BuildExercise
+// does after LoadHtmlTag); a count above kMaxExerciseItems is cut to it.
 void ReadExerciseItems(ExerciseTables& t);
 
 // --- the exercise as a record, for those who write pages (exercise_record.cpp)
@@ -81,20 +77,17 @@ struct ExerciseRecord {
   bool operator==(const ExerciseRecord&) const = default;
 };
 
-// The markup of an exercise (what the build puts in place of a page's
-// exercise marker).
+// The markup of an exercise, which the build puts in place of a page's marker.
 std::string WriteExerciseMarkup(const ExerciseRecord& exercise);
 
-// Everything in `page` (named `file`) the board would read otherwise than
-// written, or not at all: anchors past kMaxExerciseLinks, a declared count
-// outside 1 to kMaxExerciseItems, an item without its question (or, for
-// matching, its answer), a key outside its kind's range, an item past the
-// count. Each fault has the declaring anchor's line and the field
-// "exercise TARGET"; none for a page without an exercise.
+// What in `page` (named `file`) the board would misread or skip: anchors past
+// kMaxExerciseLinks, a count outside 1 to kMaxExerciseItems, an item without its
+// question (or matching answer), a key out of its kind's range, an item past the
+// count. Each names the declaring anchor's line and "exercise TARGET".
 std::vector<FormatFault> ExerciseFaults(std::string_view page, std::string_view file = {});
 
-// The page's exercise as the board reads it, or its first fault. A page
-// without an exercise reads as a record of kind kNoExercise.
+// The page's exercise as the board reads it, or its first fault; a page without
+// one reads as kind kNoExercise.
 Parsed<ExerciseRecord> ReadExercise(std::string_view page, std::string_view file = {});
 
 }  // namespace quenlory::formats

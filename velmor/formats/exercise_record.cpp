@@ -85,8 +85,7 @@ struct ReadItems {
 
 ReadItems ReadStrictly(std::string_view page, std::string_view file) {
   ReadItems r;
-  // Every anchor, to see those the board leaves out (a page holds at most
-  // one for each 8 of its bytes).
+  // Every anchor, to find those the board leaves out (at most one per 8 page bytes).
   std::vector<ExerciseLink> all = ReadPageLinks(page, page.size());
   const auto declared = std::find_if(all.begin(), all.end(),
                                      [](const ExerciseLink& l) { return IsExerciseLinkName(l.Target); });

@@ -1,6 +1,5 @@
-// What a course file reader says when it refuses: where (file, line, field)
-// and why. Each caller words it its own way: the courseware follows its own
-// failure rule, zuq prints `Describe(fault)`.
+// A course file reader's refusal: where (file, line, field) and why. The
+// courseware follows its failure rule; zuq prints `Describe(fault)`.
 #pragma once
 
 #include <cstddef>

@@ -1,8 +1,6 @@
-// The language files "Data\<Lang>.inf": the fonts of the language's captions
-// (section "ZuQSettings") and its texts (section "MainString": the
-// programme's name, the edition's caption, the definition heading, the
-// lesson titles and the damaged-page notice). Values as the courseware's
-// INI reader gives them.
+// Language files "Data\<Lang>.inf": caption fonts (section "ZuQSettings") and
+// texts (section "MainString": programme name, edition caption, definition
+// heading, lesson titles, damaged-page notice), as the INI reader gives them.
 #pragma once
 
 #include <array>
@@ -49,14 +47,13 @@ struct LanguageFile {
 // The file's bytes; a fault only for a file larger than a profile file.
 Parsed<LanguageFile> ReadLanguageFile(std::string_view bytes, std::string_view file);
 
-// The bytes: ZuQSettings, a blank line, MainString with the titles up to the
-// last one that is there and DamagedPage when it is. Lines end in CR LF.
+// The bytes: ZuQSettings, a blank line, MainString with the titles up to the last
+// present and DamagedPage if present; lines end in CR LF.
 std::string WriteLanguageFile(const LanguageFile& language);
 
-// What the courseware stops at or reads otherwise than written: a font size
-// that is no whole number (the settings load stops there), and values that
-// do not read back as written. Texts that are missing are the check's own
-// matter (language_file faults name the format only).
+// What the courseware stops at or misreads: a font size that is no whole number
+// (the settings load stops there) and values not read back as written. Missing
+// texts are the course check's concern, not the format's.
 std::vector<FormatFault> LanguageFileFaults(const LanguageFile& language, std::string_view file);
 
 }  // namespace quenlory::formats

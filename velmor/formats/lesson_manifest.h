@@ -1,6 +1,5 @@
-// Lesson manifests "Data\L<level>\<lesson>.inf": one page a line, the page's
-// path below the media root, one separator character and the page-kind
-// digit (0: with the word card, 1: whole page, 2: exercise).
+// Lesson manifests "Data\L<level>\<lesson>.inf": a page a line, its path below the
+// media root, a separator and the kind digit (0 word card, 1 whole page, 2 exercise).
 #pragma once
 
 #include <cstddef>
@@ -40,19 +39,16 @@ struct LessonManifest {
   bool operator==(const LessonManifest&) const = default;
 };
 
-// The pages of a manifest's bytes as the courseware reads them. Lines are
-// trimmed of blanks; empty ones do not count, nor do lines too short to hold
-// a separator and a kind. A kind that is not a digit reads as 0. Lines past
-// the 29th page are not read. A fault only for bytes larger than
-// kMaxManifestBytes, which the courseware does not read.
+// A manifest's pages as the courseware reads them: lines trimmed; empty lines and
+// ones too short for separator and kind skipped; a non-digit kind reads 0; pages
+// past the 29th unread. A fault only for over kMaxManifestBytes (never read).
 Parsed<LessonManifest> ReadLessonManifest(std::string_view bytes, std::string_view file = {});
 
 // One "path|kind" line a page, each ending in CR LF.
 std::string WriteLessonManifest(const LessonManifest& manifest);
 
-// What in a manifest's bytes the courseware skips, cuts or reads otherwise
-// than meant, each naming its line: a line too short to hold a page, a page
-// past the 29th, a kind that is no digit from 0 to 2, an empty path.
+// What the courseware skips, cuts or misreads, each naming its line: a line too
+// short for a page, a page past the 29th, a kind not 0 to 2, an empty path.
 std::vector<FormatFault> LessonManifestFaults(std::string_view bytes, std::string_view file);
 
 }  // namespace quenlory::formats

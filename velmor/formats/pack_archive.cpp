@@ -9,8 +9,7 @@ namespace quenlory::formats {
 
 namespace {
 
-// The walk reads the archive in large blocks: a read per entry or two
-// costs more than the bytes of the members it passes over.
+// Large blocks: a read per entry or two costs more than the member bytes passed over.
 constexpr std::size_t kWalkWindow = 256 * 1024;
 // How far ahead of a walk over a mapped file its bytes are fetched.
 constexpr std::uint64_t kPrefetchAhead = 16 * 1024;
@@ -142,9 +141,8 @@ std::optional<std::string_view> PackWalker::bytesAt(std::uint64_t offset, std::s
 }
 
 void PackWalker::prefetchAhead() {
-  // Each header says where the next one is, so a walk waits for the memory
-  // behind every header in turn. Asking for every line of the bytes just
-  // ahead lets those waits overlap: the next headers are among them.
+  // Each header says where the next is, so the walk would wait on memory per header;
+  // prefetching the bytes just ahead overlaps those waits.
   prefetched_ = std::max(prefetched_, at_);
   const std::uint64_t until = std::min<std::uint64_t>(at_ + kPrefetchAhead, mapped_->size());
   for (; prefetched_ < until; prefetched_ += kCacheLine) __builtin_prefetch(mapped_->data() + prefetched_);
@@ -208,8 +206,7 @@ bool AllZero(std::string_view bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
 }
 
-// Where the header's fields lie, which the writer fills; every other byte of
-// the header is 0.
+// Where the header's fields lie; every other header byte is 0.
 bool IsHeaderField(std::size_t at) {
   return at < kPackMagic.size() || (at >= kPackGapAt && at < kPackGapAt + 4) ||
          (at >= kPackContentsFlagAt && at < kPackContentsFlagAt + 2) ||

@@ -1,10 +1,7 @@
-// Pack archives ("ZuQ Pack"): many named members in one file. A 99-byte
-// header (the magic, the gap, the contents flag, the member count), then an
-// entry a member: its name and contents lengths (4 bytes each, little
-// endian), the name, a gap of zeros, the contents and another gap. Names are
-// always stored transformed (b - shift), contents below 3000 bytes too when
-// the flag is -1. The courseware finds members by name with a walk over the
-// entry headers that seeks over contents and gaps.
+// Pack archives ("ZuQ Pack"): a 99-byte header (magic, gap, contents flag, member
+// count), then per member its name and contents lengths (4 bytes, little endian),
+// the name, a zero gap, the contents and another gap. Names are always stored
+// transformed (b - shift), contents below 3000 bytes too when the flag is -1.
 #pragma once
 
 #include <cstdint>
@@ -59,8 +56,7 @@ struct PackEntry {
   std::uint64_t next = 0;  // where the next entry starts
 };
 
-// An entry as the walk meets it: the name as stored (not restored), in
-// bytes that stay valid until the walk moves on.
+// An entry as the walk meets it: the stored (not restored) name, valid until the walk moves on.
 struct PackEntryView {
   std::uint64_t offset = 0;
   std::string_view storedName;
@@ -78,26 +74,22 @@ inline char RestoredLowerPackByte(char stored, std::uint8_t shift) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The header of an archive whose first bytes are `start` (bytes past its
-// end read as 0), or the fault that refuses the file: field kPackMagicField,
-// kPackGapField (0 or above kPackMaxGap) or kPackMemberCountField (above
-// kPackMaxMembers).
+// The header from an archive's first bytes `start` (missing bytes read as 0), or
+// the refusing fault: kPackMagicField, kPackGapField (0 or above kPackMaxGap) or
+// kPackMemberCountField (above kPackMaxMembers).
 Parsed<PackHeader> ReadPackHeader(std::string_view start);
 
-// The same, from the archive's file. Throws PackReadError when the file
-// cannot be read.
+// The same from the archive's file; throws PackReadError when it cannot be read.
 Parsed<PackHeader> ReadPackHeader(platform::ReadableFile& file);
 
-// The entry at `offset` when it is whole: non-negative lengths and gap, its
-// header, name, gap and contents inside the file. std::nullopt otherwise.
+// The entry at `offset` when whole (non-negative lengths and gap, all of it inside
+// the file); std::nullopt otherwise.
 std::optional<PackEntry> ReadPackEntry(platform::ReadableFile& file, const PackHeader& header, std::uint8_t shift,
                                        std::uint64_t offset);
 
-// The entries in file order: at most memberCount of them, ending early at
-// the first entry that is not whole. Looks at headers and names only: in the
-// file's mapping when it has one, so that the members passed over are never
-// copied; otherwise through a large window, so that a walk over small members
-// reads each block once.
+// The entries in file order: at most memberCount, ending at the first not whole.
+// Reads headers and names only, from the file's mapping when it has one (members
+// passed over are never copied), else through a large window (each block read once).
 class PackWalker {
  public:
   PackWalker(platform::ReadableFile& file, const PackHeader& header, std::uint8_t shift);
@@ -120,13 +112,12 @@ class PackWalker {
   std::uint64_t windowStart_ = 0;
 };
 
-// The plain walk: the first whole entry whose restored name, in small
-// letters, equals lowerName.
+// The plain walk: the first whole entry whose restored, lower-cased name is lowerName.
 std::optional<PackEntry> FindPackMember(platform::ReadableFile& file, const PackHeader& header, std::uint8_t shift,
                                         std::string_view lowerName);
 
-// The entry's contents, restored when the archive stores them transformed.
-// Throws PackReadError when they cannot be read whole.
+// The entry's contents, restored if stored transformed; throws PackReadError when
+// they cannot be read whole.
 std::string ReadPackContents(platform::ReadableFile& file, const PackHeader& header, const PackEntry& entry,
                              std::uint8_t shift);
 
@@ -154,16 +145,14 @@ struct PackArchive {
   bool operator==(const PackArchive&) const = default;
 };
 
-// The archive's bytes: the members in the order given, names always
-// transformed, contents below kPackTransformedBelow bytes transformed unless
-// plain. Throws std::invalid_argument for a gap outside 1 to kPackMaxGap,
-// over kPackMaxMembers members or a name or contents of 2 GiB or more.
+// The archive's bytes: members in order, names transformed, contents below
+// kPackTransformedBelow transformed unless plain. Throws std::invalid_argument for a
+// gap outside 1 to kPackMaxGap, over kPackMaxMembers members, or a part of 2 GiB or more.
 std::string WritePack(const std::vector<PackMember>& members, const PackLayout& layout);
 
-// Every member of an archive of `shift` named `file`, as WritePack wrote it;
-// a fault for what the courseware refuses (the header's), for an entry that
-// is not whole, a contents flag other than 0 and -1, a byte the writer
-// leaves 0 that is not, or bytes after the last member's gap.
+// Every member of the archive `file` of `shift`, as WritePack wrote it; a fault for
+// what the courseware refuses (the header's), an entry not whole, a contents flag
+// not 0 or -1, a nonzero byte where the writer leaves 0, or bytes after the last gap.
 Parsed<PackArchive> ReadPack(std::string_view bytes, std::uint8_t shift, std::string_view file = {});
 
 }  // namespace quenlory::formats

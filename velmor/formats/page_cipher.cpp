@@ -11,9 +11,8 @@ namespace {
 // loop over a block runs over whole vectors of every width.
 constexpr std::size_t kStreamLength = kCipherKeyLength * 64;
 
-// What CryptBytes adds to each block: the key (negated to decipher), then
-// copies of what is there, doubling each time. Pages are deciphered one
-// after another with the same key, so each thread keeps the last stream.
+// What CryptBytes adds per block: the key (negated to decipher), doubled by copying.
+// Pages are deciphered in turn with one key, so each thread keeps the last stream.
 struct KeyStream {
   CipherKey key{};
   bool encipher = false;
@@ -35,8 +34,8 @@ const std::array<std::uint8_t, kStreamLength>& StreamOf(const CipherKey& key, bo
   return last.bytes;
 }
 
-// The stream never lies inside the bytes: saying so lets the loops
-// vectorise, in pieces of 64 bytes (one or two vectors) up to the last few.
+// The stream never aliases the bytes; saying so lets the loops vectorise in
+// 64-byte pieces up to the last few.
 inline void AddStream(std::uint8_t* __restrict bytes, const std::uint8_t* __restrict stream, std::size_t count) {
   constexpr std::size_t kPiece = 64;
   std::size_t i = 0;

@@ -1,6 +1,5 @@
-// What the profile (INI) formats of a course share: writing a section of
-// key lines, and the faults of a value the courseware would read otherwise
-// than it was written.
+// What a course's profile (INI) formats share: writing key-line sections, and the
+// faults of values the courseware would read back otherwise.
 #pragma once
 
 #include <optional>
@@ -22,21 +21,18 @@ struct ProfileSection {
   std::vector<ProfileLine> lines;
 };
 
-// Each "[section]" and its "key=value" lines, a blank line between two
-// sections, every line ending in CR LF.
+// Each "[section]" and its "key=value" lines, sections a blank line apart, lines ending in CR LF.
 std::string WriteProfileSections(const std::vector<ProfileSection>& sections);
 
-// The fault of profile bytes larger than common::kMaxProfileBytes, which the
-// courseware reads as an empty file; nullopt when they are not.
+// The fault of profile bytes over common::kMaxProfileBytes (read as an empty file); else nullopt.
 std::optional<FormatFault> ProfileSizeFault(std::string_view bytes, std::string_view file);
 
 // The fault of `key` in `section` of `file`, as "section key".
 FormatFault KeyFault(std::string_view file, std::string_view section, std::string_view key, std::string why);
 
-// Why the courseware would not read `value` back as written: a line break or
-// NUL (the line ends there), more than common::kIniValueMax characters when
-// `cut` (ReadIni reads the first 255), or blanks at its ends (the reader
-// drops them). Empty when it reads back whole.
+// Why `value` would not read back as written: a line break or NUL (the line ends
+// there), over common::kIniValueMax characters when `cut` (ReadIni reads 255), or
+// blanks at its ends (dropped). Empty when it reads back whole.
 std::string ProfileValueFault(std::string_view value, bool cut);
 
 // ProfileValueFault of each line, as faults of `file` naming "section key".

@@ -1,8 +1,6 @@
-// The settings file "Data\ZuQ.ini": section "ZuQSetting" (how the courseware
-// starts: media, level, languages) and section "ZuQContent" (the page
-// cipher's and the pack archives' settings). The record holds each value as
-// the courseware's INI reader gives it; the conversions (true/false, whole
-// and lenient numbers) are the reader's of each key, in common/numbers.
+// The settings file "Data\ZuQ.ini": section "ZuQSetting" (media, level, languages)
+// and "ZuQContent" (page cipher and pack archives). Values are held as the INI
+// reader gives them; each key's conversion is its reader's, in common/numbers.
 #pragma once
 
 #include <array>
@@ -42,8 +40,7 @@ inline constexpr std::string_view kKeyFiller = "KeyFiller";
 inline constexpr std::string_view kPackShift = "PackShift";
 }  // namespace content_key
 
-// Languages 1 to kLanguageSlots: "Lang<i>" names the language file, and
-// "LangName<i>" its display name.
+// Languages 1 to kLanguageSlots: "Lang<i>" names the language file, "LangName<i>" its display name.
 inline constexpr int kLanguageSlots = 8;
 std::string LangKey(int slot);
 std::string LangNameKey(int slot);
@@ -68,22 +65,18 @@ struct SettingsFile {
   bool operator==(const SettingsFile&) const = default;
 };
 
-// The file's bytes (profile text): every key as the courseware reads it, a
-// missing one empty. A fault only for a file larger than a profile file can
-// be (common::kMaxProfileBytes), which the courseware reads as empty.
+// Every key as the courseware reads it, a missing one empty. A fault only for a file
+// over common::kMaxProfileBytes, which the courseware reads as empty.
 Parsed<SettingsFile> ReadSettingsFile(std::string_view bytes, std::string_view file = kSettingsFileOnCd);
 
-// The bytes: section ZuQSetting with its keys in the order above, the
-// languages that have a file name or a display name, a blank line, then
-// section ZuQContent. Lines end in CR LF.
+// The bytes: ZuQSetting with its keys in the order above, the languages with a file
+// or display name, a blank line, then ZuQContent; lines end in CR LF.
 std::string WriteSettingsFile(const SettingsFile& settings);
 
-// What in the record the courseware refuses, stops at or would read back
-// otherwise than written: a flag that is not true or false, a Lang that is
-// no language 1 to 8 with a file name, no language at all, no pass phrase
-// for the pages, a PackShift that is no byte, and any value that does not
-// read back as written (profile_sections.h). Each names `file` and
-// "section key".
+// What the courseware refuses, stops at or reads back otherwise: a flag not true or
+// false, a Lang not naming a language 1 to 8 with a file, no language, no page pass
+// phrase, a PackShift that is no byte, any value not read back as written
+// (profile_sections.h). Each names `file` and "section key".
 std::vector<FormatFault> SettingsFileFaults(const SettingsFile& settings, std::string_view file = kSettingsFileOnCd);
 
 }  // namespace quenlory::formats

@@ -1,7 +1,6 @@
-// A translation file (LANG\NAME, in the folder named as the edition's
-// language file, e.g. "Tur"): a first line the card ignores (zuq writes the
-// word's name there), then the word's definition in that language, shown as
-// it is. The edition "Eng" has none: its definitions are the word files'.
+// A translation file (LANG\NAME, LANG named as the edition's language file, e.g.
+// "Tur"): a first line the card ignores (zuq writes the word's name), then the
+// word's definition, shown as is. Edition "Eng" has none (the word files define).
 #pragma once
 
 #include <string>
@@ -11,8 +10,7 @@
 
 namespace quenlory::formats {
 
-// The language file of the edition whose definitions are the word files'
-// own (compared exactly, as the card does).
+// The edition whose definitions are the word files' own (compared exactly, as the card does).
 inline constexpr std::string_view kWordFileEdition = "Eng";
 
 // Whether the card looks for translation files in the edition `langFile`.
@@ -25,12 +23,11 @@ struct TranslationFile {
   bool operator==(const TranslationFile&) const = default;
 };
 
-// Lines 1 and 2 (only the first kMaxWordFileBytes count); refused when
-// there is no second line.
+// Lines 1 and 2 (of the first kMaxWordFileBytes); refused without a second line.
 Parsed<TranslationFile> ReadTranslationFile(std::string_view bytes, const std::string& file = {});
 
-// The file that reads back as `translation`; refused when a line holds a
-// line break or the file would be larger than the courseware reads.
+// The file that reads back as `translation`; refused when a line holds a line
+// break or the file would outgrow what the courseware reads.
 Parsed<std::string> WriteTranslationFile(const TranslationFile& translation, const std::string& file = {});
 
 }  // namespace quenlory::formats

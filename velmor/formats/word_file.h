@@ -1,6 +1,5 @@
-// The word file (Exp\NAME): the header "[ZuQ]", then one line of fields
-// separated by ";", without quoting. A sentence file is a word file whose
-// field 4 is the sentence's translation. Bytes are Windows-1256 text.
+// The word file (Exp\NAME): header "[ZuQ]", then one line of ";"-separated fields,
+// unquoted, in Windows-1256. A sentence file's field 4 is its translation.
 #pragma once
 
 #include <array>
@@ -19,8 +18,8 @@ namespace quenlory::formats {
 inline constexpr std::string_view kWordFileHeader = "[ZuQ]";
 // Splits the second line into the fields; a field cannot hold it.
 inline constexpr char kWordFieldSeparator = ';';
-// The fields a word card reads, in their order: Arabic forms (shown shaped),
-// the English definition and the kind code that picks the form rows.
+// The fields a word card reads, in order: Arabic forms (shown shaped), the English
+// definition and the kind code that picks the form rows.
 enum WordField : std::size_t {
   kHeadwordField,
   kTypeField,  // any "<" in it leaves the card empty
@@ -42,8 +41,7 @@ inline constexpr std::array<std::string_view, kWordFieldCount> kWordFieldNames =
     "headword", "type",    "dual",       "plural", "masculine_plural", "feminine",
     "past",     "present", "imperative", "masdar", "definition",       "kind"};
 
-// A sentence file's fields: the Arabic (0), its transliteration (1) and the
-// translation the popup shows (4).
+// A sentence file's fields: Arabic (0), transliteration (1), the popup's translation (4).
 inline constexpr std::size_t kSentenceArabicField = 0;
 inline constexpr std::size_t kSentenceTransliterationField = 1;
 inline constexpr std::size_t kSentenceTranslationField = 4;
@@ -53,35 +51,31 @@ std::vector<std::string> SplitFields(std::string_view line);
 // Field i, empty when the line has fewer fields.
 std::string FieldOf(const std::vector<std::string>& fields, std::size_t i);
 
-// A word or sentence file as the courseware reads it: its second line's
-// fields, however many there are.
+// A word or sentence file as the courseware reads it: its second line's fields, however many.
 struct WordFile {
   std::vector<std::string> fields;
 
   bool operator==(const WordFile&) const = default;
 };
 
-// What the popup shows for a sentence file: field 4; the whole line when it
-// has no ";"; with fewer than five fields the last one that is not empty
-// (where a shorter line puts its translation); nothing when all of them are
-// empty.
+// What the popup shows for a sentence file: field 4; the whole line without ";";
+// with fewer than five fields the last non-empty one (where a short line puts its
+// translation); nothing when all are empty.
 std::optional<std::string> SentenceTranslation(const WordFile& sentence);
 // The same for a sentence file's second line.
 std::optional<std::string> SentenceTranslation(std::string_view line);
 
-// The fields of a word or sentence file (only the first kMaxWordFileBytes
-// count); refused when the header is not exactly "[ZuQ]" or there is no
-// second line.
+// The fields of a word or sentence file (its first kMaxWordFileBytes); refused
+// without exactly the header "[ZuQ]" or a second line.
 Parsed<WordFile> ReadWordFile(std::string_view bytes, const std::string& file = {});
 
-// The file that reads back as `word`; refused, naming the field, when a
-// field holds the separator or a line break, when there are more than
-// kWordFieldCount fields, or when the file would be larger than the
-// courseware reads.
+// The file that reads back as `word`; refused, naming the field, when a field holds
+// the separator or a line break, there are over kWordFieldCount fields, or the
+// file would outgrow what the courseware reads.
 Parsed<std::string> WriteWordFile(const WordFile& word, const std::string& file = {});
 
-// The fault when a word file holds more fields than the card reads (a ";"
-// inside a field has moved the fields after it).
+// The fault when a word file has more fields than the card reads (a ";" in a field
+// moved the later ones).
 std::optional<FormatFault> ExtraFieldsFault(const WordFile& word, const std::string& file = {});
 
 // A sentence file's parts, as zuq writes them.
@@ -93,13 +87,11 @@ struct SentenceFile {
   bool operator==(const SentenceFile&) const = default;
 };
 
-// The sentence file of `sentence`: its parts in fields 0, 1 and 4. Refused
-// as WriteWordFile refuses, naming the part ("arabic", "transliteration",
-// "translation").
+// The sentence file of `sentence` (parts in fields 0, 1 and 4); refused as
+// WriteWordFile refuses, naming "arabic", "transliteration" or "translation".
 Parsed<std::string> WriteSentenceFile(const SentenceFile& sentence, const std::string& file = {});
 
-// A sentence file's parts: fields 0 and 1, and the translation the popup
-// shows; refused as ReadWordFile refuses.
+// A sentence file's parts (fields 0, 1 and the popup's translation); refused as ReadWordFile refuses.
 Parsed<SentenceFile> ReadSentenceFile(std::string_view bytes, const std::string& file = {});
 
 }  // namespace quenlory::formats

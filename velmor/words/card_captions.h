@@ -1,6 +1,5 @@
-// The word card's row captions: the Arabic one (keyboard-encoded, shown
-// through ShapeArabic) and the English one beside it, which name the same
-// form. The page reset shows the noun's rows, a word's kind code its own.
+// The word card's row captions: the Arabic (keyboard-encoded, via ShapeArabic)
+// and the English beside it. A page reset shows a noun's rows, a kind code its own.
 #pragma once
 
 #include <array>

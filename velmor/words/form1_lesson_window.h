@@ -1,16 +1,8 @@
-// Form1, the lesson window: the page browser, the lesson titles, the page
-// strip, the toolbar movie and the word-card panel, with their events.
-// Its methods live with the module they belong to:
-//   velmor/shell/form1_lesson_window.cpp  design, load and unload, the word
-//                                         card's layout, the toolbar, page
-//                                         strip, timer and download events
-//   velmor/words/form1_page_links.cpp     the page browser's links
-//                                         (WB1_BeforeNavigate2, fNameFactory)
-//   velmor/words/word_card.cpp            the word card's loader (ImportFiles,
-//                                         ClearCardValues)
-// It is declared here, below the shell, because the words module defines
-// part of it; the shell's part reaches the shell's operations through the
-// Session.
+// Form1, the lesson window: page browser, lesson titles, page strip, toolbar movie
+// and word-card panel. Declared below the shell because the words module defines
+// part of it: design, events and toolbar in velmor/shell/form1_lesson_window.cpp,
+// the links in form1_page_links.cpp, the card loader in word_card.cpp. The shell's
+// part reaches the shell through the Session.
 #pragma once
 
 #include <string>
@@ -62,15 +54,14 @@ class Form1 {
   ui::Label& Label13;   // definition text
   ui::Picture& Image1;  // the word's picture
 
-  ui::Timer& Timer1;  // the exit step
+  ui::Timer& Timer1;  // BeginExit starts it; it runs ExitProgram
   ui::Timer& Timer2;  // blinks the current page button
   ui::Browser& WB5;   // prints pages, off-screen
   ui::SoundPlayer& mp1;
 
   // The controls the page kind shows or hides together.
   std::vector<ui::Control*> WordCardPanel();
-  // Empties the card's values and picture and sets its row captions, as a new
-  // page shows it.
+  // Empties the card's values and picture and sets its row captions for a new page.
   void ResetWordCard();
 
   // The word card's loader, in velmor/words/word_card.cpp.
@@ -78,9 +69,8 @@ class Form1 {
   void ShowRowCaptions(const card_captions::RowCaptions& captions);
   // Empties the headword, the rows' values and the definition.
   void ClearCardValues();
-  // Loads a word's picture, sound and card, or shows a sentence's
-  // translation in Form5. NoSound: no sound starts; NoRemovePicture: the
-  // picture and the labels on show stay until the word file replaces them.
+  // Loads a word's picture, sound and card, or shows a sentence's translation in
+  // Form5. NoSound: no sound; NoRemovePicture: what is shown stays until replaced.
   void ImportFiles(const std::string& fName, const bool& NoSound, const bool& NoRemovePicture);
 
   // Events, in form1_lesson_window.cpp.
@@ -94,8 +84,8 @@ class Form1 {
 
   // The page links, in velmor/words/form1_page_links.cpp.
   void WB1_BeforeNavigate2(const std::string& url, bool& cancel);
-  // A link name the page browser did not follow: the exercise board, a pair
-  // of words or one word. Its result is always empty.
+  // A link the page browser did not follow: the exercise board, a word pair or a
+  // word. Always returns empty.
   std::string fNameFactory(const std::string& fName);
 
  private:

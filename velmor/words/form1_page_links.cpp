@@ -1,6 +1,5 @@
-// Form1's page browser never follows a link: every navigation request comes
-// here, and only the program's own navigation to the deciphered page and
-// the course's movie files pass. A user's click goes on to fNameFactory.
+// Form1's page browser follows no link: only the program's own navigation to the
+// deciphered page and the course's movies pass; a user's click goes to fNameFactory.
 #include <string>
 
 #include "common/failures.h"
@@ -20,8 +19,7 @@ namespace quenlory::velmor {
 
 namespace {
 
-// The whole-line word file of a link in the program folder's Exp: its
-// second line, or nothing when the file is not one.
+// The second line of a link's whole-line word file in Exp; nothing if not one.
 std::optional<std::string> WholeLineWord(Session& p, const std::string& linkName) {
   if (!IsCourseFileName(linkName)) return std::nullopt;
   const std::optional<std::string> bytes = ReadWordFileStart(p.platform.files, ProgramPath(p, "Exp\\" + linkName));

@@ -45,8 +45,7 @@ void Form5::setCaption(const std::string& text) {
 }
 
 void Form5::Label1_Change() {
-  // One line at the text's own width, or wrapped at kPopupTextWidth and
-  // growing downwards.
+  // One line at the text's width, or wrapped at kPopupTextWidth, growing downwards.
   Label1.wordWrap = false;
   Label1.autoSize = true;
   if (Label1.width > kPopupTextWidth) {
@@ -56,8 +55,7 @@ void Form5::Label1_Change() {
     Label1.autoSize = true;
   }
   Label1.move(5, 5);
-  // The window's outer size and place are twips; the page browser's are
-  // Form1's pixels, which are the screen's.
+  // The window's size and place are twips; the browser's are Form1's (screen) pixels.
   const ui::Browser& page = program_.Form1->WB1;
   window.width = (Label1.width + 16) * ui::TWIPS_PER_PIXEL;
   window.height = (Label1.height + 16) * ui::TWIPS_PER_PIXEL;

@@ -1,6 +1,5 @@
-// Form1.ImportFiles: a word's picture, sound, word file and translation
-// fetched into the cache and shown on the card; a sentence's translation
-// shown in the popup.
+// Form1.ImportFiles: a word's picture, sound, word file and translation fetched
+// into the cache and shown on the card; a sentence's translation in the popup.
 #include <array>
 #include <string>
 #include <vector>
@@ -23,8 +22,7 @@ namespace {
 using namespace card_captions;
 using enum formats::WordField;
 
-// The rows of a verb: the captions of rows 2 to 4 and the fields they show.
-// The headword is the verb form the rows leave out.
+// A verb's rows: captions and fields of rows 2 to 4 (the headword is the form left out).
 struct VerbRows {
   const char* kind;
   RowCaptions captions;
@@ -59,8 +57,8 @@ void Form1::ImportFiles(const std::string& fName, const bool& NoSound, const boo
   platform::FileSystem& files = p.platform.files;
 
   const WordName name = WordNameOf(fName, s.CurrentPageFile);
-  // A name the course path rule refuses as a file name (empty, "..", a
-  // separator or a drive) names no file; the clearing steps still run.
+  // A name refused as a course file name (empty, "..", a separator or a drive)
+  // names no file; the card is still cleared and set as for any name.
   const bool named = IsCourseFileName(name.base);
   s.WordPictureFile = name.base + s.PictureExt;
   s.WordSoundFile = name.base + s.SoundExt;
@@ -95,9 +93,8 @@ void Form1::ImportFiles(const std::string& fName, const bool& NoSound, const boo
   common::Step([&] {
     fetch(s.MediaSoundsFolder, s.WordSoundFile);
     if (NoSound) return;
-    // The media folder's copy; where the media folder has none (a web
-    // address, sounds only in pack archives) the copy the fetch left in
-    // the cache, so that every word speaks in every media mode.
+    // The media folder's copy, else the one the fetch left in the cache (web media,
+    // sounds only in pack archives), so every word speaks in every media mode.
     const std::string media = s.MediaSoundsFolder + "\\" + s.WordSoundFile;
     const std::string cached = s.CacheSoundsFolder + "\\" + s.WordSoundFile;
     if (exists(media)) {

@@ -1,6 +1,5 @@
-// The files behind a word card: how a link name becomes the base name of a
-// word or a sentence, and the bounded read of the start of a word, sentence
-// or translation file. Their formats are velmor/formats' (word_file.h).
+// The files behind a word card: a link name's word or sentence base name, and the
+// bounded read of a word, sentence or translation file (formats: word_file.h).
 #pragma once
 
 #include <cstddef>
@@ -28,19 +27,16 @@ struct WordName {
   bool sentence = false;  // a sentence: its translation goes to the popup
 };
 
-// The base name of a link name on the page whose file name is
-// `currentPageFile`: on a "_q" page every name is a sentence; "ss_" loses its
-// first letter (a case-sensitive test); a leading "s_" (any case) marks a
-// sentence and is dropped.
+// The base name of a link on the page `currentPageFile`: on a "_q" page every name
+// is a sentence; "ss_" loses its first letter (case-sensitive); a leading "s_"
+// (any case) marks a sentence and is dropped.
 WordName WordNameOf(std::string_view fName, std::string_view currentPageFile);
 
-// The first `maxBytes` of a file; nothing when it is missing, not a file or
-// cannot be read.
+// The first `maxBytes` of a file; nothing when missing, not a file or unreadable.
 std::optional<std::string> ReadWordFileStart(platform::FileSystem& files, const std::string& path,
                                              std::size_t maxBytes = kMaxWordFileBytes);
 
-// Up to `count` lines from the start of a file (formats::FirstLines); none
-// when it is missing or not a file.
+// Up to `count` lines from a file's start (formats::FirstLines); none when missing.
 std::vector<std::string> ReadFirstLines(platform::FileSystem& files, const std::string& path, std::size_t count);
 
 }  // namespace quenlory::velmor

@@ -33,6 +33,8 @@ inline constexpr int kBatchWaitMs = 9000;
 void Install(Installer& in);
 void RunInstallation(Installer& in);
 void FinishProgramFiles(Installer& in);
+// The status line, and the file line beneath it.
+void ShowStatus(Installer& in, const std::string& text);
 void ShowFileStatus(Installer& in, const std::string& text);
 // Records the installer's folder as "URLPath"; false when the file did not
 // take it (read-only, or a line end in the folder name).
